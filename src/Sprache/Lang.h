@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/**
+ * The string table. Every shown text is read from one of these keys when a
+ * screen builds itself. 35 keys are set by every language setter; the eight
+ * keys ok, server_choose, picture, more_pics, device, reset, erase_backround
+ * and abort keep their built-in English text in every language.
+ *
+ * The texts of the 35 languages besides English come from Qt Linguist files
+ * compiled into the app (context "Lang", source = English text, disambiguation
+ * = key name).
+ */
+class Lang {
+public:
+    static inline QString settings;
+    static inline QString position;
+    static inline QString accuracy;
+    static inline QString meter;
+    static inline QString waitinggps;
+    static inline QString requesting_position;
+    static inline QString positon_found;
+    static inline QString no_local_query;
+    static inline QString please_check_internet;
+    static inline QString recommend;
+    static inline QString language;
+    static inline QString evaluate;
+    static inline QString back;
+    static inline QString yes;
+    static inline QString no;
+    static inline QString ok = QStringLiteral("OK");
+    static inline QString more_Apps;
+    static inline QString appname_pro;
+    static inline QString no_gps_support;
+    static inline QString my_postion;
+    static inline QString saved_pinvale;
+    static inline QString places = QStringLiteral("places");
+    static inline QString search = QStringLiteral("search");
+    static inline QString find_a_country =
+        QStringLiteral("Find a country, a city, a street or a place of interest.");
+    static inline QString want_rate = QStringLiteral("Would you rate me?");
+    static inline QString later = QStringLiteral("later");
+    static inline QString never = QStringLiteral("never");
+    static inline QString delete_me = QStringLiteral("Delete item?");
+    static inline QString delete_it = QStringLiteral("Delete ?");
+    static inline QString server_choose = QStringLiteral("Choose from more than 250 pictures");
+    static inline QString design = QStringLiteral("design");
+    static inline QString name = QStringLiteral("name");
+    static inline QString wich_place = QStringLiteral("What Place?");
+    static inline QString transfer = QStringLiteral("exchange");
+    static inline QString on_the_way = QStringLiteral("I'm on my way");
+    static inline QString be_late = QStringLiteral("I be late slightly");
+    static inline QString need_help = QStringLiteral("I need help");
+    static inline QString picture = QStringLiteral("picture");
+    static inline QString more_pics = QStringLiteral("more pictures");
+    static inline QString device = QStringLiteral("device");
+    static inline QString reset = QStringLiteral("reset");
+    static inline QString erase_backround = QStringLiteral("erase Background?");
+    static inline QString abort = QStringLiteral("cancel");
+
+    /** Row of the current language in the picker (0..35). */
+    static inline int speech_index = 0;
+    /** Picker names of the 36 languages, in picker order. */
+    static const QStringList spracharray;
+
+    /** Runs the setter of picker row `index` (English for any other index), then setAppName(). */
+    static void select_lang(int index);
+    /** AppVars.Application_name = appname_pro, and the title bars show it. */
+    static void setAppName();
+    /** Called by setAppName() so the title bars can show the new name (set by the screen manager). */
+    static inline std::function<void()> onAppNameChanged;
+
+    /** Language code of picker row `index` ("ca" .. "zh-TW"), or empty. */
+    static QString codeOf(int index);
+    /** Picker row of language code `code`, or -1 when no setter has it. */
+    static int indexOfCode(const QString &code);
+
+    /** The 35 translated keys: name and field, in table order. */
+    struct Key {
+        const char *name;
+        QString *field;
+        const char *english;
+    };
+    static const Key translatedKeys[35];
+
+    static void setcatalan();
+    static void settschechisch();
+    static void setdansk();
+    static void setgerman();
+    static void setestnisch();
+    static void setenglish();
+    static void setspanish();
+    static void setbaskisch();
+    static void setfrench();
+    static void setgaliezisch();
+    static void setkroatisch();
+    static void setindonesisch();
+    static void setitalian();
+    static void setlettisch();
+    static void setlitauisch();
+    static void setungarisch();
+    static void setnederlands();
+    static void setnorwegisch();
+    static void setpolnisch();
+    static void setportuguese();
+    static void setromaenisch();
+    static void setslowakisch();
+    static void setslowenisch();
+    static void setserbisch();
+    static void setfinisch();
+    static void setschwedisch();
+    static void setturkese();
+    static void setgriechisch();
+    static void setrussisch();
+    static void setbulgarisch();
+    static void setukrainisch();
+    static void setvietnamesisch();
+    static void setjapanisch();
+    static void setkoreanisch();
+    static void setchinese_simple();
+    static void setchinese_traditional();
+
+private:
+    /** Fills the 35 keys from the compiled translation of `code` (English when code is "en"). */
+    static void apply(int row);
+};

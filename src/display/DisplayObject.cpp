@@ -1,0 +1,122 @@
+#include "display/DisplayObject.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+DisplayObject::DisplayObject(QGraphicsItem *parent) : QGraphicsObject(parent)
+{
+    setAcceptedMouseButtons(Qt::NoButton);
+    setAcceptHoverEvents(false);
+}
+
+DisplayObject::~DisplayObject() = default;
+
+void DisplayObject::addChild(DisplayObject *child)
+{
+    if (!child || child == this)
+        return;
+    // Re-adding lifts the child to the top, as on a display list.
+    if (child->parentItem() == this)
+        child->setParentItem(nullptr);
+    child->setParentItem(this);
+}
+
+void DisplayObject::removeChild(DisplayObject *child)
+{
+    if (!child || child->parentItem() != this)
+        return;
+    child->setParentItem(nullptr);
+    if (QGraphicsScene *s = child->scene())
+        s->removeItem(child);
+}
+
+void DisplayObject::discardChild(DisplayObject *child)
+{
+    if (!child || child->parentItem() != this)
+        return;
+    removeChild(child);
+    child->deleteLater();
+}
+
+void DisplayObject::removeChildren()
+{
+    const auto kids = displayChildren();
+    for (DisplayObject *c : kids)
+        discardChild(c);
+}
+
+QList<DisplayObject *> DisplayObject::displayChildren() const
+{
+    QList<DisplayObject *> out;
+    for (QGraphicsItem *i : childItems())
+        if (auto *d = dynamic_cast<DisplayObject *>(i))
+            out.append(d);
+    return out;
+}
+
+bool DisplayObject::contains(const DisplayObject *child) const
+{
+    return child && child->parentItem() == this;
+}
+
+void DisplayObject::setHitArea(const QRectF &r)
+{
+    prepareGeometryChange();
+    m_hit = r;
+    setAcceptedMouseButtons(r.isEmpty() ? Qt::NoButton : Qt::LeftButton);
+}
+
+double DisplayObject::contentHeight() const
+{
+    const QRectF r = childrenBoundingRect() | m_hit;
+    return r.isNull() ? 0.0 : r.bottom();
+}
+
+QRectF DisplayObject::boundingRect() const { return m_hit; }
+
+QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
+        updateStage();
+    return QGraphicsObject::itemChange(change, value);
+}
+
+void DisplayObject::updateStage()
+{
+    const bool now = scene() != nullptr;
+    if (now == m_onStage)
+        return;
+    m_onStage = now;
+    // The hooks may add or remove children, or even delete siblings; keep
+    // this object alive for the duration of the call.
+    QPointer<DisplayObject> self(this);
+    if (now) {
+        onAddedToStage();
+        if (self)
+            emit addedToStage();
+    } else {
+        onRemovedFromStage();
+        if (self)
+            emit removedFromStage();
+    }
+}
+
+void DisplayObject::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (m_hit.isEmpty() || !m_hit.contains(event->pos())) {
+        event->ignore();
+        return;
+    }
+    m_pressed = true;
+    event->accept();
+}
+
+void DisplayObject::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    const bool inside = m_pressed && m_hit.contains(event->pos());
+    m_pressed = false;
+    if (inside)
+        emit clicked();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QGraphicsObject>
+#include <QList>
+
+/**
+ * The base of every screen, dialog and control: a node of the display tree
+ * with children, position, alpha, scale, rotation and visibility, and two
+ * hooks — one when the object comes onto the stage (build the content,
+ * subscribe) and one when it leaves it (release listeners).
+ *
+ * A plain DisplayObject draws nothing and lets touches pass through. A
+ * control that takes presses calls setHitArea(); it then receives presses
+ * anywhere in that rectangle (its children included) and emits clicked() on
+ * a release inside it.
+ */
+class DisplayObject : public QGraphicsObject {
+    Q_OBJECT
+public:
+    explicit DisplayObject(QGraphicsItem *parent = nullptr);
+    ~DisplayObject() override;
+
+    /** Adds `child` above the existing children (taking it from a previous parent). */
+    void addChild(DisplayObject *child);
+    /** Takes `child` off this object (and so off the stage); the caller owns it afterwards. */
+    void removeChild(DisplayObject *child);
+    /** Takes every DisplayObject child off and deletes it once control returns to the event loop. */
+    void removeChildren();
+    /** Takes `child` off and deletes it once control returns to the event loop. */
+    void discardChild(DisplayObject *child);
+    /** The DisplayObject children, bottom first. */
+    QList<DisplayObject *> displayChildren() const;
+    bool contains(const DisplayObject *child) const;
+
+    /** Whether this object is part of the stage now. */
+    bool isOnStage() const { return m_onStage; }
+
+    double alpha() const { return opacity(); }
+    void setAlpha(double a) { setOpacity(a); }
+
+    /** The rectangle (own coordinates) in which this object takes presses; empty: none. */
+    void setHitArea(const QRectF &r);
+    QRectF hitArea() const { return m_hit; }
+
+    /** Height of the content: the bottom edge of the children's bounding rectangle. */
+    double contentHeight() const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *, const QStyleOptionGraphicsItem *, QWidget *) override {}
+
+signals:
+    void clicked();
+    void addedToStage();
+    void removedFromStage();
+
+protected:
+    /** Called once each time the object comes onto the stage. */
+    virtual void onAddedToStage() {}
+    /** Called once each time the object leaves the stage. */
+    virtual void onRemovedFromStage() {}
+
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+
+private:
+    void updateStage();
+
+    QRectF m_hit;
+    bool m_onStage = false;
+    bool m_pressed = false;
+};

@@ -1,0 +1,54 @@
+#include "display/Stage.h"
+
+#include "display/DisplayObject.h"
+
+#include <QGraphicsScene>
+#include <QResizeEvent>
+
+Stage::Stage(QWidget *parent) : QGraphicsView(parent)
+{
+    auto *s = new QGraphicsScene(0, 0, designWidth, designHeight, this);
+    s->setItemIndexMethod(QGraphicsScene::NoIndex); // the tree moves constantly
+    setScene(s);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setBackgroundBrush(Qt::black);
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setHighQuality(true);
+    setSceneRect(0, 0, designWidth, designHeight);
+    fit();
+}
+
+void Stage::setRoot(DisplayObject *root)
+{
+    m_root = root;
+    scene()->addItem(root);
+}
+
+void Stage::setHighQuality(bool best)
+{
+    setRenderHint(QPainter::Antialiasing, best);
+    setRenderHint(QPainter::TextAntialiasing, best);
+    setRenderHint(QPainter::SmoothPixmapTransform, best);
+}
+
+QPoint Stage::toViewport(const QPointF &p) const { return mapFromScene(p); }
+
+void Stage::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    fit();
+}
+
+void Stage::fit()
+{
+    // "exactFit": each axis scaled on its own. fitInView() would leave a margin.
+    const QSize vp = viewport()->size();
+    if (vp.isEmpty())
+        return;
+    setTransform(QTransform::fromScale(vp.width() / double(designWidth),
+                                       vp.height() / double(designHeight)));
+    centerOn(designWidth / 2.0, designHeight / 2.0);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QGraphicsView>
+
+class DisplayObject;
+
+/**
+ * The window: one scene of 480 × 800 design units in one view whose transform
+ * stretches it exactly onto the viewport in both axes (no margin, no scroll
+ * bars, aspect ratio not kept).
+ */
+class Stage : public QGraphicsView {
+    Q_OBJECT
+public:
+    static constexpr int designWidth = 480;
+    static constexpr int designHeight = 800;
+
+    explicit Stage(QWidget *parent = nullptr);
+
+    /** Adds `root` as the top-level object of the stage. */
+    void setRoot(DisplayObject *root);
+    DisplayObject *root() const { return m_root; }
+
+    /** Drawing quality: true for the best quality, false for the lowest. */
+    void setHighQuality(bool best);
+
+    /** The viewport point at which design coordinate `p` is drawn. */
+    QPoint toViewport(const QPointF &p) const;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void fit();
+    DisplayObject *m_root = nullptr;
+};

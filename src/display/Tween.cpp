@@ -1,0 +1,213 @@
+#include "display/Tween.h"
+
+#include <QGraphicsColorizeEffect>
+#include <QGraphicsObject>
+#include <QParallelAnimationGroup>
+#include <QPauseAnimation>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tween {
+namespace {
+
+constexpr const char *kTweenTag = "pinvale_tween";
+
+// Tweens are children of their target, marked so killTweensOf() finds them.
+template <typename A> A *owned(A *anim, QObject *target)
+{
+    anim->setParent(target);
+    anim->setProperty(kTweenTag, true);
+    return anim;
+}
+
+void finish(QAbstractAnimation *anim, std::function<void()> done)
+{
+    QObject::connect(anim, &QAbstractAnimation::finished, anim, [anim, done = std::move(done)] {
+        anim->deleteLater();
+        if (done)
+            done();
+    });
+}
+
+QPropertyAnimation *prop(QGraphicsObject *t, const char *name, double to, int ms,
+                         const QEasingCurve &ease)
+{
+    auto *a = new QPropertyAnimation(t, name);
+    a->setDuration(std::max(ms, 0));
+    a->setEndValue(to);
+    a->setEasingCurve(ease);
+    return a;
+}
+
+QGraphicsColorizeEffect *colorizer(QGraphicsObject *t, const QColor &c)
+{
+    auto *e = qobject_cast<QGraphicsColorizeEffect *>(t->graphicsEffect());
+    if (!e) {
+        e = new QGraphicsColorizeEffect;
+        e->setStrength(0);
+        t->setGraphicsEffect(e);
+    }
+    e->setColor(c);
+    return e;
+}
+
+} // namespace
+
+QAbstractAnimation *to(QGraphicsObject *target, int ms, const Props &p, const QEasingCurve &ease,
+                       std::function<void()> done)
+{
+    auto *group = owned(new QParallelAnimationGroup, target);
+    if (p.x)
+        group->addAnimation(prop(target, "x", *p.x, ms, ease));
+    if (p.y)
+        group->addAnimation(prop(target, "y", *p.y, ms, ease));
+    if (p.alpha)
+        group->addAnimation(prop(target, "opacity", *p.alpha, ms, ease));
+    if (p.scale)
+        group->addAnimation(prop(target, "scale", *p.scale, ms, ease));
+    if (p.rotation)
+        group->addAnimation(prop(target, "rotation", *p.rotation, ms, ease));
+    if (group->animationCount() == 0)
+        group->addAnimation(new QPauseAnimation(std::max(ms, 0)));
+    finish(group, std::move(done));
+    group->start();
+    return group;
+}
+
+QAbstractAnimation *from(QGraphicsObject *target, int ms, const Props &p, const QEasingCurve &ease,
+                         std::function<void()> done)
+{
+    Props back;
+    if (p.x) {
+        back.x = target->x();
+        target->setX(*p.x);
+    }
+    if (p.y) {
+        back.y = target->y();
+        target->setY(*p.y);
+    }
+    if (p.alpha) {
+        back.alpha = target->opacity();
+        target->setOpacity(*p.alpha);
+    }
+    if (p.scale) {
+        back.scale = target->scale();
+        target->setScale(*p.scale);
+    }
+    if (p.rotation) {
+        back.rotation = target->rotation();
+        target->setRotation(*p.rotation);
+    }
+    return to(target, ms, back, ease, std::move(done));
+}
+
+void killTweensOf(QObject *target)
+{
+    if (!target)
+        return;
+    const auto kids = target->findChildren<QAbstractAnimation *>(Qt::FindDirectChildrenOnly);
+    for (QAbstractAnimation *a : kids) {
+        if (!a->property(kTweenTag).toBool())
+            continue;
+        a->disconnect();
+        a->stop();
+        a->deleteLater();
+    }
+}
+
+QAbstractAnimation *tint(QGraphicsObject *target, const QColor &color, double amount, int ms)
+{
+    QGraphicsColorizeEffect *e = colorizer(target, color);
+    auto *a = owned(new QPropertyAnimation(e, "strength"), target);
+    a->setDuration(ms);
+    a->setEndValue(std::clamp(amount, 0.0, 1.0));
+    finish(a, {});
+    a->start();
+    return a;
+}
+
+QAbstractAnimation *pulse(QGraphicsObject *target, const QColor &color, double amount,
+                          int msEachWay)
+{
+    QGraphicsColorizeEffect *e = colorizer(target, color);
+    auto *seq = owned(new QSequentialAnimationGroup, target);
+    auto *up = new QPropertyAnimation(e, "strength");
+    up->setDuration(msEachWay);
+    up->setStartValue(0.0);
+    up->setEndValue(amount);
+    up->setEasingCurve(QEasingCurve::InOutQuad);
+    auto *down = new QPropertyAnimation(e, "strength");
+    down->setDuration(msEachWay);
+    down->setStartValue(amount);
+    down->setEndValue(0.0);
+    down->setEasingCurve(QEasingCurve::InOutQuad);
+    seq->addAnimation(up);
+    seq->addAnimation(down);
+    seq->setLoopCount(-1);
+    seq->start();
+    return seq;
+}
+
+QAbstractAnimation *delay(QObject *owner, int ms, std::function<void()> fn)
+{
+    auto *p = new QPauseAnimation(std::max(ms, 0));
+    p->setParent(owner);
+    p->setProperty(kTweenTag, true);
+    finish(p, std::move(fn));
+    p->start();
+    return p;
+}
+
+ThrowPlan planThrow(double start, const ThrowParams &p)
+{
+    const double v = p.velocity;
+    const double res = std::max(p.resistance, 1e-9);
+    // Natural flight: the velocity falls by `resistance` per second.
+    double duration = std::abs(v) / res;
+    double natural = start + (v * std::abs(v)) / (2 * res);
+
+    ThrowPlan plan{};
+    const double lo = std::min(p.min, p.max), hi = std::max(p.min, p.max);
+    plan.end = std::clamp(natural, lo, hi);
+    plan.overshootTo = plan.end;
+    plan.backDuration = 0;
+
+    const bool startOutside = start < lo || start > hi;
+    if (natural != plan.end && !startOutside) {
+        // Past the range: fly on a little beyond the limit, then come back
+        // within at most `overshootTime`.
+        const double excess = natural - plan.end;
+        const double allowance = std::min(std::abs(excess), 0.1 * std::abs(v)) *
+                                 (excess < 0 ? -1 : 1);
+        plan.overshootTo = plan.end + allowance;
+        // Time to reach the limit at the throw's pace, no less than the minimum.
+        const double dist = std::abs(plan.overshootTo - start);
+        const double full = std::abs(natural - start);
+        duration = full > 0 ? duration * std::sqrt(dist / full) : duration;
+        plan.backDuration = std::abs(allowance) > 0 ? std::min(p.overshootTime, 0.5) : 0;
+    }
+    plan.duration = std::clamp(duration, p.minDuration, p.maxDuration);
+    return plan;
+}
+
+QAbstractAnimation *throwY(QGraphicsObject *target, const ThrowParams &p,
+                           std::function<void()> done)
+{
+    const ThrowPlan plan = planThrow(target->y(), p);
+    auto *seq = owned(new QSequentialAnimationGroup, target);
+    seq->addAnimation(prop(target, "y", plan.overshootTo, int(plan.duration * 1000),
+                           QEasingCurve(QEasingCurve::OutQuint)));
+    if (plan.overshootTo != plan.end)
+        seq->addAnimation(prop(target, "y", plan.end, int(plan.backDuration * 1000),
+                               QEasingCurve(QEasingCurve::OutQuad)));
+    finish(seq, std::move(done));
+    seq->start();
+    return seq;
+}
+
+} // namespace Tween

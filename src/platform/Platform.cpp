@@ -1,0 +1,66 @@
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+// Each facility is made on first use from this platform's factory, unless a
+// test has installed its own double before.
+struct Registry {
+    std::unique_ptr<Device> device;
+    std::unique_ptr<Network> network;
+    std::unique_ptr<PositionSensor> positions;
+    std::unique_ptr<ShareSheet> share;
+    std::unique_ptr<Composer> composer;
+    std::unique_ptr<Opener> opener;
+    std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<Push> push;
+    QString positionSpec = QStringLiteral("default");
+    double nmeaUere = 5.0;
+};
+
+Registry &registry()
+{
+    static Registry r;
+    return r;
+}
+
+template <typename T, typename Make> T &get(std::unique_ptr<T> &slot, Make make)
+{
+    if (!slot)
+        slot = make();
+    return *slot;
+}
+
+} // namespace
+
+Device &Platform::device() { return get(registry().device, createDevice); }
+Network &Platform::network() { return get(registry().network, createNetwork); }
+PositionSensor &Platform::positions()
+{
+    auto &r = registry();
+    return get(r.positions, [&] { return createPositionSensor(r.positionSpec, r.nmeaUere); });
+}
+ShareSheet &Platform::share() { return get(registry().share, createShareSheet); }
+Composer &Platform::composer() { return get(registry().composer, createComposer); }
+Opener &Platform::opener() { return get(registry().opener, createOpener); }
+Analytics &Platform::analytics() { return get(registry().analytics, createAnalytics); }
+Push &Platform::push() { return get(registry().push, createPush); }
+
+void Platform::setDevice(std::unique_ptr<Device> d) { registry().device = std::move(d); }
+void Platform::setNetwork(std::unique_ptr<Network> n) { registry().network = std::move(n); }
+void Platform::setPositions(std::unique_ptr<PositionSensor> p) { registry().positions = std::move(p); }
+void Platform::setShare(std::unique_ptr<ShareSheet> s) { registry().share = std::move(s); }
+void Platform::setComposer(std::unique_ptr<Composer> c) { registry().composer = std::move(c); }
+void Platform::setOpener(std::unique_ptr<Opener> o) { registry().opener = std::move(o); }
+void Platform::setAnalytics(std::unique_ptr<Analytics> a) { registry().analytics = std::move(a); }
+void Platform::setPush(std::unique_ptr<Push> p) { registry().push = std::move(p); }
+
+void Platform::configurePositionSource(const QString &spec, double nmeaUere)
+{
+    auto &r = registry();
+    r.positionSpec = spec;
+    r.nmeaUere = nmeaUere;
+    r.positions.reset(); // made again from the new spec on next use
+}
+
+} // namespace platform

@@ -1,0 +1,143 @@
+#pragma once
+
+// The platform layer: one small interface per facility the app takes from the
+// device. Desktop (Qt/Linux) implementations live in *_qt.cpp, absent
+// facilities in *_none.cpp; an Android port adds *_android.cpp files. Tests
+// install their own doubles through Platform::set*().
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <memory>
+
+class QGeoPositionInfoSource;
+
+namespace platform {
+
+/** Facts about the device and the app's package; keep-awake. */
+class Device {
+public:
+    virtual ~Device() = default;
+    /** The operating system's name as the platform reports it. */
+    virtual QString osName() const = 0;
+    /** The version number of the app's package. */
+    virtual QString versionNumber() const = 0;
+    /** The device's preferred languages, most preferred first ("de-DE", "zh-TW", ...). */
+    virtual QStringList preferredLanguages() const = 0;
+    /** Keeps the screen from dimming or locking while the app is in front. */
+    virtual void setKeepAwake(bool on) = 0;
+};
+
+/** Network reachability and type. */
+class Network : public QObject {
+    Q_OBJECT
+public:
+    enum class Kind { None, Mobile, Wifi };
+    /** False when the device services cannot be asked at all. */
+    virtual bool available() const = 0;
+    /** Whether anything is reachable; only meaningful when available(). */
+    virtual bool reachable() const = 0;
+    /** The current medium; only meaningful when available(). */
+    virtual Kind kind() const = 0;
+signals:
+    void reachabilityChanged();
+};
+
+/** Where positions come from. */
+class PositionSensor {
+public:
+    virtual ~PositionSensor() = default;
+    /** Whether the device has a position sensor at all. */
+    virtual bool isSupported() const = 0;
+    /** A new, independent subscription to the sensor (null without one); owned by `parent`. */
+    virtual QGeoPositionInfoSource *create(QObject *parent) = 0;
+};
+
+/** The system share sheet. Each call returns false when the facility is missing or failed. */
+class ShareSheet {
+public:
+    virtual ~ShareSheet() = default;
+    virtual bool shareText(const QString &subject, const QString &text) = 0;
+    virtual bool shareFile(const QString &path, const QString &subject, const QString &text) = 0;
+};
+
+/** The e-mail composer. */
+class Composer {
+public:
+    virtual ~Composer() = default;
+    virtual bool isSupported() const = 0;
+    virtual bool email(const QStringList &to, const QString &subject, const QString &body,
+                       const QStringList &attachments) = 0;
+};
+
+/** Opening web links and files with the system's programs. */
+class Opener {
+public:
+    virtual ~Opener() = default;
+    virtual bool openUrl(const QUrl &url) = 0;
+    /** Opens a file with the system's viewer for its type (the default program on a desktop). */
+    virtual bool openFile(const QString &path) = 0;
+};
+
+/** Usage analytics; absent on desktop. */
+class Analytics {
+public:
+    virtual ~Analytics() = default;
+    virtual bool isSupported() const = 0;
+    virtual void screenView(const QString &label) = 0;
+    virtual void event(const QString &category, const QString &action, const QString &label) = 0;
+};
+
+/** Hosted push notifications; absent on desktop. */
+class Push : public QObject {
+    Q_OBJECT
+public:
+    virtual bool isSupported() const = 0;
+    virtual bool notificationsAvailable() const = 0;
+    virtual void init(const QString &appId, const QString &senderId) = 0;
+    virtual void sendTags(const QString &key, const QString &value) = 0;
+signals:
+    void tokenRegistered(const QString &token);
+    void registrationFailed(const QString &id, const QString &text);
+    void notificationReceived(const QString &payload);
+    void alertDismissed(const QString &payload);
+};
+
+/** The registry of the facilities in use. */
+class Platform {
+public:
+    static Device &device();
+    static Network &network();
+    static PositionSensor &positions();
+    static ShareSheet &share();
+    static Composer &composer();
+    static Opener &opener();
+    static Analytics &analytics();
+    static Push &push();
+
+    static void setDevice(std::unique_ptr<Device> d);
+    static void setNetwork(std::unique_ptr<Network> n);
+    static void setPositions(std::unique_ptr<PositionSensor> p);
+    static void setShare(std::unique_ptr<ShareSheet> s);
+    static void setComposer(std::unique_ptr<Composer> c);
+    static void setOpener(std::unique_ptr<Opener> o);
+    static void setAnalytics(std::unique_ptr<Analytics> a);
+    static void setPush(std::unique_ptr<Push> p);
+
+    /** Configures the desktop position sensor: "default", "nmea:<file|serial|socket://host:port>", "none". */
+    static void configurePositionSource(const QString &spec, double nmeaUere);
+};
+
+// Factories of this platform's implementations (one *_qt.cpp / *_none.cpp each).
+std::unique_ptr<Device> createDevice();
+std::unique_ptr<Network> createNetwork();
+std::unique_ptr<PositionSensor> createPositionSensor(const QString &spec, double nmeaUere);
+std::unique_ptr<ShareSheet> createShareSheet();
+std::unique_ptr<Composer> createComposer();
+std::unique_ptr<Opener> createOpener();
+std::unique_ptr<Analytics> createAnalytics();
+std::unique_ptr<Push> createPush();
+
+} // namespace platform

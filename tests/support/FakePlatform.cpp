@@ -1,0 +1,47 @@
+#include "FakePlatform.h"
+
+#include <QFile>
+
+namespace {
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+bool RecordingComposer::email(const QStringList &to, const QString &subject, const QString &body,
+                              const QStringList &attachments)
+{
+    mails.append({to, subject, body, attachments,
+                  attachments.isEmpty() ? QByteArray() : contentOf(attachments.first())});
+    return supported;
+}
+
+bool RecordingOpener::openFile(const QString &path)
+{
+    files.append(path);
+    fileBytes.append(contentOf(path));
+    return true;
+}
+
+FakePlatform FakePlatform::install()
+{
+    FakePlatform f;
+    auto device = std::make_unique<FakeDevice>();
+    auto network = std::make_unique<FakeNetwork>();
+    auto share = std::make_unique<RecordingShare>();
+    auto composer = std::make_unique<RecordingComposer>();
+    auto opener = std::make_unique<RecordingOpener>();
+    f.device = device.get();
+    f.network = network.get();
+    f.share = share.get();
+    f.composer = composer.get();
+    f.opener = opener.get();
+    platform::Platform::setDevice(std::move(device));
+    platform::Platform::setNetwork(std::move(network));
+    platform::Platform::setShare(std::move(share));
+    platform::Platform::setComposer(std::move(composer));
+    platform::Platform::setOpener(std::move(opener));
+    return f;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAnimationDriver>
+
+/**
+ * Replaces Qt's animation clock: time moves only when a test says so. All
+ * tweens, the app's timers, the per-frame tick and the app's millisecond
+ * clock run on it, so a test advances the whole app deterministically.
+ */
+class ManualClock : public QAnimationDriver {
+    Q_OBJECT
+public:
+    ManualClock();
+    ~ManualClock() override;
+
+    /** Moves time on by `ms` in frames of `frameMs`, pumping events before each frame. */
+    void advance(int ms, int frameMs = 16);
+    qint64 elapsed() const override { return m_sinceStart; }
+    /** Total milliseconds advanced since this clock was made. */
+    qint64 now() const { return m_total; }
+
+protected:
+    void start() override;
+
+private:
+    qint64 m_sinceStart = 0;
+    qint64 m_total = 0;
+};

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Installs every system package Pinvale needs to build, run, test and benchmark.
+# This is the one list of packages: README, CI and fresh machines all come through here.
+# Idempotent: when everything is present it only checks and returns quickly.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build pkg-config git clang-format
+  # Qt 6 modules
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins
+  qt6-sensors-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # platform plugins so the offscreen and desktop platforms start
+  qt6-qpa-plugins libqt6svg6
+  # JSON writer and parser for the store, benchmarks
+  rapidjson-dev libbenchmark-dev
+  # app font and CJK fallback
+  fonts-noto-core fonts-noto-cjk
+  # desktop helpers used at run time (share sheet, e-mail composer, file opener)
+  xdg-utils dbus
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -qq
+$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
