@@ -1,0 +1,63 @@
+#include "eigeneKlasse/Exporter.h"
+
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/ExportFile.h"
+#include "eigeneKlasse/PositionExport.h"
+#include "platform/Platform.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcExporter, "pinvale.export")
+
+Exporter::Exporter(QObject *parent) : QObject(parent) {}
+
+void Exporter::csvExport()
+{
+    const QByteArray bytes = PositionExport::csvContent(AppVars::positionarr);
+    start(PositionExport::exportFolder() + QLatin1Char('/') + PositionExport::csvFileName(), bytes,
+          Then::Composer);
+}
+
+void Exporter::vcardExport(int index)
+{
+    if (index < 0 || index >= AppVars::positionarr.size()) {
+        qCDebug(lcExporter) << "no position" << index << "to export as vCard";
+        emit failed(QStringLiteral("This position is no longer in the list."));
+        return;
+    }
+    const QByteArray bytes = PositionExport::vcardContent(AppVars::positionarr[index]);
+    start(PositionExport::exportFolder() + QLatin1Char('/') + PositionExport::vcardFileName(),
+          bytes, Then::Opener);
+}
+
+void Exporter::start(const QString &path, const QByteArray &bytes, Then then)
+{
+    // One writer per export, so each completion knows where its file goes next.
+    auto *file = new ExportFile(this);
+    connect(file, &ExportFile::written, this, [this, file, then](const QString &written) {
+        file->deleteLater();
+        using platform::Platform;
+        if (then == Then::Composer) {
+            // The desktop mode has no e-mail composer: the export ends with the file.
+            if (AppVars::mode != QLatin1String("web") && Platform::composer().isSupported()) {
+                if (!Platform::composer().email({QString()}, QStringLiteral("CSV-Data"),
+                                                QStringLiteral("Attachement:"), {written}))
+                    qCDebug(lcExporter) << "the e-mail composer did not open";
+            }
+        } else if (!Platform::opener().openFile(written)) {
+            qCDebug(lcExporter) << "the file could not be opened" << written;
+        }
+        // A composer or viewer that fails shows nothing to the user; the file stays.
+        emit finished(written);
+    });
+    // The export flow is built on the file being written. When it is not (disk
+    // full, no permission, a folder in the way), we deliberately tell the user
+    // in their message dialog instead of staying silent, and hand nothing to the
+    // composer or viewer: they would get no file or the previous one. The
+    // earlier export file stays whole, because the write replaces it atomically.
+    connect(file, &ExportFile::failed, this, [this, file](const QString &message) {
+        file->deleteLater();
+        emit failed(message);
+    });
+    file->write(path, bytes);
+}
