@@ -1,0 +1,76 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QPointer>
+#include <QString>
+
+class Darken_Screen;
+class Werbung_O_Screen;
+class Status_Screen;
+class Notipic;
+class Micropic;
+class Position_Screen;
+class Tutorial_Screen;
+class SavedPositions_Screen;
+class Request_Screen;
+class PictureLoader;
+
+/**
+ * The screen manager: owns the display layers (background, darkening, the one
+ * screen in front, title bars, status line, hint and microphone buttons) and
+ * switches screens by name. Dialogs are added on top of it by their owners;
+ * entferneWindows() closes the open message and yes/no dialogs together.
+ */
+class MainScreen_handler : public DisplayObject {
+    Q_OBJECT
+public:
+    MainScreen_handler();
+    ~MainScreen_handler() override;
+
+    /** The one manager of the running app (Main.ms). */
+    static MainScreen_handler *instance();
+
+    /** Builds the layers and the request screen. Called once at start-up. */
+    void activate();
+    /** Replaces the screen in front by a newly built screen of that name. */
+    void switchTo(const QString &screenName);
+    /** Removes every open Alert_OK and Alert_Yes, then emits on_windows_entfernt(). */
+    void entferneWindows();
+    /** The hint button's action: a message dialog with Lang.server_choose. */
+    void on_Noti_Btn_Click();
+    /** The microphone button's action. */
+    void on_Micro_Click();
+
+    /** Name of the screen in front. */
+    QString active_Screen = QStringLiteral("Request_Screen");
+
+    // The most recently built screen of each kind (null until built or after it was discarded).
+    QPointer<Position_Screen> position_Screen;
+    QPointer<Tutorial_Screen> tutorial_Screen;
+    QPointer<SavedPositions_Screen> savedPositions_Screen;
+    QPointer<Request_Screen> request_Screen;
+
+    DisplayObject *background_holder = nullptr;
+    Darken_Screen *darken_Screen = nullptr;
+    DisplayObject *screenLayer = nullptr;
+    Werbung_O_Screen *werbung_O_Screen = nullptr;
+    Status_Screen *status_Screen = nullptr;
+    PictureLoader *pictureLoader = nullptr;
+    Notipic *noti = nullptr;
+    Micropic *micro = nullptr;
+
+    /** The screen in front, or null. */
+    DisplayObject *currentScreen() const;
+    /** Whether a screen class exists for `screenName` in this build. */
+    static bool isKnownScreen(const QString &screenName);
+
+signals:
+    void on_windows_entfernt();
+
+private:
+    void onSpeechRecognized(const QString &text);
+    void onSpeechNotRecognized();
+    DisplayObject *build(const QString &screenName);
+    bool m_activated = false;
+};

@@ -1,0 +1,29 @@
+#include "eigeneKlasse/Messages.h"
+
+#include "eigeneKlasse/AppVars.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcMessages, "pinvale.messages")
+
+void Messages::exit_Screen()
+{
+    exitscreenisshown = true;
+    qCDebug(lcMessages) << "exit";
+    endApp();
+}
+
+void Messages::on_exit_yes()
+{
+    AppVars::speicherSO();
+    endApp();
+}
+
+void Messages::endApp()
+{
+    ++endRequests;
+    // The app ends from the event loop; its quit handler writes the state
+    // first (see main), so nothing kept only in memory is lost.
+    QCoreApplication::quit();
+}
