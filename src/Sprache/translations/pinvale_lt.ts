@@ -31,7 +31,7 @@
     <message>
         <source>requesting the Position</source>
         <comment>requesting_position</comment>
-        <translation>užklausiama vieta</translation>
+        <translation>vietos užklausa</translation>
     </message>
     <message>
         <source>position found</source>
