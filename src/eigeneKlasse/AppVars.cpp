@@ -1,0 +1,320 @@
+#include "eigeneKlasse/AppVars.h"
+
+#include "Sprache/Lang.h"
+#include "VO/Speicher.h"
+#include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/Settings.h"
+#include "platform/Platform.h"
+#include "speech/Speech.h"
+
+#include <QFontDatabase>
+#include <QGeoPositionInfo>
+#include <QGeoPositionInfoSource>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcAppVars, "pinvale.appvars")
+
+namespace {
+
+QString kDefaultFamily() { return QStringLiteral("Noto Sans"); }
+
+// The listener and the speech bridge are children of the application, so
+// they go with it rather than at static destruction after it.
+struct Owned {
+    std::unique_ptr<MySO> store;
+    QPointer<QGeoPositionInfoSource> listener;
+    QPointer<Speech> speech;
+};
+
+Owned &owned()
+{
+    static Owned o;
+    return o;
+}
+
+/**
+ * Registers the embedded app font once per process (the font database lives
+ * as long as the application) and returns its family, or an empty text when
+ * it could not be registered.
+ */
+QString embeddedFamily()
+{
+    static bool tried = false;
+    static QString family;
+    if (tried)
+        return family;
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        qCDebug(lcAppVars) << "no GUI application: the app font is not registered";
+        return QString();
+    }
+    tried = true;
+    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Regular.ttf"));
+    const int bold = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Bold.ttf"));
+    if (bold < 0)
+        qCDebug(lcAppVars) << "the bold app font could not be registered";
+    const QStringList families = regular < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(regular);
+    if (families.isEmpty()) {
+        qCDebug(lcAppVars) << "the app font could not be registered; using" << kDefaultFamily();
+        return QString();
+    }
+    family = families.first();
+    return family;
+}
+
+void startBackgroundListener()
+{
+    platform::Platform::configurePositionSource(Settings::value("POSITION_SOURCE"),
+                                                Settings::value("NMEA_UERE").toDouble());
+    platform::PositionSensor &sensor = platform::Platform::positions();
+    if (!sensor.isSupported()) {
+        qCDebug(lcAppVars) << "no position sensor: keeping the default position";
+        return;
+    }
+    QGeoPositionInfoSource *source = sensor.create(QCoreApplication::instance());
+    if (!source) {
+        qCDebug(lcAppVars) << "the position sensor gave no source";
+        return;
+    }
+    owned().listener = source;
+    source->setUpdateInterval(100);
+    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, source,
+                     [](const QGeoPositionInfo &info) {
+                         const double acc =
+                             info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
+                                 ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
+                                 : AppVars::letztacc;
+                         AppVars::onBackgroundReading(info.coordinate().latitude(),
+                                                      info.coordinate().longitude(), acc);
+                     });
+    QObject::connect(source, &QGeoPositionInfoSource::errorOccurred, source,
+                     [](QGeoPositionInfoSource::Error e) {
+                         qCDebug(lcAppVars) << "background position listener error" << e;
+                     });
+    source->startUpdates();
+}
+
+} // namespace
+
+QString AppVars::market_Url() { return Settings::value("MARKET_URL"); }
+QString AppVars::downloadUrl() { return Settings::value("DOWNLOAD_URL"); }
+QString AppVars::maps_Url() { return Settings::value("MAPS_URL"); }
+QString AppVars::photomaps_Url() { return Settings::value("PHOTOMAPS_URL"); }
+QString AppVars::serverpic_folder() { return Settings::value("SERVERPIC_FOLDER"); }
+
+Speech *AppVars::spu()
+{
+    auto &speech = owned().speech;
+    if (!speech)
+        speech = new Speech(QCoreApplication::instance());
+    return speech;
+}
+
+MySO &AppVars::mySO()
+{
+    auto &store = owned().store;
+    if (!store)
+        store = std::make_unique<MySO>(QStringLiteral("kestmoor"));
+    return *store;
+}
+
+QGeoPositionInfoSource *AppVars::positionListener() { return owned().listener; }
+
+void AppVars::onBackgroundReading(double lat, double lon, double acc)
+{
+    letztlat = lat;
+    letztlon = lon;
+    letztacc = acc;
+    geo_ok = true;
+}
+
+void AppVars::start()
+{
+    // 1. App font and base text format.
+    const QString family = embeddedFamily();
+    s3 = family.isEmpty() ? kDefaultFamily() : family;
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        tf = QFont(s3);
+        tf.setPixelSize(35);
+    }
+
+    // 2. Background position listener, never stopped.
+    startBackgroundListener();
+
+    // 3. The built-in pictures.
+    background_array.clear();
+    for (int i = 0; i < 5; ++i)
+        background_array.append(QStringLiteral("assets/bg/%1.jpg").arg(i));
+
+    // 4. Restore from the store.
+    holeSO();
+}
+
+bool AppVars::speicherSO()
+{
+    Speicher s;
+    s.current_Language = current_Language;
+    s.notification_intervall = notification_intervall;
+    s.startcounter = startcounter;
+    s.can_show_rec = can_show_rec;
+    s.darken = darken;
+    s.backgroundurl = backgroundurl;
+    s.background_array_own = background_array_own;
+    s.positionsarray = positionarr; // shared until either side changes, so no copy is made
+    return mySO().speichern(s);
+}
+
+void AppVars::holeSO()
+{
+    MySO &store = mySO();
+    if (!store.daten_vorhanden())
+        return;
+    Speicher s;
+    store.holeSO(s);
+    notification_intervall = s.notification_intervall;
+    current_Language = s.current_Language;
+    can_show_rec = s.can_show_rec;
+    darken = s.darken;
+    backgroundurl = s.backgroundurl;
+    background_array_own = s.background_array_own;
+    startcounter = s.startcounter;
+    positionarr.reserve(positionarr.size() + s.positionsarray.size());
+    for (const PositionVO &p : std::as_const(s.positionsarray))
+        positionarr.append(p);
+}
+
+void AppVars::checkNetwork()
+{
+    platform::Network &net = platform::Platform::network();
+    if (!net.available()) {
+        qCDebug(lcAppVars) << "network type unknown (no device service); keeping" << network;
+        return;
+    }
+    if (!net.reachable()) {
+        // The desktop mode is meant for trying the app, so it never stops at
+        // a missing connection.
+        network = mode == QLatin1String("web") ? QStringLiteral("wifi") : QStringLiteral("none");
+        return;
+    }
+    switch (net.kind()) {
+    case platform::Network::Kind::Mobile:
+        network = QStringLiteral("mobile");
+        break;
+    case platform::Network::Kind::Wifi:
+        network = QStringLiteral("wifi");
+        break;
+    case platform::Network::Kind::None:
+        network = mode == QLatin1String("web") ? QStringLiteral("wifi") : QStringLiteral("none");
+        break;
+    }
+}
+
+void AppVars::set_languages()
+{
+    const QStringList preferred = platform::Platform::device().preferredLanguages();
+    const QString tag = preferred.isEmpty() ? QString() : preferred.first();
+    if (current_Language.isEmpty())
+        current_Language = tag.left(2);
+
+    int row = Lang::indexOfCode(current_Language);
+    // A bare "zh" (every Chinese device tag, cut to two characters) is
+    // Traditional Chinese; the codes with a region choose their own setter.
+    if (current_Language == QLatin1String("zh"))
+        row = Lang::indexOfCode(QStringLiteral("zh-TW"));
+    // An unknown code runs English, which then stores "en".
+    Lang::select_lang(row);
+    Application_name = Lang::appname_pro;
+}
+
+QString AppVars::reverse_String(const QString &s)
+{
+    QString r = s;
+    std::reverse(r.begin(), r.end());
+    return r;
+}
+
+QString AppVars::convert_digit(int n)
+{
+    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
+}
+
+QString AppVars::convert_date_to_Date_fullYear(const QDateTime &d)
+{
+    const QDate date = d.toLocalTime().date();
+    return convert_digit(date.day()) + QLatin1Char('.') + convert_digit(date.month()) +
+           QLatin1Char('.') + QString::number(date.year());
+}
+
+QString AppVars::convert_date_to_Hour_inclSecond(const QDateTime &d)
+{
+    const QTime time = d.toLocalTime().time();
+    return convert_digit(time.hour()) + QLatin1Char(':') + convert_digit(time.minute()) +
+           QLatin1Char(':') + convert_digit(time.second());
+}
+
+void AppVars::resetForTests()
+{
+    Owned &o = owned();
+    delete o.listener;
+    delete o.speech;
+    o.store.reset();
+
+    s3 = kDefaultFamily();
+    tf = QFont();
+    mode = QStringLiteral("web");
+    startcounter = 0;
+    firstStart = true;
+    versionnummer = QStringLiteral("1");
+    current_Language.clear();
+    Application_name = QStringLiteral("Pinvale");
+    network = QStringLiteral("none");
+    spu_geht = false;
+
+    letztlat = 53.3385;
+    letztlon = -6.2376;
+    letztacc = 12;
+    geo_ok = false;
+    adresse = QStringLiteral("");
+    adresse_unformated = QStringLiteral("");
+    positionarr.clear();
+    positionVO = PositionVO();
+
+    notification_intervall = QStringLiteral("weekly");
+    can_show_rec = true;
+    darken = 0.4;
+    backgroundurl = QStringLiteral("assets/bg/0.jpg");
+    background_array.clear();
+    background_array_own.clear();
+
+    alertShare_isshown = false;
+    alertname_is_shown = false;
+    pic_is_shown = false;
+    alertVcard_isshown = false;
+    alertDelete_isshown = false;
+    alertTransfer_isshown = false;
+
+    comes_from_speech = false;
+    speechString.clear();
+    comes_from_search = false;
+    bild_mit_camera = false;
+    Fastfotoshare = false;
+    foto_index = 0;
+    myfakeadress.clear();
+    mysearchlat = 0;
+    mysearchlon = 0;
+    img_temp_url.clear();
+    img_rotation = 0;
+    img_scale = 1;
+    img_x = 0;
+    img_y = 0;
+
+    // The title bars of a previous run are gone; English is the state before
+    // any language is chosen, with no language code recorded yet.
+    Lang::onAppNameChanged = nullptr;
+    Lang::setenglish();
+    current_Language.clear();
+}
