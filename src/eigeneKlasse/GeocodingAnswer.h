@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMetaType>
+#include <QString>
+
+/**
+ * What the app takes from an XML answer of the geocoding service: the root's
+ * "status", the first "formatted_address" of the first "result", and the
+ * service's "error_message" when it sent one. The answer is read as a
+ * stream, never kept as a tree, so a long answer costs one pass and no
+ * copy of itself.
+ */
+struct GeocodingAnswer {
+    /** Well-formed, status "OK" and a non-empty address in the first result. */
+    bool found = false;
+    /** Text of the root's "status" child (for example "OK", "ZERO_RESULTS"); empty when absent. */
+    QString status;
+    /** First "formatted_address" of the first "result", trimmed; empty when absent or the answer is
+     * broken. */
+    QString formattedAddress;
+    /** Text of the root's "error_message" child, when the service explains a refusal. */
+    QString errorMessage;
+    /** Why the answer is not usable, for the debug trace; empty when found. */
+    QString problem;
+
+    /** Reads one complete answer body. Never throws; bad input gives found == false and a problem.
+     */
+    static GeocodingAnswer parse(const QByteArray &body);
+    /** An answer that never arrived whole (for example one that was cut off for its size). */
+    static GeocodingAnswer unusable(const QString &problem);
+};
+
+Q_DECLARE_METATYPE(GeocodingAnswer)
