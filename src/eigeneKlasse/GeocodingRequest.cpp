@@ -1,0 +1,267 @@
+#include "eigeneKlasse/GeocodingRequest.h"
+
+#include "VO/PositionVO.h"
+#include "eigeneKlasse/Settings.h"
+
+#include <QHostAddress>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrlQuery>
+
+Q_LOGGING_CATEGORY(lcGeocoding, "pinvale.geocoding")
+
+using namespace std::chrono_literals;
+
+namespace {
+
+std::chrono::milliseconds g_defaultTimeout = 15s;
+
+const QString kRedacted = QStringLiteral("REDACTED");
+
+QString serviceKey()
+{
+    return Settings::value("GEOCODING_KEY");
+}
+
+// QUrlQuery leaves "+" as it is, and the service (like every form decoder)
+// reads a "+" in a query as a blank: "5+7" would arrive as "5 7". Every value
+// is therefore percent-encoded in full before it goes into the query, which
+// QUrlQuery then keeps as it is.
+QString queryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+bool isLocalHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    const QHostAddress a(host);
+    return !a.isNull() && a.isLoopback();
+}
+
+// The service address from the setting GEOCODING_URL, with the endpoint path
+// and the common query variables; invalid when the setting is no web address.
+QUrl endpoint(QUrlQuery query)
+{
+    QUrl url(Settings::value("GEOCODING_URL"), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() ||
+        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return {};
+    QString base = url.path();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    url.setPath(base + GeocodingRequest::path);
+    query.addQueryItem(QStringLiteral("language"), QStringLiteral("en"));
+    query.addQueryItem(QStringLiteral("sensor"), QStringLiteral("false"));
+    const QString key = serviceKey();
+    if (!key.isEmpty()) {
+        // A key in a plain-text request to another machine could be read on
+        // the way; without it the service refuses, which the app survives.
+        if (scheme == QLatin1String("https") || isLocalHost(url.host()))
+            query.addQueryItem(QStringLiteral("key"), queryValue(key));
+        else
+            qCDebug(lcGeocoding) << "service key withheld: plain HTTP to" << url.host();
+    }
+    url.setQuery(query);
+    return url;
+}
+
+// Failures of the connection or the transfer itself, as opposed to an HTTP
+// answer that carries an error status (that one is read like any answer).
+bool isTransportError(QNetworkReply::NetworkError e)
+{
+    return (e >= QNetworkReply::ConnectionRefusedError &&
+            e <= QNetworkReply::UnknownNetworkError) ||
+           (e >= QNetworkReply::ProxyConnectionRefusedError &&
+            e <= QNetworkReply::UnknownProxyError);
+}
+
+} // namespace
+
+GeocodingRequest::GeocodingRequest(QObject *parent)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_timeout(g_defaultTimeout)
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &GeocodingRequest::onTimeout);
+}
+
+GeocodingRequest::~GeocodingRequest()
+{
+    dropReply();
+}
+
+void GeocodingRequest::setDefaultTimeout(std::chrono::milliseconds t)
+{
+    g_defaultTimeout = t;
+}
+
+std::chrono::milliseconds GeocodingRequest::defaultTimeout()
+{
+    return g_defaultTimeout;
+}
+
+QUrl GeocodingRequest::reverseUrl(double lat, double lon)
+{
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("latlng"), PositionFormat::shortestDecimal(lat) +
+                                                 QLatin1Char(',') +
+                                                 PositionFormat::shortestDecimal(lon));
+    return endpoint(q);
+}
+
+QUrl GeocodingRequest::forwardUrl(const QString &address)
+{
+    QUrlQuery q;
+    q.addQueryItem(QStringLiteral("address"), queryValue(address));
+    return endpoint(q);
+}
+
+QString GeocodingRequest::redact(const QString &text, const QString &secret)
+{
+    if (secret.isEmpty()) return text;
+    QString out = text;
+    out.replace(secret, kRedacted);
+    const QString encoded = queryValue(secret);
+    if (encoded != secret) out.replace(encoded, kRedacted, Qt::CaseInsensitive);
+    return out;
+}
+
+QString GeocodingRequest::redactedUrl(const QUrl &url)
+{
+    QUrl copy = url;
+    QUrlQuery q(copy);
+    auto items = q.queryItems(QUrl::FullyEncoded);
+    for (auto &item : items) {
+        if (item.first == QLatin1String("key")) item.second = kRedacted;
+    }
+    q.setQueryItems(items);
+    copy.setQuery(q);
+    // Also catches the key where it should never be (in the path, say).
+    return redact(copy.toString(QUrl::FullyEncoded), serviceKey());
+}
+
+void GeocodingRequest::sendLatLng(double lat, double lon)
+{
+    start(reverseUrl(lat, lon));
+}
+
+void GeocodingRequest::sendAddress(const QString &address)
+{
+    start(forwardUrl(address));
+}
+
+bool GeocodingRequest::isRunning() const
+{
+    return !m_reply.isNull() || m_timer.isActive();
+}
+
+void GeocodingRequest::start(const QUrl &url)
+{
+    abort();
+    ++m_generation;
+    if (!url.isValid()) {
+        failLater(QStringLiteral("the geocoding service address is not a web address"));
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QStringLiteral("Pinvale/%1").arg(QStringLiteral(PINVALE_VERSION)));
+    qCDebug(lcGeocoding) << "GET" << redactedUrl(url);
+    m_body.clear();
+    m_reply = m_nam->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > maxAnswerBytes) cutOffTooLarge();
+    });
+    connect(m_reply, &QNetworkReply::readyRead, this, &GeocodingRequest::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &GeocodingRequest::onFinished);
+    // One deadline for the whole exchange (connecting, waiting, reading), so
+    // a server that sends a byte now and then cannot keep the request open.
+    m_timer.start(m_timeout);
+}
+
+void GeocodingRequest::onReadyRead()
+{
+    if (!m_reply) return;
+    m_body += m_reply->read(maxAnswerBytes + 1 - m_body.size());
+    if (m_body.size() > maxAnswerBytes) cutOffTooLarge();
+}
+
+void GeocodingRequest::cutOffTooLarge()
+{
+    qCDebug(lcGeocoding) << "answer larger than" << maxAnswerBytes << "bytes, cut off";
+    dropReply();
+    emit finished(GeocodingAnswer::unusable(QStringLiteral("answer larger than 4 MiB")));
+}
+
+void GeocodingRequest::onFinished()
+{
+    if (!m_reply) return;
+    onReadyRead();
+    if (!m_reply) // cut off for its size just now
+        return;
+    const QNetworkReply::NetworkError error = m_reply->error();
+    const QVariant httpStatus = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QString errorText = redact(m_reply->errorString(), serviceKey());
+    const QByteArray body = std::exchange(m_body, {});
+    dropReply();
+
+    if (error != QNetworkReply::NoError && (!httpStatus.isValid() || isTransportError(error))) {
+        qCDebug(lcGeocoding) << "request failed:" << errorText;
+        emit networkFailed(errorText);
+        return;
+    }
+    if (error != QNetworkReply::NoError)
+        qCDebug(lcGeocoding) << "the service answered with an error:" << errorText;
+    GeocodingAnswer answer = GeocodingAnswer::parse(body);
+    qCDebug(lcGeocoding) << "HTTP" << httpStatus.toInt() << body.size() << "bytes, status"
+                         << answer.status << (answer.found ? QString() : answer.problem);
+    emit finished(answer);
+}
+
+void GeocodingRequest::onTimeout()
+{
+    if (!m_reply) return;
+    const auto seconds = std::chrono::duration<double>(m_timeout).count();
+    const QString reason = QStringLiteral("no answer within %1 s").arg(seconds);
+    qCDebug(lcGeocoding) << "request failed:" << reason;
+    dropReply();
+    emit networkFailed(reason);
+}
+
+void GeocodingRequest::abort()
+{
+    if (isRunning()) qCDebug(lcGeocoding) << "request dropped";
+    ++m_generation;
+    dropReply();
+}
+
+void GeocodingRequest::dropReply()
+{
+    m_timer.stop();
+    m_body.clear();
+    if (QNetworkReply *reply = m_reply.data()) {
+        m_reply = nullptr;
+        // Disconnected first: abort() would report finished() at once.
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void GeocodingRequest::failLater(const QString &reason)
+{
+    // Reported from the event loop, so the caller sees the same order of
+    // events as with a real request: first it sent, then the failure came.
+    qCDebug(lcGeocoding) << "request failed:" << reason;
+    const quint64 generation = m_generation;
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, reason] {
+            if (generation == m_generation) emit networkFailed(reason);
+        },
+        Qt::QueuedConnection);
+}

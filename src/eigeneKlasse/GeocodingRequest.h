@@ -1,0 +1,91 @@
+#pragma once
+
+#include "eigeneKlasse/GeocodingAnswer.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+/**
+ * One request to the geocoding service (XML output): the reverse lookup of
+ * a coordinate pair, or the forward search for an address text. Addresses
+ * are always asked for in English.
+ *
+ * The answer is read up to 4 MiB; a larger one is cut off and counts as an
+ * answer without a usable address. An answer that does not come within the
+ * time-out counts as a network failure. The service key (setting
+ * GEOCODING_KEY) is sent only when set, only over HTTPS or to this machine,
+ * and never written to the debug trace or into an error text.
+ *
+ * At most one request is in flight: sending again, or abort(), drops the
+ * earlier one, whose answer then never arrives.
+ */
+class GeocodingRequest : public QObject {
+    Q_OBJECT
+public:
+    /** Largest answer body that is read. */
+    static constexpr qint64 maxAnswerBytes = 4 * 1024 * 1024;
+    /** Path of the XML endpoint below the GEOCODING_URL setting. */
+    static inline const QString path = QStringLiteral("/maps/api/geocode/xml");
+
+    explicit GeocodingRequest(QObject *parent = nullptr);
+    ~GeocodingRequest() override;
+
+    /** Reverse lookup: the address of (lat, lon). */
+    void sendLatLng(double lat, double lon);
+    /** Forward search: places that match `address`. */
+    void sendAddress(const QString &address);
+    /** Drops the request in flight; no signal follows for it. */
+    void abort();
+    /** Whether a request is in flight. */
+    bool isRunning() const;
+
+    /** Time-out of this request object (default: defaultTimeout()). */
+    void setTimeout(std::chrono::milliseconds t) { m_timeout = t; }
+    std::chrono::milliseconds timeout() const { return m_timeout; }
+    /** Time-out given to request objects made from now on (15 s unless changed; tests shorten it).
+     */
+    static void setDefaultTimeout(std::chrono::milliseconds t);
+    static std::chrono::milliseconds defaultTimeout();
+
+    /** The reverse-lookup address for (lat, lon), key included when one is set and may be sent. */
+    static QUrl reverseUrl(double lat, double lon);
+    /** The forward-search address for `address`. */
+    static QUrl forwardUrl(const QString &address);
+    /** `url` as text with the value of its "key" query item replaced, for the debug trace. */
+    static QString redactedUrl(const QUrl &url);
+    /** `text` with every occurrence of `secret` (plain or percent-encoded) replaced. */
+    static QString redact(const QString &text, const QString &secret);
+
+signals:
+    /** The service answered; `answer.found` tells whether it holds a usable address. */
+    void finished(const GeocodingAnswer &answer);
+    /** No answer: no connection, a broken transfer or the time-out. `reason` holds no secret. */
+    void networkFailed(const QString &reason);
+
+private:
+    void start(const QUrl &url);
+    void onReadyRead();
+    void onFinished();
+    void onTimeout();
+    void cutOffTooLarge();
+    void dropReply();
+    void failLater(const QString &reason);
+
+    QNetworkAccessManager *m_nam;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    QTimer m_timer;
+    std::chrono::milliseconds m_timeout;
+    // Counts started and dropped requests, so that a failure queued for a
+    // request that was dropped meanwhile is not reported.
+    quint64 m_generation = 0;
+};
