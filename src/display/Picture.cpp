@@ -1,0 +1,300 @@
+#include "display/Picture.h"
+
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QHash>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcPicture, "pinvale.display.picture")
+
+namespace {
+
+// No pixmap side beyond this: a picture scaled up by a tween must not ask for
+// a giant buffer.
+constexpr int kMaxPixels = 4096;
+
+bool isSvg(const QString &file)
+{
+    return file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive);
+}
+
+QString resolve(const QString &source)
+{
+    const QString p = Picture::assetPath(source);
+    if (p.startsWith(QLatin1String("file:"))) return QUrl(p).toLocalFile();
+    return p;
+}
+
+// The parsed icons, shared by every picture that shows them. There are a few
+// dozen icons, so they are simply kept for the life of the app.
+std::shared_ptr<QSvgRenderer> svgRenderer(const QString &file)
+{
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> cache;
+    auto it = cache.find(file);
+    if (it != cache.end()) return *it;
+    auto r = std::make_shared<QSvgRenderer>(file);
+    if (!r->isValid()) {
+        qCDebug(lcPicture) << "cannot read SVG" << file;
+        r.reset();
+    }
+    cache.insert(file, r);
+    return r;
+}
+
+QSize clampPixels(QSizeF s)
+{
+    return QSize(std::clamp(int(std::ceil(s.width() - 0.01)), 1, kMaxPixels),
+                 std::clamp(int(std::ceil(s.height() - 0.01)), 1, kMaxPixels));
+}
+
+} // namespace
+
+Picture::Picture(QGraphicsItem *parent) : DisplayObject(parent) {}
+
+Picture::Picture(const QString &source, QGraphicsItem *parent) : DisplayObject(parent)
+{
+    load(source);
+}
+
+Picture::~Picture() = default;
+
+QString Picture::assetPath(const QString &path)
+{
+    if (path.startsWith(QLatin1String("assets/"))) return QStringLiteral(":/") + path;
+    return path;
+}
+
+bool Picture::load(const QString &source)
+{
+    prepareGeometryChange();
+    m_source = source;
+    m_shown.clear();
+    m_file.clear();
+    m_svg.reset();
+    m_decoded = QImage();
+    m_scaled = QPixmap();
+    m_natural = QSizeF();
+    bool ok = !source.isEmpty() && loadOne(source);
+    if (!ok && !source.isEmpty())
+        qCDebug(lcPicture) << "cannot load picture" << source
+                           << (m_fallback.isEmpty() ? "" : "- showing the fallback");
+    if (!ok && !m_fallback.isEmpty() && m_fallback != source && loadOne(m_fallback))
+        m_shown = m_fallback;
+    else if (ok)
+        m_shown = source;
+    update();
+    return ok;
+}
+
+bool Picture::loadOne(const QString &source)
+{
+    const QString file = resolve(source);
+    if (isSvg(file)) {
+        auto r = svgRenderer(file);
+        if (!r) return false;
+        m_isSvg = true;
+        m_svg = std::move(r);
+        m_file = file;
+        m_natural = m_svg->viewBoxF().size();
+        if (m_natural.isEmpty()) m_natural = m_svg->defaultSize();
+        return true;
+    }
+
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    if (!reader.canRead()) {
+        qCDebug(lcPicture) << "not a readable picture:" << file << reader.errorString();
+        return false;
+    }
+    QSize full = reader.size();
+    if (!full.isValid()) {
+        qCDebug(lcPicture) << "picture without a size:" << file;
+        return false;
+    }
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) full.transpose();
+    m_isSvg = false;
+    m_fullPixels = full;
+    m_natural = QSizeF(full);
+
+    // Decode now at the size the picture will be drawn at on this device, so a
+    // failure shows at once (and the fallback takes over) and a large file
+    // never decodes at full size.
+    double scale = 1;
+    if (scene() && !scene()->views().isEmpty()) {
+        const QGraphicsView *v = scene()->views().constFirst();
+        scale = std::max(v->transform().m11(), v->transform().m22()) * v->devicePixelRatioF();
+    } else if (const QScreen *s = QGuiApplication::primaryScreen()) {
+        scale = s->geometry().height() * s->devicePixelRatio() / 800.0;
+    }
+    scale = std::max(scale, 1.0);
+    const QSizeF target = targetSize();
+    if (!decodeRaster(file, target * scale)) {
+        m_natural = QSizeF();
+        return false;
+    }
+    m_file = file;
+    return true;
+}
+
+bool Picture::decodeRaster(const QString &file, const QSizeF &devicePixels)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(allocationLimitMb);
+    // Keep the aspect ratio when decoding small; stretching happens when drawn.
+    // The scaled size is given before the EXIF rotation is applied.
+    QSize want = m_fullPixels;
+    if (!devicePixels.isEmpty()) {
+        const double f = std::max(devicePixels.width() / m_fullPixels.width(),
+                                  devicePixels.height() / m_fullPixels.height());
+        if (f < 1)
+            want = QSize(std::max(1, int(std::ceil(m_fullPixels.width() * f))),
+                         std::max(1, int(std::ceil(m_fullPixels.height() * f))));
+    }
+    const bool rotated = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    if (want != m_fullPixels) reader.setScaledSize(rotated ? want.transposed() : want);
+    QImage img = reader.read();
+    if (img.isNull()) {
+        qCDebug(lcPicture) << "cannot decode" << file << reader.errorString();
+        return false;
+    }
+    m_decoded = std::move(img);
+    m_scaled = QPixmap();
+    return true;
+}
+
+void Picture::setSize(const QSizeF &size, Scale mode)
+{
+    prepareGeometryChange();
+    m_box = size;
+    m_mode = mode;
+    update();
+}
+
+void Picture::setNaturalSize()
+{
+    prepareGeometryChange();
+    m_mode = Scale::Natural;
+    update();
+}
+
+void Picture::setAnchor(Anchor a)
+{
+    prepareGeometryChange();
+    m_anchor = a;
+    update();
+}
+
+QSizeF Picture::targetSize() const
+{
+    switch (m_mode) {
+    case Scale::Natural:
+        return m_natural;
+    case Scale::Stretch:
+        return m_box;
+    case Scale::Fit:
+        if (m_natural.isEmpty()) return m_box;
+        return m_natural.scaled(m_box, Qt::KeepAspectRatio);
+    }
+    return m_natural;
+}
+
+QRectF Picture::pictureRect() const
+{
+    const QSizeF box = m_mode == Scale::Natural ? m_natural : m_box;
+    if (box.isEmpty()) return {};
+    QRectF outer(QPointF(0, 0), box);
+    if (m_anchor == Anchor::Centre) outer.moveCenter(QPointF(0, 0));
+    QRectF r(QPointF(0, 0), targetSize());
+    r.moveCenter(outer.center());
+    return r;
+}
+
+QRectF Picture::boundingRect() const
+{
+    return pictureRect() | hitArea();
+}
+
+QPixmap Picture::pixmapFor(const QSize &pixels)
+{
+    if (m_isSvg) {
+        const QString key = QStringLiteral("pinvale-svg:%1@%2x%3")
+                                .arg(m_file)
+                                .arg(pixels.width())
+                                .arg(pixels.height());
+        QPixmap pm;
+        if (QPixmapCache::find(key, &pm)) return pm;
+        pm = QPixmap(pixels);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_svg->render(&p, QRectF(QPointF(0, 0), QSizeF(pixels)));
+        p.end();
+        QPixmapCache::insert(key, pm);
+        return pm;
+    }
+
+    if (!m_scaled.isNull() && m_scaled.size() == pixels) return m_scaled;
+    // Decode again when the picture is shown much larger than decoded (the
+    // file has more detail to give) or much smaller (keep memory small).
+    const bool tooSmall =
+        (m_decoded.width() + 2 < pixels.width() || m_decoded.height() + 2 < pixels.height()) &&
+        m_decoded.size() != m_fullPixels;
+    const bool tooLarge =
+        m_decoded.width() > 2 * pixels.width() && m_decoded.height() > 2 * pixels.height();
+    if (m_decoded.isNull() || tooSmall || tooLarge) {
+        QImage keep = m_decoded;
+        if (!decodeRaster(m_file, QSizeF(pixels)) && !keep.isNull())
+            m_decoded = keep; // the file went away: keep what we have
+    }
+    if (m_decoded.isNull()) return {};
+    m_scaled = QPixmap::fromImage(
+        m_decoded.size() == pixels
+            ? m_decoded
+            : m_decoded.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    return m_scaled;
+}
+
+void Picture::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (!isLoaded()) return;
+    const QRectF r = pictureRect();
+    if (r.isEmpty()) return;
+    const QTransform wt = painter->worldTransform();
+    const double dpr = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (wt.type() <= QTransform::TxScale && wt.m11() > 0 && wt.m22() > 0) {
+        // Only translated and scaled: draw the pixmap made for exactly this
+        // device size 1:1, pixel-aligned, so icons stay crisp on any screen.
+        const QRectF dev = wt.mapRect(r);
+        const QPixmap pm = pixmapFor(clampPixels(dev.size() * dpr));
+        if (pm.isNull()) return;
+        QPixmap shown = pm;
+        shown.setDevicePixelRatio(dpr);
+        painter->save();
+        painter->resetTransform();
+        const QPointF at(std::round(dev.left() * dpr) / dpr, std::round(dev.top() * dpr) / dpr);
+        painter->drawPixmap(QRectF(at, QSizeF(pm.size()) / dpr), shown, QRectF(pm.rect()));
+        painter->restore();
+        return;
+    }
+    // Rotated or mirrored: a pixmap of about the drawn size, transformed smoothly.
+    const double s = std::sqrt(std::abs(wt.determinant()));
+    const QPixmap pm = pixmapFor(clampPixels(r.size() * s * dpr));
+    if (pm.isNull()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(r, pm, QRectF(pm.rect()));
+    painter->restore();
+}

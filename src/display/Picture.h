@@ -1,0 +1,102 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class QSvgRenderer;
+
+/**
+ * A display object that draws one picture: an SVG icon of the resources or a
+ * raster file (JPEG, PNG, …). Pictures are drawn at natural size or into a
+ * box (stretched, or fitted with the aspect ratio kept), their top left
+ * corner or their centre at the origin. When a source cannot be loaded, an
+ * optional fallback picture is shown instead.
+ *
+ * SVGs are rendered once per device size into a pixmap that all pictures of
+ * the same icon share; raster files are decoded at the size they are shown
+ * at (a 12 MP camera JPEG never decodes at full size), with the EXIF
+ * orientation applied. A picture takes no presses: the control that holds it
+ * sets the hit area.
+ */
+class Picture : public DisplayObject {
+    Q_OBJECT
+public:
+    /** How the picture fills the box given by setSize(). */
+    enum class Scale {
+        Natural, ///< natural size, the box is ignored
+        Stretch, ///< exactly the box, aspect ratio not kept
+        Fit,     ///< as large as fits into the box, aspect ratio kept, centred in it
+    };
+    /** Where the origin lies on the drawn picture (or box). */
+    enum class Anchor { TopLeft, Centre };
+
+    explicit Picture(QGraphicsItem *parent = nullptr);
+    explicit Picture(const QString &source, QGraphicsItem *parent = nullptr);
+    ~Picture() override;
+
+    /** Resource path for an app asset path: "assets/…" becomes ":/assets/…"; others unchanged. */
+    static QString assetPath(const QString &path);
+    /** Largest number of bytes one decoded raster picture may take. */
+    static constexpr int allocationLimitMb = 128;
+
+    /**
+     * Loads `source` (an asset path, a resource path, a file path or a file URL).
+     * Returns whether it could be loaded; otherwise the fallback is loaded, if any.
+     */
+    bool load(const QString &source);
+    /** The picture shown when a source cannot be loaded (set it before load()). */
+    void setFallback(const QString &source) { m_fallback = source; }
+    QString fallback() const { return m_fallback; }
+
+    /** Draws the picture into a box of `size` (design units) as `mode` says. */
+    void setSize(const QSizeF &size, Scale mode = Scale::Stretch);
+    void setSize(double w, double h, Scale mode = Scale::Stretch) { setSize(QSizeF(w, h), mode); }
+    /** Back to natural size. */
+    void setNaturalSize();
+    void setAnchor(Anchor a);
+    Anchor anchor() const { return m_anchor; }
+
+    /** The source last given to load(). */
+    QString source() const { return m_source; }
+    /** The source actually shown: source(), fallback() or empty when neither loaded. */
+    QString shownSource() const { return m_shown; }
+    /** Whether something is shown (the source or the fallback). */
+    bool isLoaded() const { return !m_shown.isEmpty(); }
+    /** Whether the shown picture is the fallback. */
+    bool showsFallback() const { return isLoaded() && m_shown != m_source; }
+    /** Natural size of the shown picture (EXIF orientation applied). */
+    QSizeF naturalSize() const { return m_natural; }
+    /** The rectangle the picture is drawn into, in own coordinates. */
+    QRectF pictureRect() const;
+    /** Pixel size of the decoded raster picture (empty for SVGs); for diagnostics. */
+    QSize decodedSize() const { return m_decoded.size(); }
+    double width() const { return pictureRect().width(); }
+    double height() const { return pictureRect().height(); }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+private:
+    bool loadOne(const QString &source);
+    bool decodeRaster(const QString &file, const QSizeF &devicePixels);
+    QSizeF targetSize() const;
+    QPixmap pixmapFor(const QSize &pixels);
+
+    QString m_source, m_fallback, m_shown;
+    QString m_file; // resolved path of the shown picture
+    bool m_isSvg = false;
+    std::shared_ptr<QSvgRenderer> m_svg;
+    QImage m_decoded;   // raster: the decoded picture, at least as large as last shown
+    QSize m_fullPixels; // raster: natural size in pixels (orientation applied)
+    QPixmap m_scaled;   // raster: m_decoded scaled to the last device size
+    QSizeF m_natural;
+    QSizeF m_box;
+    Scale m_mode = Scale::Natural;
+    Anchor m_anchor = Anchor::TopLeft;
+};
