@@ -1,0 +1,23 @@
+#include "MyGraphics/MyDarken.h"
+
+#include <QPainter>
+
+MyDarken::MyDarken(QGraphicsItem *parent) : DisplayObject(parent) {}
+
+void MyDarken::setSize(double w, double h)
+{
+    prepareGeometryChange();
+    m_w = w;
+    m_h = h;
+    update();
+}
+
+QRectF MyDarken::boundingRect() const
+{
+    return QRectF(0, 0, m_w, m_h) | hitArea();
+}
+
+void MyDarken::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    painter->fillRect(QRectF(0, 0, m_w, m_h), Qt::black);
+}

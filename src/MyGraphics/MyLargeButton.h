@@ -1,0 +1,10 @@
+#pragma once
+
+#include "MyGraphics/MyTextButton.h"
+
+/** A full-width text button (480 wide). */
+class MyLargeButton : public MyTextButton {
+    Q_OBJECT
+public:
+    explicit MyLargeButton(QGraphicsItem *parent = nullptr);
+};
