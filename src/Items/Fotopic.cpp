@@ -1,0 +1,49 @@
+#include "Items/Fotopic.h"
+
+#include "Items/Assets.h"
+#include "display/Picture.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcFotopic, "pinvale.fotopic")
+
+namespace {
+QString localFile(const QString &url)
+{
+    if (url.startsWith(QLatin1String("file:"))) return QUrl(url).toLocalFile();
+    return url;
+}
+} // namespace
+
+Fotopic::Fotopic(QGraphicsItem *parent) : DisplayObject(parent) {}
+
+bool Fotopic::showsPhoto() const
+{
+    return bg && bg->isLoaded() && !bg->showsFallback();
+}
+
+void Fotopic::onAddedToStage()
+{
+    if (bg) {
+        discardChild(bg);
+        bg = nullptr;
+    }
+    bg = new Picture;
+    const QString file = localFile(url);
+    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+        // A photo that exists but cannot be decoded shows the camera as well.
+        bg->setFallback(Assets::Fotopng);
+        bg->setSize(thumbSize, thumbSize, Picture::Scale::Stretch);
+        if (!bg->load(file)) {
+            qCDebug(lcFotopic) << "photo cannot be shown, camera instead:" << file;
+            bg->setNaturalSize();
+        }
+    } else {
+        if (!url.isEmpty()) qCDebug(lcFotopic) << "photo is gone, camera instead:" << file;
+        bg->load(Assets::Fotopng);
+    }
+    addChild(bg);
+    setHitArea(bg->pictureRect());
+}

@@ -1,0 +1,7 @@
+#include "myItems/Mapsbtn.h"
+
+#include "Items/Assets.h"
+
+Mapsbtn::Mapsbtn(QGraphicsItem *parent) : PictureControl(Assets::MyMaps, Anchor::Corner, {}, parent)
+{
+}

@@ -1,0 +1,7 @@
+#include "myItems/Savebtn.h"
+
+#include "Items/Assets.h"
+
+Savebtn::Savebtn(QGraphicsItem *parent) : PictureControl(Assets::MySave, Anchor::Corner, {}, parent)
+{
+}
