@@ -1,0 +1,163 @@
+#include "Items/Alerts/AlertFrame.h"
+
+#include "MyGraphics/MyDarken.h"
+#include "MyGraphics/Navibutton_Neu.h"
+#include "Screens/MainScreen_handler.h"
+#include "display/Picture.h"
+#include "display/Tween.h"
+#include "eigeneKlasse/AppVars.h"
+#include "myFields/MyTextfield.h"
+#include "myItems/My_balloon.h"
+
+#include <QGraphicsScene>
+#include <QLocale>
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcAlert, "pinvale.dialogs")
+
+namespace {
+Tween::Props toY(double y)
+{
+    Tween::Props p;
+    p.y = y;
+    return p;
+}
+} // namespace
+
+AlertFrame::AlertFrame(int headerSize, QGraphicsItem *parent)
+    : DisplayObject(parent), background_url(AppVars::backgroundurl), m_headerSize(headerSize)
+{
+}
+
+AlertFrame::~AlertFrame() = default;
+
+void AlertFrame::onAddedToStage()
+{
+    // A dialog is never reused: it is built once, the first time it is shown.
+    if (!m_window) build();
+    for (Navibutton_Neu *b : std::as_const(m_pulsing))
+        Tween::pulse(b->bg, QColor(pulseColor), pulseAmount, pulseMs);
+    QPointer<AlertFrame> self(this);
+    Tween::from(this, slideMs, toY(800), Tween::defaultEase(), [self] {
+        if (self) emit self->on_Alertanimation_Complete();
+    });
+}
+
+void AlertFrame::build()
+{
+    m_window = new DisplayObject;
+    // The band takes the presses that land on it, so the screen below does
+    // not react through the dialog, and it keeps the pointer's hover from the
+    // buttons below.
+    m_window->setHitArea(band);
+    m_window->setFlag(ItemClipsChildrenToShape);
+    m_window->setAcceptHoverEvents(true);
+    addChild(m_window);
+
+    m_background = new Picture;
+    m_background->setFallback(AppVars::backgroundurl_alternativ);
+    m_background->setSize(480, 800, Picture::Scale::Stretch);
+    if (!m_background->load(background_url))
+        qCDebug(lcAlert) << "background" << background_url
+                         << "cannot be shown; built-in picture instead";
+    m_window->addChild(m_background);
+
+    m_darken = new MyDarken;
+    m_darken->setAlpha(AppVars::darken);
+    m_window->addChild(m_darken);
+
+    const QLocale locale = QLocale::system();
+    m_header = new MyTextfield;
+    m_header->setFontsize(m_headerSize);
+    m_header->setSize(480, 80);
+    m_header->setPos(0, 150);
+    m_header->setAlign(Qt::AlignHCenter);
+    m_header->setFontcolor(QColor(AppVars::red));
+    m_header->setText(locale.toUpper(header));
+    m_window->addChild(m_header);
+
+    m_message = new MyTextfield;
+    m_message->setFontsize(messageSize());
+    m_message->setSize(460, 330);
+    m_message->setPos(10, 240);
+    m_message->setAlign(Qt::AlignHCenter);
+    m_message->setWordWrap(true);
+    m_message->setFontcolor(QColor(AppVars::white));
+    m_message->setText(locale.toUpper(message));
+    m_window->addChild(m_message);
+
+    buildContent();
+
+    m_balloon = new My_balloon;
+    m_balloon->setSize(100, 100);
+    m_balloon->setPos(370, 60);
+    addChild(m_balloon);
+}
+
+void AlertFrame::addToWindow(DisplayObject *item)
+{
+    m_window->addChild(item);
+}
+
+void AlertFrame::addButton(Navibutton_Neu *button, QPointF centre, double scale,
+                           std::function<void()> onClick)
+{
+    button->setScale(scale);
+    button->setPos(centre);
+    m_window->addChild(button);
+    m_listeners.append(connect(button, &DisplayObject::clicked, this, std::move(onClick)));
+}
+
+void AlertFrame::pulse(Navibutton_Neu *button)
+{
+    if (!m_pulsing.contains(button)) m_pulsing.append(button);
+    if (isOnStage()) Tween::pulse(button->bg, QColor(pulseColor), pulseAmount, pulseMs);
+}
+
+bool AlertFrame::takeAnswer()
+{
+    if (m_answered || m_closing) return false;
+    m_answered = true;
+    return true;
+}
+
+bool AlertFrame::slideOut(bool linear)
+{
+    if (m_closing || !isOnStage()) return false;
+    m_closing = true;
+    // A dialog answered while it still slides in goes down from where it is.
+    Tween::killTweensOf(this);
+    QPointer<AlertFrame> self(this);
+    Tween::to(this, slideMs, toY(800),
+              linear ? QEasingCurve(QEasingCurve::Linear) : Tween::defaultEase(), [self] {
+                  if (self) self->slidOut();
+              });
+    return true;
+}
+
+void AlertFrame::slidOut()
+{
+    QPointer<AlertFrame> self(this);
+    if (MainScreen_handler *ms = MainScreen_handler::instance()) ms->entferneWindows();
+    // A dialog that was not shown on the screen manager goes away by itself.
+    if (self && isOnStage()) {
+        if (auto *p = dynamic_cast<DisplayObject *>(parentItem())) {
+            p->discardChild(this);
+        } else if (scene()) {
+            scene()->removeItem(this);
+            deleteLater();
+        }
+    }
+}
+
+void AlertFrame::onRemovedFromStage()
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_listeners))
+        disconnect(c);
+    m_listeners.clear();
+    for (Navibutton_Neu *b : std::as_const(m_pulsing))
+        Tween::killTweensOf(b->bg);
+    Tween::killTweensOf(this);
+    emit on_Removed_Complete();
+}
