@@ -1,0 +1,85 @@
+#include "Items/Alerts/Alert_Share.h"
+
+#include "Items/Fotopic.h"
+#include "Main.h"
+#include "MyGraphics/MyLargeButton.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "Sprache/Lang.h"
+#include "eigeneKlasse/AppVars.h"
+
+namespace {
+MyLargeButton *preset(const QString &text, QRgb color)
+{
+    auto *b = new MyLargeButton;
+    b->setText(text);
+    b->set_text_color(QColor(color));
+    return b;
+}
+
+void showHomePhotoIcon(bool shown)
+{
+    if (MainScreen_handler *ms = Main::ms())
+        if (ms->position_Screen && ms->position_Screen->fotopic)
+            ms->position_Screen->fotopic->setVisible(shown);
+}
+} // namespace
+
+Alert_Share::Alert_Share(QGraphicsItem *parent) : AlertFrame(60, parent)
+{
+    header = QStringLiteral("SHARE");
+    position_btn = preset(Lang::my_postion, AppVars::green);
+    way_btn = preset(Lang::on_the_way, AppVars::yellow);
+    late_btn = preset(Lang::be_late, AppVars::yellow);
+    help_btn = preset(Lang::need_help, AppVars::red);
+    abort_btn = preset(Lang::abort, AppVars::white);
+}
+
+Alert_Share::~Alert_Share() = default;
+
+void Alert_Share::onAddedToStage()
+{
+    showHomePhotoIcon(false);
+    AlertFrame::onAddedToStage();
+}
+
+void Alert_Share::buildContent()
+{
+    const QList<std::pair<MyLargeButton *, void (Alert_Share::*)()>> rows = {
+        {position_btn, &Alert_Share::on_Position_Click},
+        {way_btn, &Alert_Share::on_Way_Click},
+        {late_btn, &Alert_Share::on_Late_Click},
+        {help_btn, &Alert_Share::on_Help_Click},
+    };
+    double y = 260;
+    for (const auto &[button, event] : rows) {
+        button->setPos(0, y);
+        addToWindow(button);
+        connect(button, &DisplayObject::clicked, this, [this, event = event] { choose(event); });
+        y += 100;
+    }
+    abort_btn->setPos(0, 660);
+    addToWindow(abort_btn);
+    connect(abort_btn, &DisplayObject::clicked, this, [this] {
+        if (takeAnswer())
+            tweenBack();
+    });
+}
+
+void Alert_Share::choose(void (Alert_Share::*event)())
+{
+    if (!takeAnswer())
+        return;
+    emit(this->*event)();
+    tweenBack();
+}
+
+void Alert_Share::tweenBack()
+{
+    if (isClosing())
+        return;
+    AppVars::alertShare_isshown = false;
+    showHomePhotoIcon(true);
+    connect(this, &AlertFrame::on_Removed_Complete, this, &Alert_Share::on_OK_Click);
+    slideOut(false);
+}

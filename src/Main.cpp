@@ -1,0 +1,214 @@
+#include "Main.h"
+
+#include "Items/Alerts/Alert_Policy.h"
+#include "Items/Alerts/Alert_Share.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/Messages.h"
+#include "eigeneKlasse/MyPush.h"
+#include "eigeneKlasse/Settings.h"
+#include "eigeneKlasse/Ticker.h"
+#include "platform/Platform.h"
+#include "speech/Speech.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcMain, "pinvale.main")
+
+namespace {
+Main *g_main = nullptr;
+
+MainScreen_handler *&manager()
+{
+    static MainScreen_handler *m = nullptr;
+    return m;
+}
+
+const QString kPolicyMessage = QStringLiteral(
+    "We use Google Analytics and Google Admob in this app.\n\n"
+    "Google uses device IDs, to personalize content and ads and to analyze traffic to our app.");
+} // namespace
+
+Main::Main()
+{
+    g_main = this;
+    // The manager and the tick source exist before the root object's start-up.
+    if (!manager())
+        manager() = new MainScreen_handler;
+    ticker();
+
+    // 1. Start-up runs when the root object is on the stage (onAddedToStage).
+    // 2. The app ends only through its exit procedure or when the system ends it.
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    // 3. The screen stays awake for the whole run.
+    platform::Platform::device().setKeepAwake(true);
+    // 4. Key presses and activation at application level.
+    qApp->installEventFilter(this);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            on_native_Activate();
+        else
+            on_native_Deactivate();
+    });
+    // 5. The run mode: exactly "Windows 10" is the desktop trial.
+    QString os = Settings::value("OS_NAME");
+    if (os.isEmpty())
+        os = platform::Platform::device().osName();
+    AppVars::mode = os == QLatin1String("Windows 10") ? QStringLiteral("web") : QStringLiteral("mobile");
+}
+
+Main::~Main()
+{
+    if (g_main == this)
+        g_main = nullptr;
+    qApp->removeEventFilter(this);
+    platform::Platform::device().setKeepAwake(false);
+    // The manager is a child of the root once start-up has run.
+    if (manager() && !manager()->parentItem())
+        delete manager();
+    manager() = nullptr;
+}
+
+MainScreen_handler *Main::ms() { return manager(); }
+Ticker *Main::ticker() { return Ticker::getInstance(); }
+Main *Main::instance() { return g_main; }
+
+Stage *Main::stage() const
+{
+    if (!scene() || scene()->views().isEmpty())
+        return nullptr;
+    return qobject_cast<Stage *>(scene()->views().constFirst());
+}
+
+void Main::onAddedToStage()
+{
+    if (!m_started) {
+        m_started = true;
+        onAdd();
+    }
+}
+
+void Main::onAdd()
+{
+    // 1. The stage stretches the design area exactly (Stage does it).
+    // 2. The state: font, background listener, built-in pictures, restore.
+    AppVars::start();
+    m_stateRestored = true;
+    // 3. Version number of the package.
+    AppVars::versionnummer = platform::Platform::device().versionNumber();
+    // 4. Device services and the network type.
+    auto &net = platform::Platform::network();
+    if (net.available())
+        connect(&net, &platform::Network::reachabilityChanged, this, &Main::onNetworkChanged);
+    else
+        qCDebug(lcMain) << "device services unavailable: reachability changes are not followed";
+    AppVars::checkNetwork();
+    // 5. Language and display name.
+    AppVars::set_languages();
+    // 6. Analytics: offered only where the platform has it; nothing to set up otherwise.
+    if (!platform::Platform::analytics().isSupported())
+        qCDebug(lcMain) << "analytics not supported";
+    // 7. Speech probe.
+    AppVars::spu_geht = AppVars::spu()->speech_is_Supported();
+    if (!AppVars::spu_geht)
+        qCDebug(lcMain) << "Speech nicht unterstützt";
+    // 8. Push registration.
+    MyPush::init();
+    // 9. The screen manager and its first screen.
+    addChild(ms());
+    ms()->activate();
+    // 10. The privacy notice on the very first start.
+    if (AppVars::startcounter == 0) {
+        m_policy = new Alert_Policy;
+        m_policy->message = kPolicyMessage;
+        connect(m_policy, &Alert_Policy::on_OK_Click, this, &Main::onPolicy_OK);
+        connect(m_policy, &Alert_Policy::on_More_Info_Click, this, &Main::on_Policy_moreInfo);
+        addChild(m_policy); // above the manager and all its dialogs
+        return;
+    }
+    onAddweiter();
+}
+
+void Main::onAddweiter()
+{
+    AppVars::startcounter += 1;
+    ticker()->start();
+    AppVars::speicherSO();
+}
+
+void Main::onPolicy_OK()
+{
+    m_policy = nullptr;
+    onAddweiter();
+}
+
+QString Main::partnerPrivacyUrl(const QString &code)
+{
+    return QStringLiteral("https://www.google.com/intl/") + code +
+           QStringLiteral("/policies/privacy/partners/");
+}
+
+void Main::on_Policy_moreInfo()
+{
+    m_policy = nullptr;
+    platform::Platform::opener().openUrl(QUrl(partnerPrivacyUrl(AppVars::current_Language)));
+    onAddweiter();
+}
+
+void Main::onNativeKeydown()
+{
+    MainScreen_handler *m = ms();
+    const QString &front = m->active_Screen;
+    if (front == QLatin1String("SavedPositions_Screen") && m->savedPositions_Screen) {
+        m->savedPositions_Screen->onBackKey();
+        return;
+    }
+    if (front == QLatin1String("Position_Screen") && AppVars::alertShare_isshown &&
+        m->position_Screen && m->position_Screen->alshare) {
+        m->position_Screen->alshare->tweenBack();
+        return;
+    }
+    Messages::exit_Screen();
+}
+
+void Main::on_native_Activate()
+{
+    if (Stage *s = stage())
+        s->setHighQuality(true);
+}
+
+void Main::on_native_Deactivate()
+{
+    if (Stage *s = stage())
+        s->setHighQuality(false);
+}
+
+void Main::onNetworkChanged() { AppVars::checkNetwork(); }
+
+void Main::saveBeforeEnd()
+{
+    // Only a state that was restored in this run may be written back: writing
+    // the defaults over a store that was never read would lose it.
+    if (m_stateRestored)
+        AppVars::speicherSO();
+}
+
+bool Main::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
+            // Every press is consumed: the default action would leave the app.
+            if (!key->isAutoRepeat())
+                onNativeKeydown();
+            return true;
+        }
+    }
+    return DisplayObject::eventFilter(watched, event);
+}

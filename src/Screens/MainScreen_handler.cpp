@@ -1,0 +1,210 @@
+#include "Screens/MainScreen_handler.h"
+
+#include "Items/Alerts/Alert_OK.h"
+#include "Items/Alerts/Alert_Yes.h"
+#include "Screens/Overlays/Darken_Screen.h"
+#include "Screens/Overlays/Status_Screen.h"
+#include "Screens/Overlays/Werbung_O_Screen.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/Request_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
+#include "Sprache/Lang.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/PictureLoader.h"
+#include "myItems/Micropic.h"
+#include "myItems/Notipic.h"
+#include "platform/Platform.h"
+#include "speech/Speech.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcScreens, "pinvale.screens")
+
+namespace {
+MainScreen_handler *g_instance = nullptr;
+
+// The desktop trial has no recogniser: these stand in for spoken places.
+const QString kSpokenTestAddress = QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
+const QString kSecondSpokenTestAddress = QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
+} // namespace
+
+MainScreen_handler::MainScreen_handler()
+{
+    g_instance = this;
+    // The overlays exist from the start; activate() puts them on the stage.
+    darken_Screen = new Darken_Screen;
+    screenLayer = new DisplayObject;
+    werbung_O_Screen = new Werbung_O_Screen;
+    status_Screen = new Status_Screen;
+    pictureLoader = new PictureLoader(this);
+    noti = new Notipic;
+    micro = new Micropic;
+    Lang::onAppNameChanged = [this] { werbung_O_Screen->setnewAppName(); };
+}
+
+MainScreen_handler::~MainScreen_handler()
+{
+    if (g_instance == this) {
+        g_instance = nullptr;
+        Lang::onAppNameChanged = nullptr;
+    }
+    // Overlays that never reached the stage are not children yet.
+    if (!m_activated) {
+        delete darken_Screen;
+        delete screenLayer;
+        delete werbung_O_Screen;
+        delete status_Screen;
+        delete noti;
+        delete micro;
+    }
+}
+
+MainScreen_handler *MainScreen_handler::instance() { return g_instance; }
+
+void MainScreen_handler::activate()
+{
+    if (m_activated)
+        return;
+    m_activated = true;
+
+    darken_Screen->setAlpha(AppVars::darken);
+    addChild(darken_Screen);
+    pictureLoader->loadIMG(); // puts background_holder below the darkening
+
+    addChild(screenLayer);
+    addChild(werbung_O_Screen);
+    addChild(status_Screen);
+
+    noti->setPos(-50, 60);
+    noti->setVisible(false);
+    addChild(noti);
+    connect(noti, &DisplayObject::clicked, this, &MainScreen_handler::on_Noti_Btn_Click);
+
+    micro->setPos(410, 10);
+    micro->setVisible(false);
+    addChild(micro);
+    connect(micro, &DisplayObject::clicked, this, &MainScreen_handler::on_Micro_Click);
+
+    if (AppVars::spu_geht) {
+        connect(AppVars::spu(), &Speech::SPEECH_Voice_recognized, this,
+                &MainScreen_handler::onSpeechRecognized);
+        connect(AppVars::spu(), &Speech::SPEECH_Voice_not_recognized, this,
+                &MainScreen_handler::onSpeechNotRecognized);
+    }
+
+    // The first screen is built without switchTo: active_Screen already names
+    // it and the microphone stays hidden.
+    auto *first = new Request_Screen;
+    request_Screen = first;
+    screenLayer->addChild(first);
+}
+
+bool MainScreen_handler::isKnownScreen(const QString &screenName)
+{
+    return screenName == QLatin1String("Position_Screen") ||
+           screenName == QLatin1String("Request_Screen") ||
+           screenName == QLatin1String("SavedPositions_Screen");
+}
+
+DisplayObject *MainScreen_handler::currentScreen() const
+{
+    const auto screens = screenLayer->displayChildren();
+    return screens.isEmpty() ? nullptr : screens.last();
+}
+
+void MainScreen_handler::switchTo(const QString &screenName)
+{
+    if (!isKnownScreen(screenName)) {
+        qCWarning(lcScreens) << "switchTo: no screen" << screenName << "in this build; staying on"
+                             << active_Screen;
+        return;
+    }
+    active_Screen = screenName;
+
+    micro->setVisible(AppVars::spu_geht && screenName != QLatin1String("Places_Screen") &&
+                      screenName != QLatin1String("Request_Screen"));
+
+    if (DisplayObject *old = currentScreen())
+        screenLayer->discardChild(old);
+
+    if (platform::Platform::analytics().isSupported())
+        platform::Platform::analytics().screenView(AppVars::filename + QLatin1Char(' ') + screenName);
+
+    QString toBuild = screenName;
+    // The first run after installation shows the feature tour in place of the
+    // home screen — when this build has the tour.
+    if (screenName == QLatin1String("Position_Screen") && AppVars::startcounter == 1 &&
+        AppVars::firstStart && isKnownScreen(QStringLiteral("Tutorial_Screen"))) {
+        toBuild = QStringLiteral("Tutorial_Screen");
+        active_Screen = toBuild;
+    }
+    screenLayer->addChild(build(toBuild));
+}
+
+DisplayObject *MainScreen_handler::build(const QString &screenName)
+{
+    if (screenName == QLatin1String("Position_Screen")) {
+        auto *s = new Position_Screen;
+        position_Screen = s;
+        return s;
+    }
+    if (screenName == QLatin1String("SavedPositions_Screen")) {
+        auto *s = new SavedPositions_Screen;
+        savedPositions_Screen = s;
+        return s;
+    }
+    auto *s = new Request_Screen;
+    request_Screen = s;
+    return s;
+}
+
+void MainScreen_handler::entferneWindows()
+{
+    const auto kids = displayChildren();
+    for (DisplayObject *child : kids) {
+        if (qobject_cast<Alert_OK *>(child) || qobject_cast<Alert_Yes *>(child))
+            discardChild(child);
+    }
+    emit on_windows_entfernt();
+}
+
+void MainScreen_handler::on_Noti_Btn_Click()
+{
+    auto *alert = new Alert_OK;
+    alert->message = Lang::server_choose;
+    addChild(alert);
+}
+
+void MainScreen_handler::on_Micro_Click()
+{
+    if (AppVars::mode == QLatin1String("web")) {
+        if (active_Screen != QLatin1String("Places_Screen")) {
+            AppVars::comes_from_speech = true;
+            AppVars::speechString = kSpokenTestAddress;
+            switchTo(QStringLiteral("Places_Screen"));
+        } else {
+            AppVars::comes_from_speech = false;
+            AppVars::speechString = kSecondSpokenTestAddress;
+            qCDebug(lcScreens) << "test address for the open search dialog";
+        }
+        return;
+    }
+    if (AppVars::spu_geht) {
+        AppVars::spu()->init(Lang::wich_place);
+        AppVars::spu()->listen();
+    }
+}
+
+void MainScreen_handler::onSpeechRecognized(const QString &text)
+{
+    if (active_Screen != QLatin1String("Places_Screen")) {
+        AppVars::comes_from_speech = true;
+        AppVars::speechString = text;
+        switchTo(QStringLiteral("Places_Screen"));
+    } else {
+        AppVars::comes_from_speech = false;
+        AppVars::speechString = text;
+    }
+}
+
+void MainScreen_handler::onSpeechNotRecognized() { qCDebug(lcScreens) << "speech not recognised"; }

@@ -1,0 +1,238 @@
+#include "Screens/Position_Screen.h"
+
+#include "Items/Alerts/Alert_Share.h"
+#include "Items/Fotopic.h"
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
+#include "Sprache/Lang.h"
+#include "display/Tween.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/Messages.h"
+#include "eigeneKlasse/PositionExport.h"
+#include "myItems/Deletebtn.h"
+#include "myItems/Refreshbtn.h"
+#include "myItems/Savebtn.h"
+#include "myItems/Searchbtn.h"
+#include "myItems/SettingsGreen_btn.h"
+#include "myListinlays/Inlay_Positions_neu.h"
+#include "platform/Platform.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+namespace {
+constexpr int kSlide = 500;
+// Where the elements rest and where they come from.
+constexpr double kRowY = 190;
+constexpr double kRefreshX = 265, kRefreshY = 120;
+constexpr double kBottomY = 640;
+constexpr double kSettingsX = 20, kSavedX = 200, kSearchX = 380;
+constexpr double kFotoX = 10, kFotoY = 130;
+} // namespace
+
+Position_Screen::Position_Screen() = default;
+
+Position_Screen::~Position_Screen()
+{
+    if (fotopic)
+        delete fotopic.data();
+}
+
+void Position_Screen::onAddedToStage()
+{
+    MainScreen_handler *ms = Main::ms();
+    ms->status_Screen->set_Status(Lang::position);
+    Messages::exitscreenisshown = false;
+
+    // The texts and the prepared record, from the clock and the state now.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString zeit = AppVars::convert_date_to_Hour_inclSecond(now);
+    const QString datum = AppVars::convert_date_to_Date_fullYear(now);
+    const QString lat = PositionFormat::latitudeText(AppVars::letztlat);
+    const QString lon = PositionFormat::longitudeText(AppVars::letztlon);
+    const QString acc = PositionFormat::accuracyText(AppVars::letztacc);
+
+    PositionVO rec;
+    rec.adresse = AppVars::adresse;
+    rec.adresse_unformated = AppVars::adresse_unformated;
+    rec.letztlat = AppVars::letztlat;
+    rec.letztlon = AppVars::letztlon;
+    rec.breitengrad = lat;
+    rec.laengengrad = lon;
+    rec.genauigkeit = acc;
+    rec.datum = datum;
+    rec.zeit = zeit;
+    rec.url = QString();
+    AppVars::positionVO = rec;
+
+    row = new Inlay_Positions_neu;
+    row->datumtext = datum + QStringLiteral("   ") + zeit;
+    row->adressetext = AppVars::adresse;
+    row->mylatlon = lat + QStringLiteral("  ") + lon;
+    row->myacc = acc;
+    addChild(row);
+    row->del_btn->setVisible(false);
+    row->save_btn->setVisible(true);
+    connect(row, &Inlay_Positions_neu::on_Maps_Click, this, &Position_Screen::onMaps);
+    connect(row, &Inlay_Positions_neu::on_Share_Click, this, &Position_Screen::onShare);
+    connect(row, &Inlay_Positions_neu::on_Save_Click, this, [this] {
+        save_clicked = true;
+        leave();
+    });
+    // In the middle of the screen, between refresh icon and bottom icons.
+    const double rowY = std::max(kRowY, 400 - row->contentHeight() / 2);
+    row->setY(-row->contentHeight());
+    Tween::to(row, kSlide, {.y = rowY});
+
+    settingsBtn = new SettingsGreen_btn;
+    settingsBtn->setPos(-100, kBottomY);
+    addChild(settingsBtn);
+    connect(settingsBtn, &DisplayObject::clicked, this, [this] {
+        settings_clicked = true;
+        leave();
+    });
+    Tween::to(settingsBtn, kSlide, {.x = kSettingsX});
+
+    savedBtn = new Savebtn;
+    savedBtn->setPos(kSavedX, 800);
+    savedBtn->setVisible(!AppVars::positionarr.isEmpty());
+    addChild(savedBtn);
+    connect(savedBtn, &DisplayObject::clicked, this, [this] {
+        saved_positons_clicked = true;
+        leave();
+    });
+    Tween::to(savedBtn, kSlide, {.y = kBottomY});
+
+    searchBtn = new Searchbtn;
+    searchBtn->setPos(480, kBottomY);
+    addChild(searchBtn);
+    connect(searchBtn, &DisplayObject::clicked, this, [this] {
+        search_clicked = true;
+        leave();
+    });
+    Tween::to(searchBtn, kSlide, {.x = kSearchX});
+
+    refreshBtn = new Refreshbtn;
+    refreshBtn->setPos(kRefreshX, -100);
+    addChild(refreshBtn);
+    connect(refreshBtn, &DisplayObject::clicked, this, [this] {
+        refresh_clicked = true;
+        leave();
+    });
+    Tween::to(refreshBtn, kSlide, {.y = kRefreshY});
+
+    // The photo icon floats on the manager's own layer, above the screens.
+    fotopic = new Fotopic;
+    fotopic->setPos(-100, kFotoY);
+    ms->addChild(fotopic);
+    connect(fotopic, &DisplayObject::clicked, this, [this] {
+        AppVars::comes_from_search = false;
+        AppVars::bild_mit_camera = true;
+        AppVars::Fastfotoshare = true;
+        medium_clicked = true;
+        leave();
+    });
+    Tween::to(fotopic, kSlide, {.x = kFotoX});
+}
+
+void Position_Screen::onRemovedFromStage()
+{
+    if (fotopic)
+        fotopic->deleteLater();
+}
+
+void Position_Screen::leave()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    Tween::to(row, kSlide, {.y = -row->contentHeight() - 50});
+    Tween::to(settingsBtn, kSlide, {.x = -120});
+    Tween::to(savedBtn, kSlide, {.y = 800});
+    Tween::to(searchBtn, kSlide, {.x = 500});
+    if (fotopic)
+        Tween::to(fotopic, kSlide, {.x = -120});
+    Tween::to(refreshBtn, kSlide, {.y = -120}, Tween::defaultEase(), [this] { afterSlideOut(); });
+}
+
+void Position_Screen::afterSlideOut()
+{
+    MainScreen_handler *ms = Main::ms();
+    if (medium_clicked)
+        return ms->switchTo(QStringLiteral("Camera_Screen"));
+    if (search_clicked)
+        return ms->switchTo(QStringLiteral("Places_Screen"));
+    if (settings_clicked)
+        return ms->switchTo(QStringLiteral("Settings_Screen"));
+    if (saved_positons_clicked)
+        return ms->switchTo(QStringLiteral("SavedPositions_Screen"));
+    if (refresh_clicked)
+        return ms->switchTo(QStringLiteral("Request_Screen"));
+    if (save_clicked) {
+        storePosition();
+        ms->switchTo(QStringLiteral("SavedPositions_Screen"));
+    }
+}
+
+void Position_Screen::storePosition()
+{
+    const bool noAddress = AppVars::adresse == Lang::no_local_query;
+    const QString lat4 = PositionFormat::fourDecimals(AppVars::letztlat);
+    const QString lon4 = PositionFormat::fourDecimals(AppVars::letztlon);
+    QString carried;
+    auto &list = AppVars::positionarr;
+    for (qsizetype i = 0; i < list.size();) {
+        const PositionVO &r = list.at(i);
+        const bool match = noAddress ? (PositionFormat::fourDecimals(r.letztlat) == lat4 &&
+                                        PositionFormat::fourDecimals(r.letztlon) == lon4)
+                                     : r.adresse == AppVars::adresse;
+        if (!match) {
+            ++i;
+            continue;
+        }
+        if (!r.url.isEmpty())
+            carried = r.url;
+        list.removeAt(i);
+    }
+    AppVars::positionVO.url = carried;
+    list.prepend(AppVars::positionVO);
+    AppVars::speicherSO();
+}
+
+void Position_Screen::onMaps()
+{
+    // The coordinates at the moment of the tap, which may be newer than the row's.
+    platform::Platform::opener().openUrl(
+        QUrl(PositionExport::mapLink(AppVars::letztlat, AppVars::letztlon)));
+}
+
+void Position_Screen::onShare()
+{
+    if (alshare)
+        return;
+    alshare = new Alert_Share;
+    connect(alshare, &Alert_Share::on_Position_Click, this, [this] { onPreset(Lang::my_postion); });
+    connect(alshare, &Alert_Share::on_Way_Click, this, [this] { onPreset(Lang::on_the_way); });
+    connect(alshare, &Alert_Share::on_Late_Click, this, [this] { onPreset(Lang::be_late); });
+    connect(alshare, &Alert_Share::on_Help_Click, this, [this] { onPreset(Lang::need_help); });
+    AppVars::alertShare_isshown = true;
+    Main::ms()->addChild(alshare);
+}
+
+void Position_Screen::onPreset(const QString &text)
+{
+    general_message = text;
+    connect(Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
+            &Position_Screen::onWindowsGone, Qt::UniqueConnection);
+}
+
+void Position_Screen::onWindowsGone()
+{
+    disconnect(Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
+               &Position_Screen::onWindowsGone);
+    // Shared only once the dialog has gone, never while it is on the screen.
+    const QString text = PositionExport::positionShareText(general_message, AppVars::adresse,
+                                                           AppVars::letztlat, AppVars::letztlon);
+    platform::Platform::share().shareText(general_message, text);
+}

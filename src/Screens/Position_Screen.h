@@ -1,0 +1,60 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QPointer>
+
+class Alert_Share;
+class Fotopic;
+class Inlay_Positions_neu;
+class Refreshbtn;
+class Savebtn;
+class Searchbtn;
+class SettingsGreen_btn;
+
+/**
+ * The home screen: the current fix as one position row, with store, share,
+ * map, photo, search, stored positions, settings and refresh.
+ */
+class Position_Screen : public DisplayObject {
+    Q_OBJECT
+public:
+    Position_Screen();
+    ~Position_Screen() override;
+
+    bool medium_clicked = false;
+    bool search_clicked = false;
+    bool settings_clicked = false;
+    bool saved_positons_clicked = false;
+    bool refresh_clicked = false;
+    bool save_clicked = false;
+    QString general_message;
+
+    /** The photo icon, on the manager's layer while the screen is shown. */
+    QPointer<Fotopic> fotopic;
+    /** The share dialog while it exists. */
+    QPointer<Alert_Share> alshare;
+
+    Inlay_Positions_neu *row = nullptr;
+    SettingsGreen_btn *settingsBtn = nullptr;
+    Savebtn *savedBtn = nullptr;
+    Searchbtn *searchBtn = nullptr;
+    Refreshbtn *refreshBtn = nullptr;
+
+    /** Stores the prepared record at the front of the list (replacing the same place). */
+    static void storePosition();
+
+protected:
+    void onAddedToStage() override;
+    void onRemovedFromStage() override;
+
+private:
+    void leave();
+    void afterSlideOut();
+    void onMaps();
+    void onShare();
+    void onPreset(const QString &text);
+    void onWindowsGone();
+
+    bool m_leaving = false;
+};

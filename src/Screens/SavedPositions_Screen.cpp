@@ -1,0 +1,410 @@
+#include "Screens/SavedPositions_Screen.h"
+
+#include "Items/Alerts/Alert_Name.h"
+#include "Items/Alerts/Alert_OK.h"
+#include "Items/Alerts/Alert_Photo_Neu.h"
+#include "Items/Alerts/Alert_Transfer.h"
+#include "Items/Alerts/Alert_Yes.h"
+#include "Items/Fotopic.h"
+#include "myItems/Editbtn.h"
+#include "myItems/Vcardbtn.h"
+#include "Main.h"
+#include "MyGraphics/MyMediumButton.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
+#include "Sprache/Lang.h"
+#include "display/Tween.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/Exporter.h"
+#include "eigeneKlasse/PositionExport.h"
+#include "myListinlays/Inlay_Positions_neu.h"
+#include "myListinlays/MyList.h"
+#include "platform/Platform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QThreadPool>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcSaved, "pinvale.saved")
+
+namespace {
+constexpr int kSlide = 500;
+constexpr double kListY = 125;
+constexpr double kButtonsY = 670;
+// Rows are built only this far beyond the visible window.
+constexpr double kBuildMargin = 600;
+
+// Gives the list's content its full height while only some rows exist.
+class ContentSpacer : public DisplayObject {
+public:
+    explicit ContentSpacer(double height) : m_rect(0, 0, 1, height) {}
+    QRectF boundingRect() const override { return m_rect; }
+
+private:
+    QRectF m_rect;
+};
+} // namespace
+
+SavedPositions_Screen::SavedPositions_Screen() = default;
+SavedPositions_Screen::~SavedPositions_Screen() = default;
+
+QString SavedPositions_Screen::countLine()
+{
+    return Lang::saved_pinvale + QStringLiteral(" - ") + QString::number(AppVars::positionarr.size());
+}
+
+void SavedPositions_Screen::onAddedToStage()
+{
+    Main::ms()->status_Screen->set_Status(countLine());
+
+    list = new MyList(540);
+    list->setPos(0, 800);
+    addChild(list);
+    connect(list->mc, &QGraphicsObject::yChanged, this, &SavedPositions_Screen::updateVisibleRows);
+    fillList();
+    Tween::to(list, kSlide, {.y = kListY});
+
+    backBtn = new MyMediumButton;
+    backBtn->setText(Lang::back);
+    backBtn->set_text_color(AppVars::green);
+    backBtn->setPos(-240, kButtonsY);
+    addChild(backBtn);
+    connect(backBtn, &DisplayObject::clicked, this, &SavedPositions_Screen::on_Back_Click);
+    Tween::to(backBtn, kSlide, {.x = 0});
+
+    transferBtn = new MyMediumButton;
+    transferBtn->setText(Lang::transfer);
+    transferBtn->set_text_color(AppVars::red);
+    transferBtn->setPos(480, kButtonsY);
+    addChild(transferBtn);
+    connect(transferBtn, &DisplayObject::clicked, this, &SavedPositions_Screen::onTransfer);
+    Tween::to(transferBtn, kSlide, {.x = 240});
+}
+
+void SavedPositions_Screen::fillList()
+{
+    list->mc->removeChildren();
+    m_built.clear();
+    m_offsets.clear();
+    m_offsets.reserve(AppVars::positionarr.size() + 1);
+    double y = 0;
+    for (const PositionVO &r : AppVars::positionarr) {
+        m_offsets.append(y);
+        y += Inlay_Positions_neu::measure(r.datum, r.myname_text, r.adresse, r.genauigkeit);
+    }
+    m_offsets.append(y);
+    // The content keeps its full height while only rows near the window exist.
+    list->mc->addChild(new ContentSpacer(y));
+    updateVisibleRows();
+    Main::ms()->status_Screen->set_Status(countLine());
+}
+
+void SavedPositions_Screen::updateVisibleRows()
+{
+    if (!list)
+        return;
+    const int n = int(AppVars::positionarr.size());
+    const double top = -list->mc->y() - kBuildMargin;
+    const double bottom = -list->mc->y() + list->windowHeight() + kBuildMargin;
+    // First row whose bottom is below `top`.
+    const auto first = std::upper_bound(m_offsets.cbegin(), m_offsets.cend() - 1, top);
+    int from = std::max(0, int(first - m_offsets.cbegin()) - 1);
+    int to = from;
+    while (to < n && m_offsets[to] < bottom)
+        ++to;
+
+    for (auto it = m_built.begin(); it != m_built.end();) {
+        if (it.key() < from || it.key() >= to) {
+            list->mc->discardChild(it.value());
+            it = m_built.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (int i = from; i < to; ++i) {
+        if (m_built.contains(i))
+            continue;
+        const PositionVO &r = AppVars::positionarr.at(i);
+        auto *row = new Inlay_Positions_neu;
+        row->myindex = i;
+        row->myname_text = r.myname_text;
+        row->adressetext = r.adresse;
+        row->datumtext = r.datum + QStringLiteral("     ") + r.zeit;
+        row->mylatlon = r.breitengrad + QStringLiteral("  ") + r.laengengrad;
+        row->myacc = r.genauigkeit;
+        row->foto_url = r.url;
+        row->setPos(-10, m_offsets[i]); // the row's 460-wide text column fills the window
+        list->mc->addChild(row);
+        row->vcard->setVisible(true);
+        row->edit_btn->setVisible(true);
+        row->fotopic->setVisible(true);
+        connect(row, &Inlay_Positions_neu::on_Maps_Click, this, &SavedPositions_Screen::onMaps);
+        connect(row, &Inlay_Positions_neu::on_Share_Click, this, &SavedPositions_Screen::onShare);
+        connect(row, &Inlay_Positions_neu::on_VCard_Click, this, &SavedPositions_Screen::onVCard);
+        connect(row, &Inlay_Positions_neu::on_Name_Click, this, &SavedPositions_Screen::onName);
+        connect(row, &Inlay_Positions_neu::on_Photo_Click, this, &SavedPositions_Screen::onPhoto);
+        connect(row, &Inlay_Positions_neu::on_delete_Click, this, &SavedPositions_Screen::onDelete);
+        m_built.insert(i, row);
+    }
+}
+
+QList<Inlay_Positions_neu *> SavedPositions_Screen::rows() const
+{
+    QList<Inlay_Positions_neu *> out;
+    auto keys = m_built.keys();
+    std::sort(keys.begin(), keys.end());
+    for (int k : keys)
+        out.append(m_built.value(k));
+    return out;
+}
+
+int SavedPositions_Screen::rowOf(const QString &i) const
+{
+    bool ok = false;
+    const int n = i.toInt(&ok);
+    return ok && n >= 0 && n < AppVars::positionarr.size() ? n : -1;
+}
+
+void SavedPositions_Screen::on_Back_Click() { leave(); }
+
+void SavedPositions_Screen::leave()
+{
+    if (m_leaving)
+        return;
+    m_leaving = true;
+    Tween::to(backBtn, kSlide, {.x = -240});
+    Tween::to(transferBtn, kSlide, {.x = 480});
+    Tween::to(list, kSlide, {.y = 800}, Tween::defaultEase(), [this] {
+        if (medium_clicked) {
+            AppVars::comes_from_search = true;
+            Main::ms()->switchTo(QStringLiteral("Camera_Screen"));
+        } else {
+            Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+        }
+    });
+}
+
+void SavedPositions_Screen::onBackKey()
+{
+    if (AppVars::alertname_is_shown && alert_Name)
+        return alert_Name->confirm();
+    if (AppVars::pic_is_shown && alert_Photo_Neu)
+        return alert_Photo_Neu->onHolder_Click();
+    if (AppVars::alertVcard_isshown && alert_Vcard)
+        return alert_Vcard->on_Back_click();
+    if (AppVars::alertDelete_isshown && alert_Delete)
+        return alert_Delete->on_Back_click();
+    if (AppVars::alertTransfer_isshown && alert_transfer)
+        return alert_transfer->tweenBack();
+    on_Back_Click();
+}
+
+void SavedPositions_Screen::onMaps(const QString &i)
+{
+    const int n = rowOf(i);
+    if (n < 0)
+        return;
+    const PositionVO &r = AppVars::positionarr.at(n);
+    platform::Platform::opener().openUrl(QUrl(PositionExport::mapLink(r.letztlat, r.letztlon)));
+}
+
+void SavedPositions_Screen::onShare(const QString &i)
+{
+    const int n = rowOf(i);
+    if (n < 0)
+        return;
+    const PositionVO &r = AppVars::positionarr.at(n);
+    platform::Platform::share().shareText(r.adresse, PositionExport::rowShareText(r));
+    auto &analytics = platform::Platform::analytics();
+    if (analytics.isSupported())
+        analytics.event(QStringLiteral("shareEvents"), QStringLiteral("share"),
+                        AppVars::filename + QStringLiteral("Text_Share"));
+}
+
+void SavedPositions_Screen::onVCard(const QString &i)
+{
+    const int n = rowOf(i);
+    if (n < 0)
+        return;
+    index = n;
+    auto *q = new Alert_Yes;
+    q->header = QStringLiteral("VCARD->Phone ?");
+    q->message = AppVars::positionarr.at(n).adresse;
+    alert_Vcard = q;
+    AppVars::alertVcard_isshown = true;
+    connect(q, &Alert_Yes::on_NO_Click, this, [] { AppVars::alertVcard_isshown = false; });
+    connect(q, &Alert_Yes::on_YES_Click, this, [this] {
+        AppVars::alertVcard_isshown = false;
+        auto *ms = Main::ms();
+        auto conn = std::make_shared<QMetaObject::Connection>();
+        *conn = connect(ms, &MainScreen_handler::on_windows_entfernt, this, [this, conn] {
+            disconnect(*conn);
+            if (index < 0 || index >= AppVars::positionarr.size())
+                return;
+            m_exporter = new Exporter(this);
+            connect(m_exporter, &Exporter::failed, this, &SavedPositions_Screen::showError);
+            m_exporter->vcardExport(index);
+        });
+    });
+    Main::ms()->addChild(q);
+}
+
+void SavedPositions_Screen::onName(const QString &i)
+{
+    const int n = rowOf(i);
+    if (n < 0)
+        return;
+    index = n;
+    auto *dlg = new Alert_Name;
+    alert_Name = dlg;
+    AppVars::alertname_is_shown = true;
+    connect(dlg, &Alert_Name::on_OK_Click, this, [this](const QString &text) {
+        AppVars::alertname_is_shown = false;
+        Main::ms()->status_Screen->set_Status(countLine());
+        if (index >= 0 && index < AppVars::positionarr.size())
+            AppVars::positionarr[index].myname_text = text.isEmpty() ? QStringLiteral("VCard") : text;
+        fillList();
+    });
+    Main::ms()->addChild(dlg);
+    dlg->setText(AppVars::positionarr.at(n).myname_text);
+    Main::ms()->status_Screen->set_Status(Lang::name);
+}
+
+void SavedPositions_Screen::onPhoto(const QString &i)
+{
+    const int n = rowOf(i);
+    if (n < 0)
+        return;
+    AppVars::foto_index = n;
+    index = n;
+    const PositionVO &r = AppVars::positionarr.at(n);
+    if (r.url.isEmpty()) {
+        AppVars::myfakeadress = r.adresse;
+        AppVars::mysearchlat = r.letztlat;
+        AppVars::mysearchlon = r.letztlon;
+        AppVars::bild_mit_camera = false;
+        AppVars::Fastfotoshare = true;
+        medium_clicked = true;
+        leave();
+        return;
+    }
+    auto *viewer = new Alert_Photo_Neu;
+    viewer->url = r.url;
+    viewer->index = n;
+    alert_Photo_Neu = viewer;
+    connect(viewer, &Alert_Photo_Neu::on_maps_Click, this, &SavedPositions_Screen::onMaps);
+    connect(viewer, &Alert_Photo_Neu::on_share_Click, this, [this](const QString &idx) {
+        const int k = rowOf(idx);
+        if (k < 0)
+            return;
+        const PositionVO &rec = AppVars::positionarr.at(k);
+        if (AppVars::mode == QLatin1String("web")) {
+            platform::Platform::opener().openFile(rec.url);
+            return;
+        }
+        platform::Platform::share().shareFile(rec.url, rec.adresse, PositionExport::photoShareText(rec));
+        auto &analytics = platform::Platform::analytics();
+        if (analytics.isSupported())
+            analytics.event(QStringLiteral("shareEvents"), QStringLiteral("share"),
+                            AppVars::filename + QStringLiteral("Photo_Share"));
+    });
+    connect(viewer, &Alert_Photo_Neu::on_delete_Click, this, [this](const QString &idx) {
+        const int k = rowOf(idx);
+        if (k < 0)
+            return;
+        deletePhotoFile(AppVars::positionarr.at(k).url);
+        AppVars::positionarr[k].url.clear();
+        fillList();
+    });
+    Main::ms()->addChild(viewer);
+}
+
+void SavedPositions_Screen::onDelete(const QString &i)
+{
+    const int n = rowOf(i);
+    if (n < 0)
+        return;
+    index = n;
+    auto *q = new Alert_Yes;
+    q->header = Lang::delete_me;
+    q->message = AppVars::positionarr.at(n).adresse;
+    alert_Delete = q;
+    AppVars::alertDelete_isshown = true;
+    connect(q, &Alert_Yes::on_YES_Click, this, [this] {
+        if (index < 0 || index >= AppVars::positionarr.size())
+            return;
+        deletePhotoFile(AppVars::positionarr.at(index).url);
+        AppVars::positionarr.removeAt(index);
+        AppVars::speicherSO();
+        fillList();
+        Main::ms()->status_Screen->set_Status(countLine());
+        if (AppVars::positionarr.isEmpty())
+            Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+    });
+    Main::ms()->addChild(q);
+}
+
+void SavedPositions_Screen::onTransfer()
+{
+    csv_export_clicked = wifi_export_clicked = wifi_import_clicked = false;
+    auto *dlg = new Alert_Transfer;
+    alert_transfer = dlg;
+    connect(dlg, &Alert_Transfer::on_CSV_Click, this, [this] { csv_export_clicked = true; });
+    connect(dlg, &Alert_Transfer::on_Wifi_Export_Click, this, [this] { wifi_export_clicked = true; });
+    connect(dlg, &Alert_Transfer::on_Wifi_Import_Click, this, [this] { wifi_import_clicked = true; });
+    connect(dlg, &Alert_Transfer::on_Removed_Complete, this, [this] {
+        if (csv_export_clicked) {
+            m_exporter = new Exporter(this);
+            connect(m_exporter, &Exporter::failed, this, &SavedPositions_Screen::showError);
+            m_exporter->csvExport();
+        } else if (wifi_export_clicked || wifi_import_clicked) {
+            // The Wi-Fi exchange between phones is not part of this build yet.
+            qCDebug(lcSaved) << "Wi-Fi exchange chosen:" << (wifi_export_clicked ? "export" : "import");
+        }
+    });
+    AppVars::alertTransfer_isshown = true;
+    Main::ms()->addChild(dlg);
+}
+
+void SavedPositions_Screen::showError(const QString &message)
+{
+    auto *alert = new Alert_OK;
+    alert->message = message;
+    Main::ms()->addChild(alert);
+}
+
+bool SavedPositions_Screen::isOwnFile(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    const QString canonical = QFileInfo(file).canonicalFilePath();
+    const QStringList own = {
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/") +
+            AppVars::shortname,
+    };
+    for (const QString &dir : own) {
+        const QString d = QFileInfo(dir).canonicalFilePath();
+        if (!d.isEmpty() && !canonical.isEmpty() && canonical.startsWith(d + QLatin1Char('/')))
+            return true;
+    }
+    return false;
+}
+
+void SavedPositions_Screen::deletePhotoFile(const QString &path)
+{
+    // Only the app's own photo files are deleted: a record received from
+    // another phone may carry any path at all.
+    if (!QFileInfo::exists(path))
+        return;
+    if (!isOwnFile(path)) {
+        qCDebug(lcSaved) << "photo outside the app's folders is left alone";
+        return;
+    }
+    QThreadPool::globalInstance()->start([path] { QFile::remove(path); });
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QPointer>
+
+class Alert_Name;
+class Alert_Photo_Neu;
+class Alert_Transfer;
+class Alert_Yes;
+class Exporter;
+class Inlay_Positions_neu;
+class MyList;
+class MyMediumButton;
+
+/**
+ * The stored positions, newest first, each as a position row with its
+ * actions: map, share, vCard, rename, photo and delete; "exchange" sends the
+ * whole list as CSV or trades it over Wi-Fi.
+ */
+class SavedPositions_Screen : public DisplayObject {
+    Q_OBJECT
+public:
+    SavedPositions_Screen();
+    ~SavedPositions_Screen() override;
+
+    int index = 0;
+    bool csv_export_clicked = false;
+    bool wifi_export_clicked = false;
+    bool wifi_import_clicked = false;
+    bool medium_clicked = false;
+
+    QPointer<Alert_Name> alert_Name;
+    QPointer<Alert_Photo_Neu> alert_Photo_Neu;
+    QPointer<Alert_Yes> alert_Vcard;
+    QPointer<Alert_Yes> alert_Delete;
+    QPointer<Alert_Transfer> alert_transfer;
+
+    MyList *list = nullptr;
+    MyMediumButton *backBtn = nullptr;
+    MyMediumButton *transferBtn = nullptr;
+
+    /** The list's back button: slide out, then back to the home screen. */
+    void on_Back_Click();
+    /** The hardware back key on this screen (dialogs first, then back). */
+    void onBackKey();
+    /** Rebuilds the rows from AppVars.positionarr and sets the count line. */
+    void fillList();
+    /** The rows currently built (only those near the visible window). */
+    QList<Inlay_Positions_neu *> rows() const;
+    /** The count line: "stored position - 3". */
+    static QString countLine();
+
+    /** Whether `path` lies inside one of the app's own folders (only such files are deleted). */
+    static bool isOwnFile(const QString &path);
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    void leave();
+    void onMaps(const QString &i);
+    void onShare(const QString &i);
+    void onVCard(const QString &i);
+    void onName(const QString &i);
+    void onPhoto(const QString &i);
+    void onDelete(const QString &i);
+    void onTransfer();
+    void showError(const QString &message);
+    void updateVisibleRows();
+    void deletePhotoFile(const QString &path);
+    int rowOf(const QString &i) const;
+
+    QList<double> m_offsets; // top of each record's row in the content
+    QHash<int, Inlay_Positions_neu *> m_built;
+    QPointer<Exporter> m_exporter;
+    bool m_leaving = false;
+};

@@ -1,0 +1,166 @@
+#include "myListinlays/Inlay_Positions_neu.h"
+
+#include "Items/Fotopic.h"
+#include "eigeneKlasse/AppVars.h"
+#include "myItems/Deletebtn.h"
+#include "myItems/Editbtn.h"
+#include "myItems/Mapsbtn.h"
+#include "myItems/Savebtn.h"
+#include "myItems/Sharebtn.h"
+#include "myItems/Vcardbtn.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace {
+constexpr double kTextX = 10, kTextW = 460;
+constexpr double kIconStrip = 60; // room for the icons along the bottom edge
+} // namespace
+
+Inlay_Positions_neu::Inlay_Positions_neu() = default;
+
+namespace {
+QFont fontOf(int size)
+{
+    QFont f(AppVars::s3);
+    f.setPixelSize(size);
+    return f;
+}
+
+// Height of a centred, word-wrapped text 460 wide. Most address lines fit on
+// one line, which a single advance measurement tells; only longer ones are
+// laid out in full.
+double wrappedHeight(const QString &text, const QFontMetricsF &fm)
+{
+    if (text.isEmpty())
+        return 0;
+    double h = 0;
+    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (fm.horizontalAdvance(line.toString()) <= kTextW)
+            h += fm.height();
+        else
+            h += fm.boundingRect(QRectF(0, 0, kTextW, 100000), Qt::AlignHCenter | Qt::TextWordWrap,
+                                 line.toString())
+                     .height();
+    }
+    return std::max(h, fm.height());
+}
+} // namespace
+
+double Inlay_Positions_neu::measure(const QString &datum, const QString &name,
+                                    const QString &address, const QString &accuracy)
+{
+    static const QFontMetricsF small(fontOf(15));
+    static const QFontMetricsF large(fontOf(30));
+    double y = 5;
+    if (!datum.isEmpty())
+        y += small.height();
+    y += 5;
+    y += wrappedHeight(name, large);
+    y += wrappedHeight(address, large);
+    y += 10;
+    y += small.height(); // coordinates line
+    if (!accuracy.isEmpty())
+        y += small.height();
+    y += kIconStrip;
+    return y + 1;
+}
+
+void Inlay_Positions_neu::onAddedToStage()
+{
+    if (!m_built)
+        build();
+}
+
+void Inlay_Positions_neu::addBlock(const QString &text, int size, QRgb color, double &y, bool wrap)
+{
+    if (text.isEmpty())
+        return;
+    const QFont f = fontOf(size);
+    const QFontMetricsF fm(f);
+    const double h = wrap ? wrappedHeight(text, fm) : fm.height();
+    m_blocks.append({text, f, QColor(color), QRectF(kTextX, y, kTextW, h)});
+    y += h;
+}
+
+void Inlay_Positions_neu::build()
+{
+    m_built = true;
+    m_blocks.clear();
+    m_lines.clear();
+    double y = 5;
+    addBlock(datumtext, 15, AppVars::yellow, y, false);
+    m_lines.append(y + 2);
+    y += 5;
+    addBlock(myname_text, 30, AppVars::red, y, true);
+    addBlock(adressetext, 30, AppVars::white, y, true);
+    y += 10;
+    addBlock(mylatlon, 15, AppVars::yellow, y, false);
+    if (mylatlon.isEmpty())
+        y += QFontMetricsF(fontOf(15)).height();
+    addBlock(myacc, 15, AppVars::yellow, y, false);
+    y += kIconStrip;
+    m_lines.append(y);
+    m_height = y + 1;
+    prepareGeometryChange();
+
+    // Icons: edit at the upper left, photo at the upper right, and along the
+    // bottom edge maps, delete, share and — sharing one place — vCard or store.
+    const double iconY = m_height - 55;
+    const auto emitIndex = [this](void (Inlay_Positions_neu::*sig)(const QString &)) {
+        return [this, sig] { emit(this->*sig)(QString::number(myindex)); };
+    };
+
+    edit_btn = new Editbtn;
+    edit_btn->setPos(14, 30);
+    edit_btn->setVisible(false);
+    addChild(edit_btn);
+    connect(edit_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Name_Click));
+
+    fotopic = new Fotopic;
+    fotopic->url = foto_url;
+    fotopic->setPos(416, 30);
+    fotopic->setVisible(false);
+    addChild(fotopic);
+    connect(fotopic, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Photo_Click));
+
+    m_maps = new Mapsbtn;
+    m_maps->setPos(10, iconY);
+    addChild(m_maps);
+    connect(m_maps, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Maps_Click));
+
+    del_btn = new Deletebtn;
+    del_btn->setPos(75, iconY);
+    addChild(del_btn);
+    connect(del_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_delete_Click));
+
+    share_btn = new Sharebtn;
+    share_btn->setPos(140, iconY);
+    addChild(share_btn);
+    connect(share_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Share_Click));
+
+    vcard = new Vcardbtn;
+    vcard->setPos(420, iconY);
+    vcard->setVisible(false);
+    addChild(vcard);
+    connect(vcard, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_VCard_Click));
+
+    save_btn = new Savebtn;
+    save_btn->setScale(50.0 / 80.0); // drawn at 50 × 50
+    save_btn->setPos(420, iconY);
+    save_btn->setVisible(false);
+    addChild(save_btn);
+    connect(save_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Save_Click));
+}
+
+void Inlay_Positions_neu::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    for (const Block &b : m_blocks) {
+        p->setFont(b.font);
+        p->setPen(b.color);
+        p->drawText(b.rect, Qt::AlignHCenter | Qt::TextWordWrap, b.text);
+    }
+    p->setPen(QPen(Qt::white, 1));
+    for (double y : m_lines)
+        p->drawLine(QPointF(0, y), QPointF(480, y));
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QFont>
+
+class Deletebtn;
+class Editbtn;
+class Fotopic;
+class Mapsbtn;
+class Savebtn;
+class Sharebtn;
+class Vcardbtn;
+
+/**
+ * One position as a block: date line, name, address, coordinates and
+ * accuracy, with its icon buttons. The owner sets the text fields, adds the
+ * row, then shows or hides the public icons. Every icon emits its event with
+ * the row's index as decimal text.
+ *
+ * The texts are laid out once and painted directly (no child text items), so
+ * a list of thousands of rows stays cheap to build and to scroll.
+ */
+class Inlay_Positions_neu : public DisplayObject {
+    Q_OBJECT
+public:
+    Inlay_Positions_neu();
+
+    int myindex = 0;
+    QString datumtext;
+    QString myname_text;
+    QString adressetext;
+    QString mylatlon;
+    QString myacc;
+    QString foto_url;
+
+    Deletebtn *del_btn = nullptr;
+    Sharebtn *share_btn = nullptr;
+    Savebtn *save_btn = nullptr;
+    Vcardbtn *vcard = nullptr;
+    Editbtn *edit_btn = nullptr;
+    Fotopic *fotopic = nullptr;
+
+    /** Lays the row out from its fields and builds its icons (done once, before it is shown). */
+    void build();
+    /** The height a row of these texts will have, without building it (cheap: for long lists). */
+    static double measure(const QString &datum, const QString &name, const QString &address,
+                          const QString &accuracy);
+    /** The row's height (valid after build()). */
+    double rowHeight() const { return m_height; }
+
+    QRectF boundingRect() const override { return {0, 0, 480, m_height}; }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+signals:
+    void on_Name_Click(const QString &index);
+    void on_Photo_Click(const QString &index);
+    void on_VCard_Click(const QString &index);
+    void on_Save_Click(const QString &index);
+    void on_Share_Click(const QString &index);
+    void on_delete_Click(const QString &index);
+    void on_Maps_Click(const QString &index);
+
+protected:
+    void onAddedToStage() override;
+
+private:
+    struct Block {
+        QString text;
+        QFont font;
+        QColor color;
+        QRectF rect;
+    };
+    void addBlock(const QString &text, int size, QRgb color, double &y, bool wrap);
+
+    Mapsbtn *m_maps = nullptr;
+    QList<Block> m_blocks;
+    QList<double> m_lines;
+    double m_height = 0;
+    bool m_built = false;
+};

@@ -1,0 +1,235 @@
+// The app's typical road, end to end: the real window offscreen, positions
+// from NMEA sentences through QtPositioning, the address from a loopback
+// geocoding server, and every step driven through the view.
+
+#include "AppHarness.h"
+#include "GeocodingServer.h"
+#include "NmeaFeed.h"
+
+#include "Items/Alerts/Alert_Share.h"
+#include "Items/Fotopic.h"
+#include "Main.h"
+#include "MyGraphics/MyLargeButton.h"
+#include "MyGraphics/MyMediumButton.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/Request_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
+#include "Sprache/Lang.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/Settings.h"
+#include "myItems/Savebtn.h"
+#include "myItems/Sharebtn.h"
+#include "myListinlays/Inlay_Positions_neu.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+const QString kAddress = QStringLiteral("Main Street 1, Sampletown, Germany");
+
+// A store of a device that has started once before: no notice, no tour.
+void startedBefore(int count = 1)
+{
+    AppVars::startcounter = count;
+    AppVars::current_Language = QStringLiteral("en");
+    QVERIFY(AppVars::speicherSO());
+    AppVars::startcounter = 0;
+    AppVars::current_Language.clear();
+}
+} // namespace
+
+class tst_PositionRoad : public QObject {
+    Q_OBJECT
+
+private:
+    struct World {
+        TestEnv env;
+        GeocodingServer geo;
+        NmeaFeed feed;
+        std::unique_ptr<AppHarness> app;
+        World()
+        {
+            qputenv("PINVALE_GEOCODING_URL", geo.url().toUtf8());
+            qputenv("PINVALE_POSITION_SOURCE", feed.positionSource().toUtf8());
+            qputenv("PINVALE_OS_NAME", "Debian GNU/Linux 12 (bookworm)");
+            Settings::reload();
+            geo.setPlaces({{kAddress, 53.3385, -6.2376}});
+            app = std::make_unique<AppHarness>(env);
+        }
+        ~World()
+        {
+            app.reset();
+            qunsetenv("PINVALE_GEOCODING_URL");
+            qunsetenv("PINVALE_POSITION_SOURCE");
+            qunsetenv("PINVALE_OS_NAME");
+            Settings::reload();
+        }
+        void reading(double hdop) { feed.push({53.3385, -6.2376, hdop, QDateTime::currentDateTimeUtc()}); }
+        // Waits until both sensor subscriptions (background and request) are connected.
+        void fixTo(double hdop)
+        {
+            reading(hdop);
+        }
+        Position_Screen *home() const { return app->ms()->position_Screen; }
+    };
+
+    // From start-up to the home screen: readings of 80, 50 and 45 m.
+    void toHome(World &w)
+    {
+        startedBefore();
+        w.app->start();
+        QCOMPARE(w.app->statusText(), QStringLiteral("waiting for GPS"));
+        QVERIFY(w.feed.waitForClients(1));
+        // The background listener's first reading lets the request start.
+        w.reading(8);
+        QTRY_VERIFY(AppVars::geo_ok);
+        w.app->advance(600); // slide-in of the screen, ticks see geo_ok
+        QVERIFY(w.feed.waitForClients(2));
+        w.reading(8);
+        QTRY_COMPARE(w.app->statusText(), QStringLiteral("accuracy: 80 meter"));
+        w.reading(5);
+        QTRY_COMPARE(w.app->statusText(), QStringLiteral("accuracy: 50 meter"));
+        QCOMPARE(w.geo.requests().size(), 0);
+        w.reading(4.5);
+        QVERIFY(w.geo.waitForRequests(1));
+        QTRY_COMPARE(w.app->statusText(), QStringLiteral("position found"));
+        w.app->advance(600); // slide-out, then the switch
+        QTRY_VERIFY(w.home());
+    }
+
+private slots:
+    void roadFromStartToPositionFound()
+    {
+        World w;
+        toHome(w);
+        const auto &q = w.geo.requests().constFirst();
+        QCOMPARE(q.path, QStringLiteral("/maps/api/geocode/xml"));
+        QCOMPARE(q.query.queryItemValue(QStringLiteral("latlng")), QStringLiteral("53.3385,-6.2376"));
+        QCOMPARE(q.query.queryItemValue(QStringLiteral("language")), QStringLiteral("en"));
+        QCOMPARE(q.query.queryItemValue(QStringLiteral("sensor")), QStringLiteral("false"));
+        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        w.app->advance(600);
+        QCOMPARE(w.app->statusText(), QStringLiteral("Position"));
+        Inlay_Positions_neu *row = w.home()->row;
+        QCOMPARE(row->adressetext, QStringLiteral("Main Street 1\n Sampletown\n Germany"));
+        QCOMPARE(row->mylatlon, QStringLiteral("lat: 53.3385  lon: -6.2376"));
+        QCOMPARE(row->myacc, QStringLiteral("accuracy: 45 meter"));
+        QVERIFY(!w.home()->savedBtn->isVisible()); // nothing stored yet
+        w.app->screenshot(QStringLiteral("home"));
+    }
+
+    void shareOnMyWay()
+    {
+        World w;
+        toHome(w);
+        w.app->advance(600);
+        w.app->click(w.home()->row->share_btn);
+        QVERIFY(w.home()->alshare);
+        QVERIFY(AppVars::alertShare_isshown);
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("share_dialog"));
+        w.app->click(w.home()->alshare->way_btn);
+        QCOMPARE(w.env.fakes.share->calls.size(), 0); // not while the dialog is on screen
+        w.app->advance(600);
+        QCOMPARE(w.env.fakes.share->calls.size(), 1);
+        const auto &call = w.env.fakes.share->calls.constFirst();
+        QCOMPARE(call.subject, QStringLiteral("I'm on my way"));
+        QCOMPARE(call.text, QStringLiteral("I'm on my way\n\nMy position\nMain Street 1\n Sampletown\n Germany"
+                                           "\n\nMap:\nhttps://www.google.de/maps?q=53.3385,-6.2376"
+                                           "\n\nSERVICE FROM Pinvale Pro\n") +
+                                AppVars::downloadUrl());
+        QVERIFY(!AppVars::alertShare_isshown);
+    }
+
+    void storingTheSameAddressTwiceKeepsOneRecordWithItsPhoto()
+    {
+        World w;
+        PositionVO earlier;
+        earlier.adresse = PositionFormat::displayAddress(kAddress);
+        earlier.adresse_unformated = kAddress;
+        earlier.letztlat = 53.3;
+        earlier.letztlon = -6.2;
+        earlier.url = w.env.appData() + QStringLiteral("/photo.jpg");
+        earlier.myname_text = QStringLiteral("Home");
+        AppVars::positionarr = {earlier};
+        toHome(w);
+        w.app->advance(600);
+        QVERIFY(w.home()->savedBtn->isVisible());
+        w.app->click(w.home()->row->save_btn);
+        w.app->advance(600);
+        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(AppVars::positionarr.size(), 1);
+        const PositionVO &stored = AppVars::positionarr.constFirst();
+        QCOMPARE(stored.myname_text, QStringLiteral("VCard"));
+        QCOMPARE(stored.url, earlier.url);
+        QCOMPARE(stored.genauigkeit, QStringLiteral("accuracy: 45 meter"));
+        // It reached the store.
+        Speicher s;
+        MySO(QStringLiteral("kestmoor")).holeSO(s);
+        QCOMPARE(s.positionsarray.size(), 1);
+        QCOMPARE(s.positionsarray.constFirst().url, earlier.url);
+    }
+
+    void storingAfterAFailedLookupMatchesByCoordinates()
+    {
+        World w;
+        w.geo.setMode(GeocodingServer::Mode::ZeroResults);
+        PositionVO same, other;
+        same.adresse = QStringLiteral("Somewhere\n Else");
+        same.letztlat = 53.33851;
+        same.letztlon = -6.23759;
+        other.adresse = QStringLiteral("Far away");
+        other.letztlat = 48.1;
+        other.letztlon = 11.5;
+        AppVars::positionarr = {same, other};
+        startedBefore();
+        w.app->start();
+        QVERIFY(w.feed.waitForClients(1));
+        w.reading(1);
+        QTRY_VERIFY(AppVars::geo_ok);
+        w.app->advance(600);
+        QVERIFY(w.feed.waitForClients(2));
+        w.reading(1);
+        QVERIFY(w.geo.waitForRequests(1));
+        QTRY_COMPARE(AppVars::adresse, QStringLiteral("no local query possible."));
+        w.app->advance(600);
+        QTRY_VERIFY(w.home());
+        w.app->advance(600);
+        QCOMPARE(w.home()->row->adressetext, QStringLiteral("no local query possible."));
+        w.app->click(w.home()->row->save_btn);
+        w.app->advance(600);
+        QCOMPARE(AppVars::positionarr.size(), 2);
+        QCOMPARE(AppVars::positionarr.at(0).adresse, QStringLiteral("no local query possible."));
+        QCOMPARE(AppVars::positionarr.at(1).adresse, QStringLiteral("Far away"));
+    }
+
+    void cancelWhileWaitingSwitchesOnceAndNeverAgain()
+    {
+        World w;
+        startedBefore();
+        w.app->start();
+        QVERIFY(w.feed.waitForClients(1));
+        w.reading(20); // 200 m: never accurate enough
+        QTRY_VERIFY(AppVars::geo_ok);
+        w.app->advance(600);
+        QVERIFY(w.feed.waitForClients(2));
+        w.reading(20);
+        QTRY_COMPARE(w.app->statusText(), QStringLiteral("accuracy: 200 meter"));
+        Request_Screen *req = w.app->ms()->request_Screen;
+        QVERIFY(req);
+        w.app->click(req->ab_btn);
+        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QPointer<Position_Screen> first = w.home();
+        w.reading(1); // now accurate: the ended request must not react
+        QTest::qWait(200);
+        w.app->advance(1500);
+        QCOMPARE(w.geo.requests().size(), 0);
+        QCOMPARE(w.home(), first.data());
+        QCOMPARE(w.app->statusText(), QStringLiteral("Position"));
+    }
+};
+
+QTEST_MAIN(tst_PositionRoad)
+#include "tst_position_road_net.moc"

@@ -1,0 +1,99 @@
+#include "AppHarness.h"
+
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/Messages.h"
+#include "eigeneKlasse/Ticker.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+
+AppHarness::AppHarness(TestEnv &e) : env(e)
+{
+    Ticker::getInstance()->resetForTests();
+    Messages::exitscreenisshown = false;
+    Messages::endRequests = 0;
+}
+
+AppHarness::~AppHarness()
+{
+    stage.reset(); // deletes the scene, the root and everything on it
+    Ticker::getInstance()->resetForTests();
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::start()
+{
+    stage = std::make_unique<Stage>();
+    stage->resize(480, 800);
+    root = new Main;
+    stage->setRoot(root);
+    stage->show();
+    QCoreApplication::processEvents();
+}
+
+MainScreen_handler *AppHarness::ms() const { return Main::ms(); }
+
+QPointF AppHarness::centreOf(const DisplayObject *item)
+{
+    return item->mapToScene(item->hitArea().center());
+}
+
+bool AppHarness::isShown(const DisplayObject *item)
+{
+    return item && item->isVisible() && item->scene() && item->effectiveOpacity() > 0.01;
+}
+
+void AppHarness::click(const QPointF &p)
+{
+    QTest::mouseClick(stage->viewport(), Qt::LeftButton, {}, stage->toViewport(p));
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::click(const DisplayObject *item) { click(centreOf(item)); }
+
+void AppHarness::drag(const QPointF &from, const QPointF &to, int ms, int steps)
+{
+    QWidget *vp = stage->viewport();
+    QTest::mousePress(vp, Qt::LeftButton, {}, stage->toViewport(from));
+    for (int i = 1; i <= steps; ++i) {
+        const QPointF p = from + (to - from) * (double(i) / steps);
+        clock.advance(ms / steps);
+        QMouseEvent move(QEvent::MouseMove, stage->toViewport(p), vp->mapToGlobal(stage->toViewport(p)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(vp, &move);
+    }
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, stage->toViewport(to));
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::type(const QString &text)
+{
+    QTest::keyClicks(stage->viewport(), text);
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::backKey()
+{
+    QTest::keyClick(stage->viewport(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
+
+QString AppHarness::screenshot(const QString &name)
+{
+    QDir().mkpath(QStringLiteral(PINVALE_SCREENSHOT_DIR));
+    const QString test = QString::fromLatin1(QTest::currentTestFunction());
+    QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString file = QStringLiteral(PINVALE_SCREENSHOT_DIR) + QLatin1Char('/') +
+                         QString::fromLatin1(QTest::currentAppName()) + QLatin1Char('_') + test +
+                         (tag.isEmpty() ? QString() : QLatin1Char('_') + tag) + QLatin1Char('_') +
+                         name + QStringLiteral(".png");
+    stage->grab().save(file);
+    return file;
+}
+
+QString AppHarness::statusText() const { return ms()->status_Screen->text(); }
