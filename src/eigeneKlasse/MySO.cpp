@@ -1,13 +1,24 @@
 #include "eigeneKlasse/MySO.h"
 
 // The store is JSON read and written with RapidJSON rather than QJsonDocument.
-// Every write serialises the whole state including every saved position, and
-// with 10,000 positions QJsonDocument needs about 100 ms each way (it builds a
-// tree of QJsonValue/QString objects and converts every string twice), which
-// the user feels at each store action. RapidJSON streams the record straight
-// into one UTF-8 buffer with its Writer, and parses the file in place into a
-// Document whose strings point into the read buffer; both stay well under
-// 20 ms at 10,000 positions and grow linearly.
+// Every write serialises the whole state including every saved position, on
+// the UI thread. With 10,000 positions QJsonDocument takes about 110 ms to
+// build and write the text and 50 ms to read it back (it makes a tree of
+// QJsonValue objects and converts every string twice), which the user feels
+// at each store action. Here the record is streamed by RapidJSON's Writer
+// into one UTF-8 buffer, and the file is parsed in place into a Document
+// whose strings point into the read buffer; write and restore both stay well
+// under 20 ms at 10,000 positions and grow linearly (bench/bench_store.cpp).
+//
+// The parser scans whitespace and copies strings 16 bytes at a time where the
+// processor allows it, which is most of the work of reading a store.
+#if defined(__SSE4_2__)
+#define RAPIDJSON_SSE42
+#elif defined(__SSE2__)
+#define RAPIDJSON_SSE2
+#elif defined(__ARM_NEON)
+#define RAPIDJSON_NEON
+#endif
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
@@ -20,6 +31,10 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <cmath>
 #include <cstring>
@@ -40,84 +55,182 @@ constexpr qint64 kMaxStoreBytes = 256LL * 1024 * 1024;
 // deeply nested brackets must not exhaust the stack.
 constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
 
-using Writer = rapidjson::Writer<rapidjson::StringBuffer>;
 using Value = rapidjson::Value;
 
-void writeText(Writer &w, const QString &s)
-{
-    // A text that was never set is written as null, so that it comes back
-    // unset rather than as an empty text.
-    if (s.isNull()) {
-        w.Null();
-        return;
+/**
+ * RapidJSON's writer with two additions for the store: texts are written as
+ * UTF-8 straight from the QString's UTF-16, escaped on the way, so no UTF-8
+ * copy of each field is made first (that copy and a second pass over it were
+ * the larger part of a write); and member names, which are fixed ASCII
+ * identifiers, are copied without being scanned for escapes. Commas, colons
+ * and nesting stay with the writer.
+ */
+class StoreWriter : public rapidjson::Writer<rapidjson::StringBuffer> {
+public:
+    using Writer::Writer;
+
+    /** A member name: a literal that needs no escaping. */
+    template <size_t N> void Name(const char (&name)[N])
+    {
+        Prefix(rapidjson::kStringType);
+        char *out = os_->Push(N + 1); // the quotes, no terminator
+        *out++ = '"';
+        std::memcpy(out, name, N - 1);
+        out[N - 1] = '"';
+        EndValue(true);
     }
-    const QByteArray utf8 = s.toUtf8();
-    w.String(utf8.constData(), rapidjson::SizeType(utf8.size()));
-}
 
-void writeNumber(Writer &w, double d)
-{
-    // JSON has no NaN or infinity; an unset coordinate is null.
-    if (std::isfinite(d))
-        w.Double(d);
-    else
-        w.Null();
-}
+    /** A text value; a text that was never set is null, so it comes back unset. */
+    void Text(const QString &s)
+    {
+        if (s.isNull()) {
+            Null();
+            return;
+        }
+        Prefix(rapidjson::kStringType);
+        const qsizetype n = s.size();
+        // At most six bytes per UTF-16 unit (\u001F) and the two quotes.
+        const size_t room = size_t(n) * 6 + 2;
+        char *const start = os_->Push(room);
+        char *out = start;
+        *out++ = '"';
+        const char16_t *p = reinterpret_cast<const char16_t *>(s.constData());
+        const char16_t *const end = p + n;
+        static const char hex[] = "0123456789ABCDEF";
+        while (p != end) {
+#if defined(__SSE2__)
+            // Eight units at a time while they are plain ASCII that needs no
+            // escaping, which is nearly all of an address or a date.
+            while (end - p >= 8) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+                const __m128i ascii = _mm_cmpeq_epi16(
+                    _mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
+                const __m128i special = _mm_or_si128(
+                    _mm_cmplt_epi16(v, _mm_set1_epi16(0x20)),
+                    _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')),
+                                 _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+                // Every lane must be ASCII and not special, else the run ends here.
+                if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) != 0xFFFF)
+                    break;
+                _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
+                out += 8;
+                p += 8;
+            }
+            if (p == end)
+                break;
+#endif
+            const char16_t c = *p++;
+            if (c < 0x80) {
+                if (c >= 0x20 && c != u'"' && c != u'\\') {
+                    *out++ = char(c);
+                    continue;
+                }
+                *out++ = '\\';
+                switch (c) {
+                case u'"': *out++ = '"'; break;
+                case u'\\': *out++ = '\\'; break;
+                case u'\b': *out++ = 'b'; break;
+                case u'\f': *out++ = 'f'; break;
+                case u'\n': *out++ = 'n'; break;
+                case u'\r': *out++ = 'r'; break;
+                case u'\t': *out++ = 't'; break;
+                default:
+                    *out++ = 'u';
+                    *out++ = '0';
+                    *out++ = '0';
+                    *out++ = hex[c >> 4];
+                    *out++ = hex[c & 0xF];
+                }
+            } else if (c < 0x800) {
+                *out++ = char(0xC0 | (c >> 6));
+                *out++ = char(0x80 | (c & 0x3F));
+            } else if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) {
+                const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+                *out++ = char(0xF0 | (cp >> 18));
+                *out++ = char(0x80 | ((cp >> 12) & 0x3F));
+                *out++ = char(0x80 | ((cp >> 6) & 0x3F));
+                *out++ = char(0x80 | (cp & 0x3F));
+            } else if (c >= 0xD800 && c <= 0xDFFF) {
+                // A lone surrogate has no UTF-8 form; it becomes the
+                // replacement character U+FFFD.
+                *out++ = char(0xEF);
+                *out++ = char(0xBF);
+                *out++ = char(0xBD);
+            } else {
+                *out++ = char(0xE0 | (c >> 12));
+                *out++ = char(0x80 | ((c >> 6) & 0x3F));
+                *out++ = char(0x80 | (c & 0x3F));
+            }
+        }
+        *out++ = '"';
+        os_->Pop(room - size_t(out - start));
+        EndValue(true);
+    }
 
-void writePosition(Writer &w, const PositionVO &p)
+    /** A number; JSON has no NaN or infinity, so an unset coordinate is null. */
+    void Number(double d)
+    {
+        if (std::isfinite(d))
+            Double(d);
+        else
+            Null();
+    }
+};
+
+void writePosition(StoreWriter &w, const PositionVO &p)
 {
     w.StartObject();
-    w.Key("adresse_unformated");
-    writeText(w, p.adresse_unformated);
-    w.Key("adresse");
-    writeText(w, p.adresse);
-    w.Key("breitengrad");
-    writeText(w, p.breitengrad);
-    w.Key("laengengrad");
-    writeText(w, p.laengengrad);
-    w.Key("genauigkeit");
-    writeText(w, p.genauigkeit);
-    w.Key("zeit");
-    writeText(w, p.zeit);
-    w.Key("datum");
-    writeText(w, p.datum);
-    w.Key("letztlat");
-    writeNumber(w, p.letztlat);
-    w.Key("letztlon");
-    writeNumber(w, p.letztlon);
-    w.Key("url");
-    writeText(w, p.url);
-    w.Key("myname_text");
-    writeText(w, p.myname_text);
+    w.Name("adresse_unformated");
+    w.Text(p.adresse_unformated);
+    w.Name("adresse");
+    w.Text(p.adresse);
+    w.Name("breitengrad");
+    w.Text(p.breitengrad);
+    w.Name("laengengrad");
+    w.Text(p.laengengrad);
+    w.Name("genauigkeit");
+    w.Text(p.genauigkeit);
+    w.Name("zeit");
+    w.Text(p.zeit);
+    w.Name("datum");
+    w.Text(p.datum);
+    w.Name("letztlat");
+    w.Number(p.letztlat);
+    w.Name("letztlon");
+    w.Number(p.letztlon);
+    w.Name("url");
+    w.Text(p.url);
+    w.Name("myname_text");
+    w.Text(p.myname_text);
     w.EndObject();
 }
 
-void writeRecord(Writer &w, const Speicher &s)
+void writeRecord(StoreWriter &w, const Speicher &s)
 {
     w.StartObject();
-    w.Key(kKey);
+    w.Name("speichern");
     w.StartObject();
-    w.Key("startcounter");
+    w.Name("startcounter");
     w.Int(s.startcounter);
-    w.Key("current_Language");
-    writeText(w, s.current_Language);
-    w.Key("notification_intervall");
-    writeText(w, s.notification_intervall);
-    w.Key("can_show_rec");
+    w.Name("current_Language");
+    w.Text(s.current_Language);
+    w.Name("notification_intervall");
+    w.Text(s.notification_intervall);
+    w.Name("can_show_rec");
     w.Bool(s.can_show_rec);
-    w.Key("darken");
-    writeNumber(w, s.darken);
-    w.Key("backgroundurl");
-    writeText(w, s.backgroundurl);
-    w.Key("positionsarray");
+    w.Name("darken");
+    w.Number(s.darken);
+    w.Name("backgroundurl");
+    w.Text(s.backgroundurl);
+    w.Name("positionsarray");
     w.StartArray();
     for (const PositionVO &p : s.positionsarray)
         writePosition(w, p);
     w.EndArray();
-    w.Key("background_array_own");
+    w.Name("background_array_own");
     w.StartArray();
     for (const QString &path : s.background_array_own)
-        writeText(w, path);
+        w.Text(path);
     w.EndArray();
     w.EndObject();
     w.EndObject();
@@ -326,7 +439,7 @@ bool MySO::speichern(const Speicher &value)
 
     rapidjson::StringBuffer buffer;
     buffer.Reserve(size_t(512 + value.positionsarray.size() * 400));
-    Writer writer(buffer);
+    StoreWriter writer(buffer);
     writeRecord(writer, value);
 
     const QString dir = QFileInfo(m_path).absolutePath();

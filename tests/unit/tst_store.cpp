@@ -197,6 +197,7 @@ private slots:
     void firstStartHasNoValue();
     void roundTripReproducesEverything();
     void fileHoldsOneObjectUnderSpeichern();
+    void textsOfEveryShapeRoundTrip();
     void storedValueLackingFields_data();
     void storedValueLackingFields();
     void restoreKeepsTargetValuesOfAbsentMembers();
@@ -310,6 +311,48 @@ void tst_Store::fileHoldsOneObjectUnderSpeichern()
     QCOMPARE(positions.at(2).toObject().value(QStringLiteral("url")).toString(), QString(""));
     QVERIFY(positions.at(2).toObject().value(QStringLiteral("url")).isString());
     QCOMPARE(positions.at(0).toObject().value(QStringLiteral("letztlat")).toDouble(), 48.20849);
+}
+
+void tst_Store::textsOfEveryShapeRoundTrip()
+{
+    // Texts are encoded in runs of plain ASCII and one character at a time
+    // otherwise; each character that needs care, at every place in texts of
+    // every length around the run size, must come back unchanged.
+    TestEnv env;
+    const QList<QString> specials = {
+        QStringLiteral("\""), QStringLiteral("\\"), QStringLiteral("\n"), QStringLiteral("\t"),
+        QString(QChar(0x01)), QString(QChar(0x1F)), QString(QChar(0)), QStringLiteral("é"),
+        QStringLiteral("€"), QStringLiteral("😀"), QString(QChar(0x7F)), QStringLiteral("/"),
+        QString(QChar(0xD83D)), // a lone surrogate
+    };
+    QList<PositionVO> list;
+    QStringList expected;
+    for (const QString &special : specials) {
+        for (int len = 0; len <= 18; ++len) {
+            for (int at = 0; at <= len; ++at) {
+                PositionVO p;
+                p.myname_text = QString(len, QLatin1Char('a'));
+                p.myname_text.insert(at, special);
+                list.append(p);
+                // A lone surrogate has no UTF-8 form and comes back as U+FFFD.
+                QString back = p.myname_text;
+                if (special.size() == 1 && special[0].isSurrogate())
+                    back.replace(special[0], QChar(0xFFFD));
+                expected.append(back);
+            }
+        }
+    }
+    AppVars::positionarr = list;
+    QVERIFY(AppVars::speicherSO());
+    QJsonParseError error;
+    QJsonDocument::fromJson(contentOf(env.storeFile()), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    AppVars::resetForTests();
+    AppVars::holeSO();
+    QCOMPARE(AppVars::positionarr.size(), list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        QCOMPARE(AppVars::positionarr[i].myname_text, expected[i]);
 }
 
 void tst_Store::storedValueLackingFields_data()
