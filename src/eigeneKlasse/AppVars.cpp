@@ -182,9 +182,14 @@ void AppVars::holeSO()
     backgroundurl = s.backgroundurl;
     background_array_own = s.background_array_own;
     startcounter = s.startcounter;
-    positionarr.reserve(positionarr.size() + s.positionsarray.size());
-    for (const PositionVO &p : std::as_const(s.positionsarray))
-        positionarr.append(p);
+    // Appended in stored order; at start-up the list is empty and simply takes them over.
+    if (positionarr.isEmpty()) {
+        positionarr = std::move(s.positionsarray);
+    } else {
+        positionarr.reserve(positionarr.size() + s.positionsarray.size());
+        for (const PositionVO &p : std::as_const(s.positionsarray))
+            positionarr.append(p);
+    }
 }
 
 void AppVars::checkNetwork()
