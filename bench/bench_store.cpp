@@ -1,0 +1,191 @@
+// How long writing and restoring the store take. Every store action writes
+// the whole state, every saved position included, on the UI thread, and the
+// restore runs once at start-up before the first screen; both must stay well
+// below 20 ms at 10,000 positions and grow linearly with the list.
+//
+// The write includes the data sync and rename of the atomic save, so its time
+// depends on the disk under the temporary folder.
+
+#include "Sprache/Lang.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/MySO.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+namespace {
+
+/** A saved position as users make them: a street address, some named, some with a photo. */
+PositionVO sample(int i)
+{
+    PositionVO r;
+    const double lat = 53.3385 + i * 1.37e-5;
+    const double lon = -6.2376 - i * 2.11e-5;
+    if (i % 10 == 3) {
+        r.adresse_unformated = QStringLiteral("Stephansplatz %1, 1010 Wien, Österreich").arg(i);
+    } else if (i % 10 == 7) {
+        r.adresse_unformated = QStringLiteral("東京都千代田区丸の内%1丁目, 日本").arg(i % 9 + 1);
+    } else {
+        r.adresse_unformated =
+            QStringLiteral("%1 Main Street, D02 X285 Sampletown, Co. Dublin, Ireland").arg(i);
+    }
+    r.adresse = QString(r.adresse_unformated).replace(QLatin1Char(','), QLatin1Char('\n'));
+    r.letztlat = lat;
+    r.letztlon = lon;
+    r.breitengrad = QStringLiteral("lat: ") + QString::number(lat, 'f', 4);
+    r.laengengrad = QStringLiteral("lon: ") + QString::number(lon, 'f', 4);
+    r.genauigkeit = QStringLiteral("accuracy: %1 meter").arg(5 + i % 40);
+    r.datum = QStringLiteral("%1.%2.2016").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+    r.zeit = QStringLiteral("14:%1:05").arg(i % 60, 2, 10, QLatin1Char('0'));
+    if (i % 4 == 0)
+        r.url = QStringLiteral("/home/user/Documents/Pinvale/%1_14_11_05.jpg").arg(r.datum).replace(QLatin1Char('.'), QLatin1Char('_'));
+    if (i % 3 == 0)
+        r.myname_text = QStringLiteral("Parking %1").arg(i);
+    return r;
+}
+
+void fillState(int n)
+{
+    AppVars::resetForTests();
+    AppVars::current_Language = QStringLiteral("en");
+    AppVars::startcounter = 12;
+    AppVars::background_array_own = {QStringLiteral("/home/user/.local/share/Pinvale/own_2.jpg"),
+                                     QStringLiteral("/home/user/.local/share/Pinvale/own_1.jpg")};
+    AppVars::positionarr.reserve(n);
+    for (int i = 0; i < n; ++i)
+        AppVars::positionarr.append(sample(i));
+}
+
+qint64 storeBytes() { return QFileInfo(AppVars::mySO().path()).size(); }
+
+void BM_speicherSO(benchmark::State &state)
+{
+    fillState(int(state.range(0)));
+    for (auto _ : state) {
+        const bool ok = AppVars::speicherSO();
+        if (!ok) {
+            state.SkipWithError("the store could not be written");
+            break;
+        }
+    }
+    state.SetItemsProcessed(int64_t(state.iterations()) * state.range(0));
+    state.SetBytesProcessed(int64_t(state.iterations()) * storeBytes());
+    state.counters["file_bytes"] = double(storeBytes());
+}
+BENCHMARK(BM_speicherSO)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_holeSO(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    fillState(n);
+    if (!AppVars::speicherSO()) {
+        state.SkipWithError("the store could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        AppVars::positionarr = QList<PositionVO>();
+        state.ResumeTiming();
+        AppVars::holeSO();
+        benchmark::DoNotOptimize(AppVars::positionarr.data());
+    }
+    if (AppVars::positionarr.size() != n)
+        state.SkipWithError("the restore lost positions");
+    state.SetItemsProcessed(int64_t(state.iterations()) * n);
+    state.SetBytesProcessed(int64_t(state.iterations()) * storeBytes());
+}
+BENCHMARK(BM_holeSO)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// For comparison only: the same record through QJsonDocument, which the store
+// does not use because of these figures.
+QJsonValue jsonText(const QString &s) { return s.isNull() ? QJsonValue() : QJsonValue(s); }
+QJsonValue jsonNumber(double d) { return std::isfinite(d) ? QJsonValue(d) : QJsonValue(); }
+
+QByteArray viaQJson(const QList<PositionVO> &list)
+{
+    QJsonArray positions;
+    for (const PositionVO &p : list) {
+        QJsonObject o;
+        for (const auto &f : PositionVO::textFields)
+            o.insert(QLatin1String(f.name), jsonText(p.*f.member));
+        for (const auto &f : PositionVO::numberFields)
+            o.insert(QLatin1String(f.name), jsonNumber(p.*f.member));
+        positions.append(o);
+    }
+    QJsonObject record;
+    record.insert(QStringLiteral("positionsarray"), positions);
+    return QJsonDocument(QJsonObject{{QStringLiteral("speichern"), record}})
+        .toJson(QJsonDocument::Compact);
+}
+
+void BM_reference_QJsonDocument_write(benchmark::State &state)
+{
+    fillState(int(state.range(0)));
+    for (auto _ : state) {
+        const QByteArray bytes = viaQJson(AppVars::positionarr);
+        benchmark::DoNotOptimize(bytes.constData());
+    }
+}
+BENCHMARK(BM_reference_QJsonDocument_write)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_reference_QJsonDocument_read(benchmark::State &state)
+{
+    fillState(int(state.range(0)));
+    const QByteArray bytes = viaQJson(AppVars::positionarr);
+    for (auto _ : state) {
+        const QJsonArray positions = QJsonDocument::fromJson(bytes)
+                                         .object()
+                                         .value(QStringLiteral("speichern"))
+                                         .toObject()
+                                         .value(QStringLiteral("positionsarray"))
+                                         .toArray();
+        QList<PositionVO> list;
+        list.reserve(positions.size());
+        for (const QJsonValue &v : positions) {
+            const QJsonObject o = v.toObject();
+            PositionVO &p = list.emplace_back();
+            for (auto it = o.begin(); it != o.end(); ++it) {
+                const QByteArray name = it.key().toUtf8();
+                if (it->isString())
+                    p.setText(name.constData(), it->toString());
+                else if (it->isDouble())
+                    p.setNumber(name.constData(), it->toDouble());
+            }
+        }
+        benchmark::DoNotOptimize(list.data());
+    }
+}
+BENCHMARK(BM_reference_QJsonDocument_read)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pinvale"));
+    // Never the real home: the store goes to a temporary folder that goes
+    // away with the run.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    QStandardPaths::setTestModeEnabled(true);
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("en")));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    AppVars::resetForTests();
+    return 0;
+}
