@@ -47,7 +47,12 @@ Outcome writeWhole(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
     // On an early return the QSaveFile discards its temporary file; the
     // target is untouched.
-    if (file.write(bytes) != bytes.size()) return {false, file.errorString()};
+    const qint64 done = file.write(bytes);
+    if (done < 0) return {false, file.errorString()};
+    // A short write reports no error of its own (a full disk, a size limit),
+    // and committing it would replace the earlier file with a truncated one.
+    if (done != bytes.size())
+        return {false, QStringLiteral("the storage is full or takes no file this large")};
     if (!file.commit()) return {false, file.errorString()};
     return {true, {}};
 }
