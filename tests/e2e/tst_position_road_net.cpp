@@ -29,7 +29,9 @@
 namespace {
 const QString kAddress = QStringLiteral("Main Street 1, Sampletown, Germany");
 
-// A store of a device that has started once before: no notice, no tour.
+// A store of a device that has started once before (no notice, no tour),
+// holding the positions now in memory; memory is then back at the defaults
+// so that the start-up restores them from the store.
 void startedBefore(int count = 1)
 {
     AppVars::startcounter = count;
@@ -37,7 +39,11 @@ void startedBefore(int count = 1)
     QVERIFY(AppVars::speicherSO());
     AppVars::startcounter = 0;
     AppVars::current_Language.clear();
+    AppVars::positionarr.clear();
 }
+
+// Coordinates that NMEA's degrees-and-minutes carry exactly.
+constexpr double kLat = 53.5, kLon = -6.25;
 } // namespace
 
 class tst_PositionRoad : public QObject {
@@ -55,7 +61,7 @@ private:
             qputenv("PINVALE_POSITION_SOURCE", feed.positionSource().toUtf8());
             qputenv("PINVALE_OS_NAME", "Debian GNU/Linux 12 (bookworm)");
             Settings::reload();
-            geo.setPlaces({{kAddress, 53.3385, -6.2376}});
+            geo.setPlaces({{kAddress, kLat, kLon}});
             app = std::make_unique<AppHarness>(env);
         }
         ~World()
@@ -66,12 +72,7 @@ private:
             qunsetenv("PINVALE_OS_NAME");
             Settings::reload();
         }
-        void reading(double hdop) { feed.push({53.3385, -6.2376, hdop, QDateTime::currentDateTimeUtc()}); }
-        // Waits until both sensor subscriptions (background and request) are connected.
-        void fixTo(double hdop)
-        {
-            reading(hdop);
-        }
+        void reading(double hdop) { feed.push({kLat, kLon, hdop, QDateTime::currentDateTimeUtc()}); }
         Position_Screen *home() const { return app->ms()->position_Screen; }
     };
 
@@ -106,7 +107,12 @@ private slots:
         toHome(w);
         const auto &q = w.geo.requests().constFirst();
         QCOMPARE(q.path, QStringLiteral("/maps/api/geocode/xml"));
-        QCOMPARE(q.query.queryItemValue(QStringLiteral("latlng")), QStringLiteral("53.3385,-6.2376"));
+        // The fix as QtPositioning decoded it (degrees and minutes leave the
+        // last bit uncertain), in shortest round-trip form.
+        QVERIFY(qAbs(AppVars::letztlat - kLat) < 1e-9 && qAbs(AppVars::letztlon - kLon) < 1e-9);
+        QCOMPARE(q.query.queryItemValue(QStringLiteral("latlng")),
+                 PositionFormat::shortestDecimal(AppVars::letztlat) + QLatin1Char(',') +
+                     PositionFormat::shortestDecimal(AppVars::letztlon));
         QCOMPARE(q.query.queryItemValue(QStringLiteral("language")), QStringLiteral("en"));
         QCOMPARE(q.query.queryItemValue(QStringLiteral("sensor")), QStringLiteral("false"));
         QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
@@ -114,7 +120,7 @@ private slots:
         QCOMPARE(w.app->statusText(), QStringLiteral("Position"));
         Inlay_Positions_neu *row = w.home()->row;
         QCOMPARE(row->adressetext, QStringLiteral("Main Street 1\n Sampletown\n Germany"));
-        QCOMPARE(row->mylatlon, QStringLiteral("lat: 53.3385  lon: -6.2376"));
+        QCOMPARE(row->mylatlon, QStringLiteral("lat: 53.5000  lon: -6.2500"));
         QCOMPARE(row->myacc, QStringLiteral("accuracy: 45 meter"));
         QVERIFY(!w.home()->savedBtn->isVisible()); // nothing stored yet
         w.app->screenshot(QStringLiteral("home"));
@@ -137,8 +143,10 @@ private slots:
         const auto &call = w.env.fakes.share->calls.constFirst();
         QCOMPARE(call.subject, QStringLiteral("I'm on my way"));
         QCOMPARE(call.text, QStringLiteral("I'm on my way\n\nMy position\nMain Street 1\n Sampletown\n Germany"
-                                           "\n\nMap:\nhttps://www.google.de/maps?q=53.3385,-6.2376"
-                                           "\n\nSERVICE FROM Pinvale Pro\n") +
+                                           "\n\nMap:\nhttps://www.google.de/maps?q=") +
+                                PositionFormat::shortestDecimal(AppVars::letztlat) + QLatin1Char(',') +
+                                PositionFormat::shortestDecimal(AppVars::letztlon) +
+                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") +
                                 AppVars::downloadUrl());
         QVERIFY(!AppVars::alertShare_isshown);
     }
@@ -178,8 +186,8 @@ private slots:
         w.geo.setMode(GeocodingServer::Mode::ZeroResults);
         PositionVO same, other;
         same.adresse = QStringLiteral("Somewhere\n Else");
-        same.letztlat = 53.33851;
-        same.letztlon = -6.23759;
+        same.letztlat = 53.50004;
+        same.letztlon = -6.24996;
         other.adresse = QStringLiteral("Far away");
         other.letztlat = 48.1;
         other.letztlon = 11.5;

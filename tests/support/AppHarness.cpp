@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -89,7 +90,7 @@ QString AppHarness::screenshot(const QString &name)
     const QString test = QString::fromLatin1(QTest::currentTestFunction());
     QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString file = QStringLiteral(PINVALE_SCREENSHOT_DIR) + QLatin1Char('/') +
-                         QString::fromLatin1(QTest::currentAppName()) + QLatin1Char('_') + test +
+                         QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).fileName() + QLatin1Char('_') + test +
                          (tag.isEmpty() ? QString() : QLatin1Char('_') + tag) + QLatin1Char('_') +
                          name + QStringLiteral(".png");
     stage->grab().save(file);
