@@ -1,0 +1,146 @@
+// The desktop device facts and keep-awake, and the network facility. Keep-awake
+// talks to a screen saver service on a private D-Bus session bus started by
+// the test (a real dbus-daemon), so both the calls and their order are real.
+
+#include "platform/Platform.h"
+#include "support/TestEnv.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QLocale>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTest>
+
+/** Stands in for the desktop's screen saver and records what it was asked. */
+class FakeScreenSaver : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.ScreenSaver")
+public:
+    QStringList apps;
+    QList<uint> released;
+    uint next = 41;
+
+public slots:
+    uint Inhibit(const QString &app, const QString &reason)
+    {
+        Q_UNUSED(reason);
+        apps.append(app);
+        return ++next;
+    }
+    void UnInhibit(uint cookie) { released.append(cookie); }
+};
+
+class tst_DesktopPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void deviceFacts();
+    void keepAwakeHoldsOneInhibitionAtATime();
+    void keepAwakeWithoutServiceOnlyLogs();
+    void networkAnswersConsistently();
+
+private:
+    bool startBus();
+    QProcess m_bus;
+    bool m_haveBus = false;
+};
+
+bool tst_DesktopPlatform::startBus()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty())
+        return false;
+    m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                         QStringLiteral("--print-address")});
+    if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
+        return false;
+    const QByteArray address = m_bus.readLine().trimmed();
+    if (address.isEmpty())
+        return false;
+    // Set before the first use of the session bus in this process.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+void tst_DesktopPlatform::initTestCase() { m_haveBus = startBus(); }
+
+void tst_DesktopPlatform::cleanupTestCase()
+{
+    if (m_bus.state() != QProcess::NotRunning) {
+        m_bus.terminate();
+        m_bus.waitForFinished(5000);
+    }
+}
+
+void tst_DesktopPlatform::deviceFacts()
+{
+    TestEnv env;
+    const auto device = platform::createDevice();
+    QCOMPARE(device->osName(), QSysInfo::prettyProductName());
+    QCOMPARE(device->versionNumber(), QStringLiteral(PINVALE_VERSION));
+    QCOMPARE(device->preferredLanguages(), QLocale::system().uiLanguages());
+    QVERIFY(!device->preferredLanguages().isEmpty());
+}
+
+void tst_DesktopPlatform::keepAwakeHoldsOneInhibitionAtATime()
+{
+    if (!m_haveBus)
+        QSKIP("no dbus-daemon to start a private session bus");
+    TestEnv env;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    FakeScreenSaver saver;
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+
+    const auto device = platform::createDevice();
+    device->setKeepAwake(true);
+    QTRY_COMPARE(saver.apps.size(), 1);
+    QCOMPARE(saver.apps.first(), QStringLiteral("Pinvale"));
+    device->setKeepAwake(true); // already held: no second inhibition
+    QTest::qWait(50);
+    QCOMPARE(saver.apps.size(), 1);
+
+    device->setKeepAwake(false);
+    QTRY_COMPARE(saver.released, QList<uint>{42});
+
+    // Released while the request is still on its way: the cookie that
+    // arrives afterwards is given back at once.
+    device->setKeepAwake(true);
+    device->setKeepAwake(false);
+    QTRY_COMPARE(saver.released, (QList<uint>{42, 43}));
+    QCOMPARE(saver.apps.size(), 2);
+
+    bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
+}
+
+void tst_DesktopPlatform::keepAwakeWithoutServiceOnlyLogs()
+{
+    TestEnv env;
+    const auto device = platform::createDevice();
+    device->setKeepAwake(true);
+    QTest::qWait(100); // the error answer arrives and is only logged
+    device->setKeepAwake(false);
+    device->setKeepAwake(true);
+    QTest::qWait(100);
+}
+
+void tst_DesktopPlatform::networkAnswersConsistently()
+{
+    TestEnv env;
+    const auto network = platform::createNetwork();
+    if (!network->available())
+        QSKIP("no network information backend answers on this machine");
+    if (!network->reachable())
+        QCOMPARE(network->kind(), platform::Network::Kind::None);
+    else
+        QVERIFY(network->kind() != platform::Network::Kind::None);
+}
+
+QTEST_MAIN(tst_DesktopPlatform)
+#include "tst_desktopplatform.moc"
