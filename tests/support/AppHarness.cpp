@@ -97,4 +97,15 @@ QString AppHarness::screenshot(const QString &name)
     return file;
 }
 
+bool AppHarness::runUntil(const std::function<bool()> &cond, int clockMs)
+{
+    for (int t = 0; t < clockMs; t += 16) {
+        if (cond())
+            return true;
+        QTest::qWait(1); // real time for sockets and processes
+        clock.advance(16);
+    }
+    return cond();
+}
+
 QString AppHarness::statusText() const { return ms()->status_Screen->text(); }

@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class Stage;
@@ -27,6 +28,12 @@ public:
 
     /** Advances the app's clock by `ms`. */
     void advance(int ms) { clock.advance(ms); }
+    /**
+     * Advances the clock frame by frame (letting sockets deliver between
+     * frames) until `cond` holds; false when it still does not after
+     * `clockMs` of app time.
+     */
+    bool runUntil(const std::function<bool()> &cond, int clockMs = 10000);
     /** Clicks at a point of the 480 × 800 design area. */
     void click(const QPointF &designPoint);
     /** Clicks the centre of an item's hit area. */

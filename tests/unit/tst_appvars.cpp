@@ -43,8 +43,7 @@ QByteArray nmea(const QByteArray &body)
     quint8 sum = 0;
     for (char c : body)
         sum ^= quint8(c);
-    return '$' + body + '*' + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0') +
-           "\r\n";
+    return '$' + body + '*' + QByteArray::number(sum, 16).toUpper().rightJustified(2, '0') + "\r\n";
 }
 
 /** Three fixes in Vienna one second apart, HDOP 1.5: a recording the NMEA source replays. */
@@ -58,8 +57,7 @@ QString writeRecording(const QString &dir)
     }
     const QString path = dir + QStringLiteral("/vienna.nmea");
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-        return QString();
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size()) return QString();
     return path;
 }
 
@@ -191,16 +189,24 @@ void tst_AppVars::checkNetwork_data()
     const int none = int(platform::Network::Kind::None);
     const int mobile = int(platform::Network::Kind::Mobile);
     const int wifi = int(platform::Network::Kind::Wifi);
-    QTest::newRow("phone offline") << "mobile" << true << false << none << "wifi" << "none";
-    QTest::newRow("phone on mobile data") << "mobile" << true << true << mobile << "none" << "mobile";
-    QTest::newRow("phone on wifi") << "mobile" << true << true << wifi << "none" << "wifi";
-    QTest::newRow("desktop offline gives wifi") << "web" << true << false << none << "none" << "wifi";
-    QTest::newRow("desktop on wifi") << "web" << true << true << wifi << "none" << "wifi";
-    QTest::newRow("desktop on mobile data") << "web" << true << true << mobile << "none" << "mobile";
+    QTest::newRow("phone offline") << "mobile" << true << false << none << "wifi"
+                                   << "none";
+    QTest::newRow("phone on mobile data") << "mobile" << true << true << mobile << "none"
+                                          << "mobile";
+    QTest::newRow("phone on wifi") << "mobile" << true << true << wifi << "none"
+                                   << "wifi";
+    QTest::newRow("desktop offline gives wifi") << "web" << true << false << none << "none"
+                                                << "wifi";
+    QTest::newRow("desktop on wifi") << "web" << true << true << wifi << "none"
+                                     << "wifi";
+    QTest::newRow("desktop on mobile data") << "web" << true << true << mobile << "none"
+                                            << "mobile";
     QTest::newRow("no device service keeps mobile")
-        << "mobile" << false << false << none << "mobile" << "mobile";
+        << "mobile" << false << false << none << "mobile"
+        << "mobile";
     QTest::newRow("no device service keeps none on desktop")
-        << "web" << false << true << wifi << "none" << "none";
+        << "web" << false << true << wifi << "none"
+        << "none";
 }
 
 void tst_AppVars::checkNetwork()
@@ -253,7 +259,8 @@ void tst_AppVars::settingsLookupOrder()
     QCOMPARE(Settings::value("NMEA_UERE"), QStringLiteral("5"));
     QCOMPARE(Settings::value("OS_NAME"), QString());
     QCOMPARE(AppVars::market_Url(), Settings::buildDefault("MARKET_URL"));
-    QVERIFY(AppVars::market_Url().contains(QStringLiteral("/store/apps/details?id=air.Android_Pinvale")));
+    QVERIFY(AppVars::market_Url().contains(
+        QStringLiteral("/store/apps/details?id=air.Android_Pinvale")));
     QCOMPARE(AppVars::serverpic_folder(), Settings::buildDefault("SERVERPIC_FOLDER"));
     QVERIFY(Settings::buildDefault("NO_SUCH_SETTING").isEmpty());
     QVERIFY(Settings::value("NO_SUCH_SETTING").isEmpty());
@@ -289,8 +296,9 @@ void tst_AppVars::reverseString_data()
     QTest::newRow("word") << QStringLiteral("bild.jpg") << QStringLiteral("gpj.dlib");
     QTest::newRow("umlaut") << QStringLiteral("Größe") << QStringLiteral("eßörG");
     // 16-bit units one by one: a surrogate pair comes out swapped, not kept whole.
-    QTest::newRow("surrogate pair")
-        << QString::fromUtf16(u"a\xD83D\xDE00") << QString::fromUtf16(u"\xDE00\xD83D" "a");
+    QTest::newRow("surrogate pair") << QString::fromUtf16(u"a\xD83D\xDE00")
+                                    << QString::fromUtf16(u"\xDE00\xD83D"
+                                                          "a");
 }
 
 void tst_AppVars::reverseString()

@@ -52,21 +52,21 @@ private:
 bool tst_DesktopPlatform::startBus()
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        return false;
+    if (daemon.isEmpty()) return false;
     m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
                          QStringLiteral("--print-address")});
-    if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
-        return false;
+    if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000)) return false;
     const QByteArray address = m_bus.readLine().trimmed();
-    if (address.isEmpty())
-        return false;
+    if (address.isEmpty()) return false;
     // Set before the first use of the session bus in this process.
     qputenv("DBUS_SESSION_BUS_ADDRESS", address);
     return QDBusConnection::sessionBus().isConnected();
 }
 
-void tst_DesktopPlatform::initTestCase() { m_haveBus = startBus(); }
+void tst_DesktopPlatform::initTestCase()
+{
+    m_haveBus = startBus();
+}
 
 void tst_DesktopPlatform::cleanupTestCase()
 {
@@ -88,8 +88,7 @@ void tst_DesktopPlatform::deviceFacts()
 
 void tst_DesktopPlatform::keepAwakeHoldsOneInhibitionAtATime()
 {
-    if (!m_haveBus)
-        QSKIP("no dbus-daemon to start a private session bus");
+    if (!m_haveBus) QSKIP("no dbus-daemon to start a private session bus");
     TestEnv env;
     QDBusConnection bus = QDBusConnection::sessionBus();
     FakeScreenSaver saver;
@@ -134,8 +133,7 @@ void tst_DesktopPlatform::networkAnswersConsistently()
 {
     TestEnv env;
     const auto network = platform::createNetwork();
-    if (!network->available())
-        QSKIP("no network information backend answers on this machine");
+    if (!network->available()) QSKIP("no network information backend answers on this machine");
     if (!network->reachable())
         QCOMPARE(network->kind(), platform::Network::Kind::None);
     else

@@ -20,27 +20,48 @@ struct Row {
 
 // Picker order.
 const Row kRows[36] = {
-    {&Lang::setcatalan, "ca"},        {&Lang::settschechisch, "cs"},
-    {&Lang::setdansk, "da"},          {&Lang::setgerman, "de"},
-    {&Lang::setestnisch, "et"},       {&Lang::setenglish, "en"},
-    {&Lang::setspanish, "es"},        {&Lang::setbaskisch, "eu"},
-    {&Lang::setfrench, "fr"},         {&Lang::setgaliezisch, "gl"},
-    {&Lang::setkroatisch, "hr"},      {&Lang::setindonesisch, "id"},
-    {&Lang::setitalian, "it"},        {&Lang::setlettisch, "lv"},
-    {&Lang::setlitauisch, "lt"},      {&Lang::setungarisch, "hu"},
-    {&Lang::setnederlands, "nl"},     {&Lang::setnorwegisch, "no"},
-    {&Lang::setpolnisch, "pl"},       {&Lang::setportuguese, "pt"},
-    {&Lang::setromaenisch, "ro"},     {&Lang::setslowakisch, "sk"},
-    {&Lang::setslowenisch, "sl"},     {&Lang::setserbisch, "sr"},
-    {&Lang::setfinisch, "fi"},        {&Lang::setschwedisch, "sv"},
-    {&Lang::setturkese, "tr"},        {&Lang::setgriechisch, "el"},
-    {&Lang::setrussisch, "ru"},       {&Lang::setbulgarisch, "bg"},
-    {&Lang::setukrainisch, "uk"},     {&Lang::setvietnamesisch, "vi"},
-    {&Lang::setjapanisch, "ja"},      {&Lang::setkoreanisch, "ko"},
-    {&Lang::setchinese_simple, "zh-CN"}, {&Lang::setchinese_traditional, "zh-TW"},
+    {&Lang::setcatalan, "ca"},
+    {&Lang::settschechisch, "cs"},
+    {&Lang::setdansk, "da"},
+    {&Lang::setgerman, "de"},
+    {&Lang::setestnisch, "et"},
+    {&Lang::setenglish, "en"},
+    {&Lang::setspanish, "es"},
+    {&Lang::setbaskisch, "eu"},
+    {&Lang::setfrench, "fr"},
+    {&Lang::setgaliezisch, "gl"},
+    {&Lang::setkroatisch, "hr"},
+    {&Lang::setindonesisch, "id"},
+    {&Lang::setitalian, "it"},
+    {&Lang::setlettisch, "lv"},
+    {&Lang::setlitauisch, "lt"},
+    {&Lang::setungarisch, "hu"},
+    {&Lang::setnederlands, "nl"},
+    {&Lang::setnorwegisch, "no"},
+    {&Lang::setpolnisch, "pl"},
+    {&Lang::setportuguese, "pt"},
+    {&Lang::setromaenisch, "ro"},
+    {&Lang::setslowakisch, "sk"},
+    {&Lang::setslowenisch, "sl"},
+    {&Lang::setserbisch, "sr"},
+    {&Lang::setfinisch, "fi"},
+    {&Lang::setschwedisch, "sv"},
+    {&Lang::setturkese, "tr"},
+    {&Lang::setgriechisch, "el"},
+    {&Lang::setrussisch, "ru"},
+    {&Lang::setbulgarisch, "bg"},
+    {&Lang::setukrainisch, "uk"},
+    {&Lang::setvietnamesisch, "vi"},
+    {&Lang::setjapanisch, "ja"},
+    {&Lang::setkoreanisch, "ko"},
+    {&Lang::setchinese_simple, "zh-CN"},
+    {&Lang::setchinese_traditional, "zh-TW"},
 };
 
-bool haveTranslations() { return QFile::exists(QStringLiteral(":/i18n/pinvale_de.qm")); }
+bool haveTranslations()
+{
+    return QFile::exists(QStringLiteral(":/i18n/pinvale_de.qm"));
+}
 
 /** The eight keys no setter touches, with their built-in English texts. */
 QList<QPair<QString *, QString>> fixedKeys()
@@ -185,8 +206,7 @@ void tst_Lang::storedCodeWinsOverDevice()
     restart();
     QCOMPARE(AppVars::current_Language, QStringLiteral("de"));
     QCOMPARE(Lang::speech_index, 3);
-    if (haveTranslations())
-        QCOMPARE(Lang::settings, QStringLiteral("Einstellungen"));
+    if (haveTranslations()) QCOMPARE(Lang::settings, QStringLiteral("Einstellungen"));
 
     // An unknown stored code falls back to English, which is then stored.
     AppVars::current_Language = QStringLiteral("xx");
@@ -248,7 +268,8 @@ void tst_Lang::everySetterFillsEveryKey()
         QCOMPARE(*field, text);
     // A setter that failed to load its language would show English.
     if (!english)
-        QVERIFY2(Lang::please_check_internet != QLatin1String("Please check your internet connection"),
+        QVERIFY2(Lang::please_check_internet !=
+                     QLatin1String("Please check your internet connection"),
                  qPrintable(Lang::please_check_internet));
 
     // Setters touch nothing else: the display name changes only through setAppName().

@@ -185,7 +185,8 @@ void tst_PositionVO::restoreByFieldName()
     // name must reach its own field and no other.
     TestEnv env;
     const char *order[] = {"adresse_unformated", "adresse", "breitengrad", "laengengrad",
-                           "genauigkeit", "zeit", "datum", "url", "myname_text"};
+                           "genauigkeit",        "zeit",    "datum",       "url",
+                           "myname_text"};
     QCOMPARE(std::size(PositionVO::textFields), std::size(order));
     for (size_t i = 0; i < std::size(order); ++i)
         QCOMPARE(PositionVO::textFields[i].name, order[i]);

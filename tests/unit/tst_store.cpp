@@ -130,18 +130,14 @@ public:
         if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
             m_flags = flags;
             flags |= FS_IMMUTABLE_FL;
-            if (::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0)
-                m_immutable = true;
+            if (::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0) m_immutable = true;
         }
-        if (m_immutable && !writable())
-            how = QStringLiteral("immutable folder");
+        if (m_immutable && !writable()) how = QStringLiteral("immutable folder");
     }
     ~UnwritableFolder()
     {
-        if (m_immutable)
-            ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
-        if (m_fd >= 0)
-            ::close(m_fd);
+        if (m_immutable) ::ioctl(m_fd, FS_IOC_SETFLAGS, &m_flags);
+        if (m_fd >= 0) ::close(m_fd);
         ::chmod(QFile::encodeName(m_dir).constData(), 0700);
     }
     bool ok() const { return !how.isEmpty(); }
@@ -151,8 +147,7 @@ private:
     bool writable() const
     {
         QFile probe(m_dir + QStringLiteral("/.probe"));
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            return false;
+        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
         probe.close();
         probe.remove();
         return true;
@@ -287,9 +282,9 @@ void tst_Store::fileHoldsOneObjectUnderSpeichern()
     QCOMPARE(error.error, QJsonParseError::NoError);
     QCOMPARE(doc.object().keys(), QStringList{QStringLiteral("speichern")});
     const QJsonObject record = doc.object().value(QStringLiteral("speichern")).toObject();
-    QStringList names = {"startcounter", "current_Language", "notification_intervall",
-                         "can_show_rec", "darken", "backgroundurl", "positionsarray",
-                         "background_array_own"};
+    QStringList names = {
+        "startcounter", "current_Language", "notification_intervall", "can_show_rec",
+        "darken",       "backgroundurl",    "positionsarray",         "background_array_own"};
     QStringList sorted = names;
     sorted.sort();
     QCOMPARE(record.keys(), sorted);
@@ -320,9 +315,9 @@ void tst_Store::textsOfEveryShapeRoundTrip()
     // every length around the run size, must come back unchanged.
     TestEnv env;
     const QList<QString> specials = {
-        QStringLiteral("\""), QStringLiteral("\\"), QStringLiteral("\n"), QStringLiteral("\t"),
-        QString(QChar(0x01)), QString(QChar(0x1F)), QString(QChar(0)), QStringLiteral("é"),
-        QStringLiteral("€"), QStringLiteral("😀"), QString(QChar(0x7F)), QStringLiteral("/"),
+        QStringLiteral("\""),   QStringLiteral("\\"), QStringLiteral("\n"), QStringLiteral("\t"),
+        QString(QChar(0x01)),   QString(QChar(0x1F)), QString(QChar(0)),    QStringLiteral("é"),
+        QStringLiteral("€"),    QStringLiteral("😀"),  QString(QChar(0x7F)), QStringLiteral("/"),
         QString(QChar(0xD83D)), // a lone surrogate
     };
     QList<PositionVO> list;
@@ -365,7 +360,8 @@ void tst_Store::storedValueLackingFields_data()
 
     Speicher counter;
     counter.startcounter = 3;
-    QTest::newRow("only the counter") << QByteArray(R"({"speichern":{"startcounter":3}})") << counter;
+    QTest::newRow("only the counter")
+        << QByteArray(R"({"speichern":{"startcounter":3}})") << counter;
     QTest::newRow("counter written as 3.0")
         << QByteArray(R"({"speichern":{"startcounter":3.0}})") << counter;
 
@@ -396,7 +392,8 @@ void tst_Store::storedValueLackingFields_data()
     home.myname_text = QStringLiteral("Home");
     skipped.positionsarray = {home};
     QTest::newRow("entries that are not objects are skipped")
-        << QByteArray(R"({"speichern":{"positionsarray":[5,"x",null,[],true,{"myname_text":"Home"}]}})")
+        << QByteArray(
+               R"({"speichern":{"positionsarray":[5,"x",null,[],true,{"myname_text":"Home"}]}})")
         << skipped;
 
     Speicher wrongFields;
@@ -513,10 +510,11 @@ void tst_Store::unreadableStoreIsKeptAside()
     QVERIFY(!QFile::exists(env.storeFile()));
     const QStringList kept = keptFiles(env.appData());
     QCOMPARE(kept.size(), 1);
-    QVERIFY2(QRegularExpression(QStringLiteral("^kestmoor\\.json\\.unreadable-\\d{8}-\\d{6}(-\\d+)?$"))
-                 .match(kept.first())
-                 .hasMatch(),
-             qPrintable(kept.first()));
+    QVERIFY2(
+        QRegularExpression(QStringLiteral("^kestmoor\\.json\\.unreadable-\\d{8}-\\d{6}(-\\d+)?$"))
+            .match(kept.first())
+            .hasMatch(),
+        qPrintable(kept.first()));
     const QString keptPath = env.appData() + QLatin1Char('/') + kept.first();
     QCOMPARE(contentOf(keptPath), bytes);
 

@@ -1,0 +1,237 @@
+// Start-up and the shell, end to end through the view: the privacy notice of
+// the first start, later starts, dialogs closed together, the back key.
+
+#include "AppHarness.h"
+#include "GeocodingServer.h"
+
+#include "Items/Alerts/Alert_OK.h"
+#include "Items/Alerts/Alert_Policy.h"
+#include "Main.h"
+#include "MyGraphics/Navibutton_Neu.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/Request_Screen.h"
+#include "Screens/Overlays/Werbung_O_Screen.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/GPS_Request.h"
+#include "eigeneKlasse/Messages.h"
+#include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/Settings.h"
+#include "eigeneKlasse/Ticker.h"
+#include "myItems/Notipic.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+int storedStartCount()
+{
+    Speicher s;
+    MySO so(QStringLiteral("kestmoor"));
+    if (!so.daten_vorhanden())
+        return -1;
+    so.holeSO(s);
+    return s.startcounter;
+}
+
+QList<Alert_OK *> openMessages()
+{
+    QList<Alert_OK *> out;
+    for (DisplayObject *c : Main::ms()->displayChildren())
+        if (auto *a = qobject_cast<Alert_OK *>(c))
+            out.append(a);
+    return out;
+}
+
+// Environment of one case: a phone without position sensor, or a given one.
+struct Setup {
+    explicit Setup(const char *positions = "none", const char *os = "Android 14")
+    {
+        qputenv("PINVALE_POSITION_SOURCE", positions);
+        qputenv("PINVALE_OS_NAME", os);
+        qputenv("PINVALE_GEOCODING_URL", geo.url().toUtf8());
+        Settings::reload();
+    }
+    ~Setup()
+    {
+        qunsetenv("PINVALE_POSITION_SOURCE");
+        qunsetenv("PINVALE_OS_NAME");
+        qunsetenv("PINVALE_GEOCODING_URL");
+        Settings::reload();
+    }
+    GeocodingServer geo;
+};
+} // namespace
+
+class tst_Startup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstStartShowsTheNoticeAndHoldsBackTheRest_data()
+    {
+        QTest::addColumn<bool>("moreInfo");
+        QTest::newRow("ok") << false;
+        QTest::newRow("more Info") << true;
+    }
+    void firstStartShowsTheNoticeAndHoldsBackTheRest()
+    {
+        QFETCH(bool, moreInfo);
+        TestEnv env;
+        Setup setup;
+        AppHarness app(env);
+        app.start();
+
+        Alert_Policy *notice = app.root->policy();
+        QVERIFY(notice);
+        // Above the manager and every dialog the request screen opened.
+        QCOMPARE(notice->parentItem(), app.root);
+        QVERIFY(notice->zValue() >= Main::ms()->zValue());
+        QCOMPARE(app.statusText(), QStringLiteral("waiting for GPS"));
+        QCOMPARE(openMessages().size(), 1); // "Please check GPS": this phone has no sensor
+        app.advance(600);
+        app.screenshot(QStringLiteral("notice"));
+        QVERIFY(!Main::ticker()->isStarted());
+        QCOMPARE(storedStartCount(), -1);
+
+        app.click(moreInfo ? notice->info_btn : notice->ok_btn);
+        QCOMPARE(AppVars::startcounter, 1);
+        QCOMPARE(storedStartCount(), 1);
+        QVERIFY(Main::ticker()->isStarted());
+        if (moreInfo)
+            QCOMPARE(env.fakes.opener->urls,
+                     QList<QUrl>{QUrl(QStringLiteral(
+                         "https://www.google.com/intl/en/policies/privacy/partners/"))});
+        else
+            QVERIFY(env.fakes.opener->urls.isEmpty());
+        // Its slide-out closes the message dialogs opened meanwhile.
+        app.advance(600);
+        QVERIFY(openMessages().isEmpty());
+        QVERIFY(!app.root->policy());
+    }
+
+    void secondStartHasNoNoticeAndCountsTwo()
+    {
+        TestEnv env;
+        AppVars::startcounter = 1;
+        AppVars::current_Language = QStringLiteral("en");
+        QVERIFY(AppVars::speicherSO());
+        AppVars::startcounter = 0;
+        Setup setup;
+        AppHarness app(env);
+        app.start();
+        QVERIFY(!app.root->policy());
+        QCOMPARE(AppVars::startcounter, 2);
+        QCOMPARE(storedStartCount(), 2);
+        QVERIFY(Main::ticker()->isStarted());
+        QCOMPARE(Main::ms()->werbung_O_Screen->topText(), QStringLiteral("Pinvale Pro"));
+    }
+
+    void noFixRequestBeforeTheNoticeIsAnswered()
+    {
+        TestEnv env;
+        Setup setup("default");
+        AppHarness app(env);
+        AppVars::geo_ok = true; // a reading is there; only the ticks are missing
+        app.start();
+        app.advance(2000);
+        Request_Screen *req = Main::ms()->request_Screen;
+        QVERIFY(req && req->gpsreq);
+        QVERIFY(!req->gpsreq->isWaitingForReading());
+        QVERIFY(!req->gpsreq->isWaitingForAnswer());
+        QCOMPARE(setup.geo.requests().size(), 0);
+    }
+
+    void twoMessageDialogsCloseTogether()
+    {
+        TestEnv env;
+        AppVars::startcounter = 1;
+        QVERIFY(AppVars::speicherSO());
+        AppVars::startcounter = 0;
+        Setup setup("none", "Windows 10"); // desktop trial: no sensor message
+        AppHarness app(env);
+        app.start();
+        app.advance(600);
+        for (Alert_OK *a : openMessages())
+            a->deleteLater();
+        Main::ms()->on_Noti_Btn_Click();
+        Main::ms()->on_Noti_Btn_Click();
+        const auto dialogs = openMessages();
+        QCOMPARE(dialogs.size(), 2);
+        QSignalSpy lowerAnswered(dialogs.first(), &Alert_OK::on_OK_Click);
+        QSignalSpy topAnswered(dialogs.last(), &Alert_OK::on_OK_Click);
+        QSignalSpy gone(Main::ms(), &MainScreen_handler::on_windows_entfernt);
+        app.advance(600);
+        app.screenshot(QStringLiteral("two_messages"));
+        app.click(dialogs.last()->ok_btn);
+        QCOMPARE(topAnswered.size(), 1);
+        app.advance(600);
+        QVERIFY(openMessages().isEmpty());
+        QCOMPARE(lowerAnswered.size(), 0);
+        QCOMPARE(gone.size(), 1);
+    }
+
+    void backKeyOnTheHomeScreenEndsTheApp()
+    {
+        TestEnv env;
+        AppVars::startcounter = 1;
+        QVERIFY(AppVars::speicherSO());
+        AppVars::startcounter = 0;
+        Setup setup("none", "Windows 10");
+        AppHarness app(env);
+        app.start();
+        QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        app.backKey();
+        QCOMPARE(Messages::endRequests, 1);
+        QVERIFY(Messages::exitscreenisshown);
+    }
+
+    void backKeyWithTheNoticeOpenRunsTheExit()
+    {
+        TestEnv env;
+        Setup setup;
+        AppHarness app(env);
+        app.start();
+        QVERIFY(app.root->policy());
+        app.backKey();
+        QCOMPARE(Messages::endRequests, 1);
+        QCOMPARE(storedStartCount(), -1); // the notice was never answered
+    }
+
+    void desktopModeAsksAtOnceWithTheDefaults()
+    {
+        TestEnv env;
+        AppVars::startcounter = 1;
+        QVERIFY(AppVars::speicherSO());
+        AppVars::startcounter = 0;
+        Setup setup("none", "Windows 10");
+        AppHarness app(env);
+        app.start();
+        QCOMPARE(AppVars::mode, QStringLiteral("web"));
+        QVERIFY(setup.geo.waitForRequests(1));
+        QCOMPARE(setup.geo.requests().constFirst().query.queryItemValue(QStringLiteral("latlng")),
+                 QStringLiteral("53.3385,-6.2376"));
+        QTRY_COMPARE(app.statusText(), QStringLiteral("position found"));
+        QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+    }
+
+    void unknownScreenChangesNothing()
+    {
+        TestEnv env;
+        AppVars::startcounter = 1;
+        QVERIFY(AppVars::speicherSO());
+        AppVars::startcounter = 0;
+        Setup setup("none", "Windows 10");
+        AppHarness app(env);
+        app.start();
+        QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        DisplayObject *before = Main::ms()->currentScreen();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Display_Screen"));
+        Main::ms()->switchTo(QStringLiteral("Display_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(Main::ms()->currentScreen(), before);
+    }
+};
+
+QTEST_MAIN(tst_Startup)
+#include "tst_startup.moc"
