@@ -44,12 +44,15 @@ PositionVO sample(int i)
     r.breitengrad = QStringLiteral("lat: ") + QString::number(lat, 'f', 4);
     r.laengengrad = QStringLiteral("lon: ") + QString::number(lon, 'f', 4);
     r.genauigkeit = QStringLiteral("accuracy: %1 meter").arg(5 + i % 40);
-    r.datum = QStringLiteral("%1.%2.2016").arg(1 + i % 28, 2, 10, QLatin1Char('0')).arg(1 + i % 12, 2, 10, QLatin1Char('0'));
+    r.datum = QStringLiteral("%1.%2.2016")
+                  .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                  .arg(1 + i % 12, 2, 10, QLatin1Char('0'));
     r.zeit = QStringLiteral("14:%1:05").arg(i % 60, 2, 10, QLatin1Char('0'));
     if (i % 4 == 0)
-        r.url = QStringLiteral("/home/user/Documents/Pinvale/%1_14_11_05.jpg").arg(r.datum).replace(QLatin1Char('.'), QLatin1Char('_'));
-    if (i % 3 == 0)
-        r.myname_text = QStringLiteral("Parking %1").arg(i);
+        r.url = QStringLiteral("/home/user/Documents/Pinvale/%1_14_11_05.jpg")
+                    .arg(r.datum)
+                    .replace(QLatin1Char('.'), QLatin1Char('_'));
+    if (i % 3 == 0) r.myname_text = QStringLiteral("Parking %1").arg(i);
     return r;
 }
 
@@ -65,7 +68,10 @@ void fillState(int n)
         AppVars::positionarr.append(sample(i));
 }
 
-qint64 storeBytes() { return QFileInfo(AppVars::mySO().path()).size(); }
+qint64 storeBytes()
+{
+    return QFileInfo(AppVars::mySO().path()).size();
+}
 
 void BM_speicherSO(benchmark::State &state)
 {
@@ -98,8 +104,7 @@ void BM_holeSO(benchmark::State &state)
         AppVars::holeSO();
         benchmark::DoNotOptimize(AppVars::positionarr.data());
     }
-    if (AppVars::positionarr.size() != n)
-        state.SkipWithError("the restore lost positions");
+    if (AppVars::positionarr.size() != n) state.SkipWithError("the restore lost positions");
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
     state.SetBytesProcessed(int64_t(state.iterations()) * storeBytes());
 }
@@ -107,8 +112,14 @@ BENCHMARK(BM_holeSO)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 
 // For comparison only: the same record through QJsonDocument, which the store
 // does not use because of these figures.
-QJsonValue jsonText(const QString &s) { return s.isNull() ? QJsonValue() : QJsonValue(s); }
-QJsonValue jsonNumber(double d) { return std::isfinite(d) ? QJsonValue(d) : QJsonValue(); }
+QJsonValue jsonText(const QString &s)
+{
+    return s.isNull() ? QJsonValue() : QJsonValue(s);
+}
+QJsonValue jsonNumber(double d)
+{
+    return std::isfinite(d) ? QJsonValue(d) : QJsonValue();
+}
 
 QByteArray viaQJson(const QList<PositionVO> &list)
 {
@@ -175,8 +186,7 @@ int main(int argc, char **argv)
     // Never the real home: the store goes to a temporary folder that goes
     // away with the run.
     QTemporaryDir home;
-    if (!home.isValid())
-        return 1;
+    if (!home.isValid()) return 1;
     qputenv("HOME", home.path().toUtf8());
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");

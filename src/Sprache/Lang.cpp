@@ -148,8 +148,7 @@ void Lang::apply(int row)
     const QTranslator *tr = row == kEnglishRow ? nullptr : translatorFor(code);
     for (const Key &k : translatedKeys) {
         QString text;
-        if (tr)
-            text = tr->translate("Lang", k.english, k.name);
+        if (tr) text = tr->translate("Lang", k.english, k.name);
         if (text.isEmpty()) {
             if (row != kEnglishRow && tr)
                 qCDebug(lcLang) << "no" << code << "text for" << k.name << "- English instead";
@@ -173,59 +172,164 @@ void Lang::select_lang(int index)
 void Lang::setAppName()
 {
     AppVars::Application_name = appname_pro;
-    if (onAppNameChanged)
-        onAppNameChanged();
+    if (onAppNameChanged) onAppNameChanged();
 }
 
 QString Lang::codeOf(int index)
 {
-    if (index < 0 || index >= 36)
-        return QString();
+    if (index < 0 || index >= 36) return QString();
     return QString::fromLatin1(kLanguages[index].code);
 }
 
 int Lang::indexOfCode(const QString &code)
 {
     for (int i = 0; i < 36; ++i) {
-        if (code == QLatin1String(kLanguages[i].code))
-            return i;
+        if (code == QLatin1String(kLanguages[i].code)) return i;
     }
     return -1;
 }
 
-void Lang::setcatalan() { apply(0); }
-void Lang::settschechisch() { apply(1); }
-void Lang::setdansk() { apply(2); }
-void Lang::setgerman() { apply(3); }
-void Lang::setestnisch() { apply(4); }
-void Lang::setenglish() { apply(5); }
-void Lang::setspanish() { apply(6); }
-void Lang::setbaskisch() { apply(7); }
-void Lang::setfrench() { apply(8); }
-void Lang::setgaliezisch() { apply(9); }
-void Lang::setkroatisch() { apply(10); }
-void Lang::setindonesisch() { apply(11); }
-void Lang::setitalian() { apply(12); }
-void Lang::setlettisch() { apply(13); }
-void Lang::setlitauisch() { apply(14); }
-void Lang::setungarisch() { apply(15); }
-void Lang::setnederlands() { apply(16); }
-void Lang::setnorwegisch() { apply(17); }
-void Lang::setpolnisch() { apply(18); }
-void Lang::setportuguese() { apply(19); }
-void Lang::setromaenisch() { apply(20); }
-void Lang::setslowakisch() { apply(21); }
-void Lang::setslowenisch() { apply(22); }
-void Lang::setserbisch() { apply(23); }
-void Lang::setfinisch() { apply(24); }
-void Lang::setschwedisch() { apply(25); }
-void Lang::setturkese() { apply(26); }
-void Lang::setgriechisch() { apply(27); }
-void Lang::setrussisch() { apply(28); }
-void Lang::setbulgarisch() { apply(29); }
-void Lang::setukrainisch() { apply(30); }
-void Lang::setvietnamesisch() { apply(31); }
-void Lang::setjapanisch() { apply(32); }
-void Lang::setkoreanisch() { apply(33); }
-void Lang::setchinese_simple() { apply(34); }
-void Lang::setchinese_traditional() { apply(35); }
+void Lang::setcatalan()
+{
+    apply(0);
+}
+void Lang::settschechisch()
+{
+    apply(1);
+}
+void Lang::setdansk()
+{
+    apply(2);
+}
+void Lang::setgerman()
+{
+    apply(3);
+}
+void Lang::setestnisch()
+{
+    apply(4);
+}
+void Lang::setenglish()
+{
+    apply(5);
+}
+void Lang::setspanish()
+{
+    apply(6);
+}
+void Lang::setbaskisch()
+{
+    apply(7);
+}
+void Lang::setfrench()
+{
+    apply(8);
+}
+void Lang::setgaliezisch()
+{
+    apply(9);
+}
+void Lang::setkroatisch()
+{
+    apply(10);
+}
+void Lang::setindonesisch()
+{
+    apply(11);
+}
+void Lang::setitalian()
+{
+    apply(12);
+}
+void Lang::setlettisch()
+{
+    apply(13);
+}
+void Lang::setlitauisch()
+{
+    apply(14);
+}
+void Lang::setungarisch()
+{
+    apply(15);
+}
+void Lang::setnederlands()
+{
+    apply(16);
+}
+void Lang::setnorwegisch()
+{
+    apply(17);
+}
+void Lang::setpolnisch()
+{
+    apply(18);
+}
+void Lang::setportuguese()
+{
+    apply(19);
+}
+void Lang::setromaenisch()
+{
+    apply(20);
+}
+void Lang::setslowakisch()
+{
+    apply(21);
+}
+void Lang::setslowenisch()
+{
+    apply(22);
+}
+void Lang::setserbisch()
+{
+    apply(23);
+}
+void Lang::setfinisch()
+{
+    apply(24);
+}
+void Lang::setschwedisch()
+{
+    apply(25);
+}
+void Lang::setturkese()
+{
+    apply(26);
+}
+void Lang::setgriechisch()
+{
+    apply(27);
+}
+void Lang::setrussisch()
+{
+    apply(28);
+}
+void Lang::setbulgarisch()
+{
+    apply(29);
+}
+void Lang::setukrainisch()
+{
+    apply(30);
+}
+void Lang::setvietnamesisch()
+{
+    apply(31);
+}
+void Lang::setjapanisch()
+{
+    apply(32);
+}
+void Lang::setkoreanisch()
+{
+    apply(33);
+}
+void Lang::setchinese_simple()
+{
+    apply(34);
+}
+void Lang::setchinese_traditional()
+{
+    apply(35);
+}

@@ -50,22 +50,26 @@ namespace {
 // QString's operator== takes a null string and an empty one as equal, but a
 // record keeps the two apart (never set versus set to nothing), and the store
 // reproduces that difference; so equality of records does too.
-bool sameText(const QString &a, const QString &b) { return a.isNull() == b.isNull() && a == b; }
+bool sameText(const QString &a, const QString &b)
+{
+    return a.isNull() == b.isNull() && a == b;
+}
 
 // Coordinates that were never set are NaN, and two unset records are equal.
-bool sameNumber(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool sameNumber(double a, double b)
+{
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 } // namespace
 
 bool PositionVO::operator==(const PositionVO &o) const
 {
     for (const TextField &f : textFields) {
-        if (!sameText(this->*f.member, o.*f.member))
-            return false;
+        if (!sameText(this->*f.member, o.*f.member)) return false;
     }
     for (const NumberField &f : numberFields) {
-        if (!sameNumber(this->*f.member, o.*f.member))
-            return false;
+        if (!sameNumber(this->*f.member, o.*f.member)) return false;
     }
     return true;
 }
@@ -74,8 +78,7 @@ namespace PositionFormat {
 
 QString fourDecimals(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
+    if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     QString text = QString::number(value, 'f', 4);
@@ -83,29 +86,31 @@ QString fourDecimals(double value)
     // decimals are also the test for "the same place", and a point a few
     // centimetres south of the equator is the same place as one a few
     // centimetres north, so a value that rounds to zero is always "0.0000".
-    if (text == QLatin1String("-0.0000"))
-        text.remove(0, 1);
+    if (text == QLatin1String("-0.0000")) text.remove(0, 1);
     return text;
 }
 
-QString latitudeText(double lat) { return QStringLiteral("lat: ") + fourDecimals(lat); }
+QString latitudeText(double lat)
+{
+    return QStringLiteral("lat: ") + fourDecimals(lat);
+}
 
-QString longitudeText(double lon) { return QStringLiteral("lon: ") + fourDecimals(lon); }
+QString longitudeText(double lon)
+{
+    return QStringLiteral("lon: ") + fourDecimals(lon);
+}
 
 long long roundAccuracy(double metres)
 {
     // An accuracy the sensor could not give counts as 0 m rather than as an
     // undefined conversion.
-    if (!std::isfinite(metres))
-        return 0;
+    if (!std::isfinite(metres)) return 0;
     // floor(x + 0.5) would round 0.49999999999999994 up, because the sum is
     // rounded to 1.0 before floor sees it; comparing the fraction is exact.
     const double whole = std::floor(metres);
     const double rounded = (metres - whole >= 0.5) ? whole + 1 : whole;
-    if (rounded >= 9.2e18)
-        return 9'200'000'000'000'000'000LL;
-    if (rounded <= -9.2e18)
-        return -9'200'000'000'000'000'000LL;
+    if (rounded >= 9.2e18) return 9'200'000'000'000'000'000LL;
+    if (rounded <= -9.2e18) return -9'200'000'000'000'000'000LL;
     return static_cast<long long>(rounded);
 }
 
@@ -117,19 +122,16 @@ QString accuracyText(double metres)
 
 QString shortestDecimal(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
+    if (std::isnan(value)) return QStringLiteral("NaN");
     if (std::isinf(value))
         return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
-    if (value == 0)
-        return QStringLiteral("0"); // also for -0: a map link has no use for "-0"
+    if (value == 0) return QStringLiteral("0"); // also for -0: a map link has no use for "-0"
     // The fixed format without a precision is the shortest text that reads
     // back to the same double, and never uses an exponent (1e-7 gives
     // "0.0000001"). The largest double takes 309 digits.
     char buf[400];
     const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
-    if (res.ec != std::errc())
-        return QString::number(value, 'g', 17);
+    if (res.ec != std::errc()) return QString::number(value, 'g', 17);
     return QString::fromLatin1(buf, int(res.ptr - buf));
 }
 

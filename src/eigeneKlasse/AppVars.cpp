@@ -21,7 +21,10 @@ Q_LOGGING_CATEGORY(lcAppVars, "pinvale.appvars")
 
 namespace {
 
-QString kDefaultFamily() { return QStringLiteral("Noto Sans"); }
+QString kDefaultFamily()
+{
+    return QStringLiteral("Noto Sans");
+}
 
 // The listener and the speech bridge are children of the application, so
 // they go with it rather than at static destruction after it.
@@ -46,18 +49,19 @@ QString embeddedFamily()
 {
     static bool tried = false;
     static QString family;
-    if (tried)
-        return family;
+    if (tried) return family;
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
         qCDebug(lcAppVars) << "no GUI application: the app font is not registered";
         return QString();
     }
     tried = true;
-    const int regular = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Regular.ttf"));
-    const int bold = QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Bold.ttf"));
-    if (bold < 0)
-        qCDebug(lcAppVars) << "the bold app font could not be registered";
-    const QStringList families = regular < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(regular);
+    const int regular =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Regular.ttf"));
+    const int bold =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Bold.ttf"));
+    if (bold < 0) qCDebug(lcAppVars) << "the bold app font could not be registered";
+    const QStringList families =
+        regular < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(regular);
     if (families.isEmpty()) {
         qCDebug(lcAppVars) << "the app font could not be registered; using" << kDefaultFamily();
         return QString();
@@ -82,15 +86,14 @@ void startBackgroundListener()
     }
     owned().listener = source;
     source->setUpdateInterval(100);
-    QObject::connect(source, &QGeoPositionInfoSource::positionUpdated, source,
-                     [](const QGeoPositionInfo &info) {
-                         const double acc =
-                             info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
-                                 ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
-                                 : AppVars::letztacc;
-                         AppVars::onBackgroundReading(info.coordinate().latitude(),
-                                                      info.coordinate().longitude(), acc);
-                     });
+    QObject::connect(
+        source, &QGeoPositionInfoSource::positionUpdated, source, [](const QGeoPositionInfo &info) {
+            const double acc = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
+                                   ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
+                                   : AppVars::letztacc;
+            AppVars::onBackgroundReading(info.coordinate().latitude(),
+                                         info.coordinate().longitude(), acc);
+        });
     QObject::connect(source, &QGeoPositionInfoSource::errorOccurred, source,
                      [](QGeoPositionInfoSource::Error e) {
                          qCDebug(lcAppVars) << "background position listener error" << e;
@@ -100,29 +103,45 @@ void startBackgroundListener()
 
 } // namespace
 
-QString AppVars::market_Url() { return Settings::value("MARKET_URL"); }
-QString AppVars::downloadUrl() { return Settings::value("DOWNLOAD_URL"); }
-QString AppVars::maps_Url() { return Settings::value("MAPS_URL"); }
-QString AppVars::photomaps_Url() { return Settings::value("PHOTOMAPS_URL"); }
-QString AppVars::serverpic_folder() { return Settings::value("SERVERPIC_FOLDER"); }
+QString AppVars::market_Url()
+{
+    return Settings::value("MARKET_URL");
+}
+QString AppVars::downloadUrl()
+{
+    return Settings::value("DOWNLOAD_URL");
+}
+QString AppVars::maps_Url()
+{
+    return Settings::value("MAPS_URL");
+}
+QString AppVars::photomaps_Url()
+{
+    return Settings::value("PHOTOMAPS_URL");
+}
+QString AppVars::serverpic_folder()
+{
+    return Settings::value("SERVERPIC_FOLDER");
+}
 
 Speech *AppVars::spu()
 {
     auto &speech = owned().speech;
-    if (!speech)
-        speech = new Speech(QCoreApplication::instance());
+    if (!speech) speech = new Speech(QCoreApplication::instance());
     return speech;
 }
 
 MySO &AppVars::mySO()
 {
     auto &store = owned().store;
-    if (!store)
-        store = std::make_unique<MySO>(QStringLiteral("kestmoor"));
+    if (!store) store = std::make_unique<MySO>(QStringLiteral("kestmoor"));
     return *store;
 }
 
-QGeoPositionInfoSource *AppVars::positionListener() { return owned().listener; }
+QGeoPositionInfoSource *AppVars::positionListener()
+{
+    return owned().listener;
+}
 
 void AppVars::onBackgroundReading(double lat, double lon, double acc)
 {
@@ -171,8 +190,7 @@ bool AppVars::speicherSO()
 void AppVars::holeSO()
 {
     MySO &store = mySO();
-    if (!store.daten_vorhanden())
-        return;
+    if (!store.daten_vorhanden()) return;
     Speicher s;
     store.holeSO(s);
     notification_intervall = s.notification_intervall;
@@ -222,14 +240,12 @@ void AppVars::set_languages()
 {
     const QStringList preferred = platform::Platform::device().preferredLanguages();
     const QString tag = preferred.isEmpty() ? QString() : preferred.first();
-    if (current_Language.isEmpty())
-        current_Language = tag.left(2);
+    if (current_Language.isEmpty()) current_Language = tag.left(2);
 
     int row = Lang::indexOfCode(current_Language);
     // A bare "zh" (every Chinese device tag, cut to two characters) is
     // Traditional Chinese; the codes with a region choose their own setter.
-    if (current_Language == QLatin1String("zh"))
-        row = Lang::indexOfCode(QStringLiteral("zh-TW"));
+    if (current_Language == QLatin1String("zh")) row = Lang::indexOfCode(QStringLiteral("zh-TW"));
     // An unknown code runs English, which then stores "en".
     Lang::select_lang(row);
     Application_name = Lang::appname_pro;

@@ -53,7 +53,8 @@ constexpr qint64 kMaxStoreBytes = 256LL * 1024 * 1024;
 // Full precision: the default parser may be a unit in the last place off, and
 // a coordinate must read back exactly as it was written. Iterative: a file of
 // deeply nested brackets must not exhaust the stack.
-constexpr unsigned kParseFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
+constexpr unsigned kParseFlags =
+    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
 
 using Value = rapidjson::Value;
 
@@ -105,19 +106,17 @@ public:
                 const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
                 const __m128i ascii = _mm_cmpeq_epi16(
                     _mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
-                const __m128i special = _mm_or_si128(
-                    _mm_cmplt_epi16(v, _mm_set1_epi16(0x20)),
-                    _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')),
-                                 _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
+                const __m128i special =
+                    _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)),
+                                 _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')),
+                                              _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
                 // Every lane must be ASCII and not special, else the run ends here.
-                if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) != 0xFFFF)
-                    break;
+                if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) != 0xFFFF) break;
                 _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
                 out += 8;
                 p += 8;
             }
-            if (p == end)
-                break;
+            if (p == end) break;
 #endif
             const char16_t c = *p++;
             if (c < 0x80) {
@@ -127,13 +126,27 @@ public:
                 }
                 *out++ = '\\';
                 switch (c) {
-                case u'"': *out++ = '"'; break;
-                case u'\\': *out++ = '\\'; break;
-                case u'\b': *out++ = 'b'; break;
-                case u'\f': *out++ = 'f'; break;
-                case u'\n': *out++ = 'n'; break;
-                case u'\r': *out++ = 'r'; break;
-                case u'\t': *out++ = 't'; break;
+                case u'"':
+                    *out++ = '"';
+                    break;
+                case u'\\':
+                    *out++ = '\\';
+                    break;
+                case u'\b':
+                    *out++ = 'b';
+                    break;
+                case u'\f':
+                    *out++ = 'f';
+                    break;
+                case u'\n':
+                    *out++ = 'n';
+                    break;
+                case u'\r':
+                    *out++ = 'r';
+                    break;
+                case u'\t':
+                    *out++ = 't';
+                    break;
                 default:
                     *out++ = 'u';
                     *out++ = '0';
@@ -145,7 +158,8 @@ public:
                 *out++ = char(0xC0 | (c >> 6));
                 *out++ = char(0x80 | (c & 0x3F));
             } else if (c >= 0xD800 && c <= 0xDBFF && p != end && *p >= 0xDC00 && *p <= 0xDFFF) {
-                const char32_t cp = 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
+                const char32_t cp =
+                    0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(*p++) - 0xDC00);
                 *out++ = char(0xF0 | (cp >> 18));
                 *out++ = char(0x80 | ((cp >> 12) & 0x3F));
                 *out++ = char(0x80 | ((cp >> 6) & 0x3F));
@@ -236,16 +250,21 @@ void writeRecord(StoreWriter &w, const Speicher &s)
     w.EndObject();
 }
 
-QString textOf(const Value &v) { return QString::fromUtf8(v.GetString(), qsizetype(v.GetStringLength())); }
+QString textOf(const Value &v)
+{
+    return QString::fromUtf8(v.GetString(), qsizetype(v.GetStringLength()));
+}
 
-bool isNamed(const Value &name, const char *wanted) { return std::strcmp(name.GetString(), wanted) == 0; }
+bool isNamed(const Value &name, const char *wanted)
+{
+    return std::strcmp(name.GetString(), wanted) == 0;
+}
 
 // Members are taken by name and only when they have the type of their field;
 // anything else (null, a wrong type, an unknown name) leaves the target's value.
 void restoreText(const Value &v, QString &field)
 {
-    if (v.IsString())
-        field = textOf(v);
+    if (v.IsString()) field = textOf(v);
 }
 
 void restorePosition(const Value &stored, PositionVO &p)
@@ -279,30 +298,24 @@ void restoreRecord(const Value &stored, Speicher &s)
         } else if (isNamed(name, "notification_intervall")) {
             restoreText(v, s.notification_intervall);
         } else if (isNamed(name, "can_show_rec")) {
-            if (v.IsBool())
-                s.can_show_rec = v.GetBool();
+            if (v.IsBool()) s.can_show_rec = v.GetBool();
         } else if (isNamed(name, "darken")) {
-            if (v.IsNumber())
-                s.darken = v.GetDouble();
+            if (v.IsNumber()) s.darken = v.GetDouble();
         } else if (isNamed(name, "backgroundurl")) {
             restoreText(v, s.backgroundurl);
         } else if (isNamed(name, "positionsarray")) {
-            if (!v.IsArray())
-                continue;
+            if (!v.IsArray()) continue;
             s.positionsarray.clear();
             s.positionsarray.reserve(qsizetype(v.Size()));
             for (const Value &entry : v.GetArray()) {
-                if (entry.IsObject())
-                    restorePosition(entry, s.positionsarray.emplace_back());
+                if (entry.IsObject()) restorePosition(entry, s.positionsarray.emplace_back());
             }
         } else if (isNamed(name, "background_array_own")) {
-            if (!v.IsArray())
-                continue;
+            if (!v.IsArray()) continue;
             s.background_array_own.clear();
             s.background_array_own.reserve(qsizetype(v.Size()));
             for (const Value &entry : v.GetArray()) {
-                if (entry.IsString())
-                    s.background_array_own.append(textOf(entry));
+                if (entry.IsString()) s.background_array_own.append(textOf(entry));
             }
         }
     }
@@ -336,8 +349,9 @@ bool MySO::setAside(const QString &reason)
     for (int n = 1; QFileInfo(target).exists() || QFileInfo(target).isSymLink(); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(m_path, target)) {
-        qCDebug(lcStore) << "store" << m_path << "is unreadable (" << reason
-                         << ") and could not be moved aside; it is left in place and not written over";
+        qCDebug(lcStore)
+            << "store" << m_path << "is unreadable (" << reason
+            << ") and could not be moved aside; it is left in place and not written over";
         m_blocked = true;
         return false;
     }
@@ -382,9 +396,10 @@ std::unique_ptr<MySO::Parsed> MySO::read()
     }
     parsed->doc.ParseInsitu<kParseFlags>(parsed->bytes.data());
     if (parsed->doc.HasParseError()) {
-        setAside(QStringLiteral("%1 at byte %2")
-                     .arg(QString::fromUtf8(rapidjson::GetParseError_En(parsed->doc.GetParseError())))
-                     .arg(parsed->doc.GetErrorOffset()));
+        setAside(
+            QStringLiteral("%1 at byte %2")
+                .arg(QString::fromUtf8(rapidjson::GetParseError_En(parsed->doc.GetParseError())))
+                .arg(parsed->doc.GetErrorOffset()));
         return nullptr;
     }
     if (!parsed->doc.IsObject()) {
@@ -413,13 +428,12 @@ Speicher &MySO::holeSO(Speicher &target)
     // one it read; otherwise the file is read again.
     if (parsed) {
         const QFileInfo info(m_path);
-        if (!info.exists() || info.size() != parsed->size || info.lastModified() != parsed->modified)
+        if (!info.exists() || info.size() != parsed->size ||
+            info.lastModified() != parsed->modified)
             parsed.reset();
     }
-    if (!parsed)
-        parsed = read();
-    if (parsed)
-        restoreRecord(parsed->record(), target);
+    if (!parsed) parsed = read();
+    if (parsed) restoreRecord(parsed->record(), target);
     return target;
 }
 
@@ -429,8 +443,7 @@ bool MySO::speichern(const Speicher &value)
     // The file on disk has to be looked at before it is replaced: an
     // unreadable one is moved aside first, and while that is impossible
     // nothing is written over it.
-    if (!m_inspected)
-        read();
+    if (!m_inspected) read();
     if (m_blocked && QFileInfo::exists(m_path) && !setAside(QStringLiteral("still unreadable"))) {
         qCDebug(lcStore) << "store not written: the unreadable file is still in the way";
         return false;

@@ -23,7 +23,8 @@ public:
     MySO(const MySO &) = delete;
     MySO &operator=(const MySO &) = delete;
 
-    /** Replaces the store's content by `value` under "speichern" and writes it at once; false when that failed. */
+    /** Replaces the store's content by `value` under "speichern" and writes it at once; false when
+     * that failed. */
     bool speichern(const Speicher &value);
     /** True when the store holds a readable value under "speichern". */
     bool daten_vorhanden();
@@ -35,7 +36,8 @@ public:
 
 private:
     struct Parsed;
-    /** Reads and checks the file; sets an unreadable one aside. Null when the store holds no value. */
+    /** Reads and checks the file; sets an unreadable one aside. Null when the store holds no value.
+     */
     std::unique_ptr<Parsed> read();
     /** Moves the unreadable file aside under a name of its own; false when that failed. */
     bool setAside(const QString &reason);

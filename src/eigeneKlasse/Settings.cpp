@@ -71,8 +71,7 @@ namespace Settings {
 QString buildDefault(const char *name)
 {
     for (const Default &d : kDefaults) {
-        if (std::strcmp(d.name, name) == 0)
-            return QString::fromUtf8(d.value);
+        if (std::strcmp(d.name, name) == 0) return QString::fromUtf8(d.value);
     }
     return QString();
 }
@@ -80,8 +79,7 @@ QString buildDefault(const char *name)
 QString value(const char *name)
 {
     const QByteArray env = QByteArrayLiteral("PINVALE_") + name;
-    if (qEnvironmentVariableIsSet(env.constData()))
-        return qEnvironmentVariable(env.constData());
+    if (qEnvironmentVariableIsSet(env.constData())) return qEnvironmentVariable(env.constData());
 
     QSettings *file = conf();
     if (file && file->contains(QLatin1String(name))) {

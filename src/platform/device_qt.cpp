@@ -41,8 +41,8 @@ private:
             qCDebug(lcDevice) << "keep-awake: no session bus";
             return;
         }
-        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface,
-                                                           QStringLiteral("Inhibit"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
         call << QStringLiteral("Pinvale") << QStringLiteral("The app is in front");
         m_pending = true;
         auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
@@ -92,6 +92,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Device> createDevice() { return std::make_unique<QtDevice>(); }
+std::unique_ptr<Device> createDevice()
+{
+    return std::make_unique<QtDevice>();
+}
 
 } // namespace platform

@@ -19,13 +19,13 @@ class QtNetwork final : public Network {
 public:
     QtNetwork()
     {
-        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
+        if (!QNetworkInformation::loadBackendByFeatures(
+                QNetworkInformation::Feature::Reachability)) {
             qCDebug(lcNetwork) << "no network information backend: network type unknown";
             return;
         }
         m_info = QNetworkInformation::instance();
-        if (!m_info)
-            return;
+        if (!m_info) return;
         qCDebug(lcNetwork) << "network information from" << m_info->backendName();
         connect(m_info, &QNetworkInformation::reachabilityChanged, this,
                 &Network::reachabilityChanged);
@@ -46,8 +46,7 @@ public:
 
     Kind kind() const override
     {
-        if (!reachable())
-            return Kind::None;
+        if (!reachable()) return Kind::None;
         switch (m_info->transportMedium()) {
         case QNetworkInformation::TransportMedium::Cellular:
             return Kind::Mobile;
@@ -69,6 +68,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<Network> createNetwork() { return std::make_unique<QtNetwork>(); }
+std::unique_ptr<Network> createNetwork()
+{
+    return std::make_unique<QtNetwork>();
+}
 
 } // namespace platform
