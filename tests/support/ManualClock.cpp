@@ -37,4 +37,6 @@ void ManualClock::advance(int ms, int frameMs)
         QAnimationDriver::advance();
     }
     QCoreApplication::processEvents();
+    // Objects the app discarded during these frames are gone afterwards.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,0 +1,417 @@
+// The stored positions list, end to end through the view: opening it,
+// renaming, deleting, the vCard and CSV exports, the photo viewer, the back
+// key on each of its dialogs, and scrolling.
+
+#include "AppHarness.h"
+#include "GeocodingServer.h"
+
+#include "Items/Alerts/Alert_Delete.h"
+#include "Items/Alerts/Alert_Name.h"
+#include "Items/Alerts/Alert_Photo_Neu.h"
+#include "Items/Alerts/Alert_Transfer.h"
+#include "Items/Alerts/Alert_Yes.h"
+#include "Items/Fotopic.h"
+#include "Main.h"
+#include "MyGraphics/MyLargeButton.h"
+#include "MyGraphics/MyMediumButton.h"
+#include "MyGraphics/Navibutton_Neu.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/PositionExport.h"
+#include "eigeneKlasse/Settings.h"
+#include "myItems/Deletebtn.h"
+#include "myItems/Editbtn.h"
+#include "myItems/Savebtn.h"
+#include "myItems/Sharebtn.h"
+#include "myItems/Vcardbtn.h"
+#include "myListinlays/Inlay_Positions_neu.h"
+#include "myListinlays/MyList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+PositionVO record(int i, const QString &photo = {})
+{
+    PositionVO r;
+    r.adresse_unformated = QStringLiteral("Street %1, Town, Country").arg(i);
+    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
+    r.letztlat = 50 + i / 100.0;
+    r.letztlon = 8 - i / 100.0;
+    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
+    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
+    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
+    r.datum = QStringLiteral("06.07.2015");
+    r.zeit = QStringLiteral("14:11:0%1").arg(i % 10);
+    r.url = photo;
+    return r;
+}
+
+Speicher stored()
+{
+    Speicher s;
+    MySO(QStringLiteral("kestmoor")).holeSO(s);
+    return s;
+}
+
+// A real JPEG of the app's own, in its photo folder.
+QString ownPhoto(const TestEnv &env, const QString &name, QSize size = {480, 800})
+{
+    const QString dir = env.documents() + QStringLiteral("/Pinvale");
+    QDir().mkpath(dir);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(QColor(40, 120, 160));
+    const QString path = dir + QLatin1Char('/') + name;
+    img.save(path, "JPEG", 90);
+    return path;
+}
+
+struct World {
+    TestEnv env;
+    GeocodingServer geo;
+    std::unique_ptr<AppHarness> app;
+
+    // A desktop trial start with `records` in the store, then the list opened
+    // from the home screen's stored-positions icon.
+    explicit World(const QList<PositionVO> &records)
+    {
+        qputenv("PINVALE_GEOCODING_URL", geo.url().toUtf8());
+        qputenv("PINVALE_POSITION_SOURCE", "none");
+        qputenv("PINVALE_OS_NAME", "Windows 10");
+        Settings::reload();
+        AppVars::startcounter = 1;
+        AppVars::current_Language = QStringLiteral("en");
+        AppVars::positionarr = records;
+        if (!AppVars::speicherSO())
+            qFatal("cannot prepare the store");
+        AppVars::startcounter = 0;
+        AppVars::current_Language.clear();
+        AppVars::positionarr.clear();
+        app = std::make_unique<AppHarness>(env);
+        app->start();
+        app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
+        app->advance(600);
+        if (!records.isEmpty()) {
+            app->click(Main::ms()->position_Screen->savedBtn);
+            app->advance(600);
+            app->advance(600);
+        }
+    }
+    ~World()
+    {
+        app.reset();
+        qunsetenv("PINVALE_GEOCODING_URL");
+        qunsetenv("PINVALE_POSITION_SOURCE");
+        qunsetenv("PINVALE_OS_NAME");
+        Settings::reload();
+    }
+    SavedPositions_Screen *list() const { return Main::ms()->savedPositions_Screen; }
+    Inlay_Positions_neu *row(int i) const { return list()->rows().at(i); }
+};
+} // namespace
+
+class tst_SavedPositions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storingOnTheHomeScreenOpensTheListWithTheRecordFirst()
+    {
+        World w({record(1), record(2)});
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        w.app->click(w.list()->backBtn);
+        w.app->advance(600);
+        QVERIFY(Main::ms()->position_Screen);
+        w.app->advance(600);
+        w.app->click(Main::ms()->position_Screen->row->save_btn);
+        w.app->advance(600);
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 3"));
+        // The desktop trial's default place, looked up at the loopback service.
+        QCOMPARE(w.row(0)->adressetext,
+                 PositionFormat::displayAddress(GeocodingServer::defaultPlaces().first().formattedAddress));
+        QCOMPARE(w.row(0)->myname_text, QStringLiteral("VCard"));
+        QCOMPARE(w.row(1)->adressetext, record(1).adresse);
+        w.app->screenshot(QStringLiteral("list"));
+    }
+
+    void renameThenBackKeyTakesTheTypedName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("name") << QStringLiteral("Car") << QStringLiteral("Car");
+        QTest::newRow("empty") << QString() << QStringLiteral("VCard");
+    }
+    void renameThenBackKeyTakesTheTypedName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        World w({record(1), record(2)});
+        w.app->click(w.row(1)->edit_btn);
+        QVERIFY(w.list()->alert_Name);
+        QVERIFY(AppVars::alertname_is_shown);
+        QCOMPARE(w.app->statusText(), QStringLiteral("name"));
+        QLineEdit *input = w.list()->alert_Name->mt;
+        QCOMPARE(input->text(), QStringLiteral("VCard"));
+        QCOMPARE(input->selectedText(), QStringLiteral("VCard"));
+        w.app->advance(600);
+        input->setText(QString());
+        QTest::keyClicks(input, typed);
+        w.app->screenshot(QStringLiteral("rename"));
+        w.app->backKey();
+        QVERIFY(!AppVars::alertname_is_shown);
+        QCOMPARE(AppVars::positionarr.at(1).myname_text, expected);
+        QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 2"));
+        w.app->advance(600);
+        QCOMPARE(w.row(1)->myname_text, expected);
+        // A new name waits for the next store moment.
+        QCOMPARE(stored().positionsarray.at(1).myname_text, QStringLiteral("VCard"));
+        QVERIFY(AppVars::speicherSO());
+        QCOMPARE(stored().positionsarray.at(1).myname_text, expected);
+    }
+
+    void deletingTheTopRowMovesTheOthersUp()
+    {
+        World w({record(1), record(2), record(3)});
+        const double secondTop = w.row(1)->y();
+        w.app->click(w.row(0)->del_btn);
+        QVERIFY(AppVars::alertDelete_isshown);
+        w.app->advance(600);
+        w.app->click(w.list()->alert_Delete->yes_btn);
+        QCOMPARE(AppVars::positionarr.size(), 2);
+        QCOMPARE(stored().positionsarray.size(), 2); // written at once
+        QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 2"));
+        QCOMPARE(w.row(0)->adressetext, record(2).adresse);
+        QCOMPARE(w.row(0)->y(), 0.0);
+        QVERIFY(w.row(1)->y() <= secondTop + 0.5);
+        w.app->advance(600);
+        QVERIFY(!AppVars::alertDelete_isshown);
+    }
+
+    void deletingTheOnlyRecordShowsTheHomeScreenWithoutTheListIcon()
+    {
+        World w({record(1)});
+        w.app->click(w.row(0)->del_btn);
+        w.app->advance(600);
+        w.app->click(w.list()->alert_Delete->yes_btn);
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        w.app->advance(600);
+        QVERIFY(!Main::ms()->position_Screen->savedBtn->isVisible());
+        QVERIFY(stored().positionsarray.isEmpty());
+    }
+
+    void backKeyOnTheDeleteQuestionDeletesNothing()
+    {
+        World w({record(1), record(2)});
+        w.app->click(w.row(0)->del_btn);
+        QPointer<Alert_Yes> q = w.list()->alert_Delete;
+        QSignalSpy no(q.data(), &Alert_Yes::on_NO_Click);
+        QSignalSpy yes(q.data(), &Alert_Yes::on_YES_Click);
+        w.app->advance(600);
+        w.app->backKey();
+        QVERIFY(!AppVars::alertDelete_isshown);
+        w.app->advance(600);
+        QVERIFY(q.isNull());
+        QCOMPARE(no.size(), 0);
+        QCOMPARE(yes.size(), 0);
+        QCOMPARE(AppVars::positionarr.size(), 2);
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        // With no dialog open, the back key leaves the list.
+        w.app->backKey();
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+    }
+
+    void vcardQuestion_data()
+    {
+        QTest::addColumn<bool>("answerYes");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void vcardQuestion()
+    {
+        QFETCH(bool, answerYes);
+        World w({record(1), record(2)});
+        w.app->click(w.row(0)->vcard);
+        QVERIFY(AppVars::alertVcard_isshown);
+        QCOMPARE(w.list()->alert_Vcard->header, QStringLiteral("VCARD->Phone ?"));
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("question"));
+        w.app->click(answerYes ? w.list()->alert_Vcard->yes_btn : w.list()->alert_Vcard->no_btn);
+        QVERIFY(!AppVars::alertVcard_isshown);
+        w.app->advance(600);
+        const QString file = PositionExport::exportFolder() + QStringLiteral("/Pinvale.txt");
+        if (!answerYes) {
+            QVERIFY(!QFile::exists(file));
+            QVERIFY(w.env.fakes.opener->files.isEmpty());
+            return;
+        }
+        QTRY_COMPARE(w.env.fakes.opener->files, QStringList{file});
+        const QByteArray expected = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;VCard;;;\r\nFN:VCard\r\n"
+                                    "ADR;HOME:;;Street 1, Town, Country;;;;\r\nURL:" +
+                                    PositionExport::mapLink(50.01, 7.99).toUtf8() + "\r\nURL:" +
+                                    AppVars::downloadUrl().toUtf8() +
+                                    "\r\nNOTE: SERVICE FROM: Pinvale Pro\r\nEND:VCARD";
+        QCOMPARE(w.env.fakes.opener->fileBytes.constFirst(), expected);
+    }
+
+    void csvToEmailWritesTheFileAndHandsItToTheComposer()
+    {
+        World w({record(1), record(2)});
+        w.app->click(w.list()->transferBtn);
+        QVERIFY(AppVars::alertTransfer_isshown);
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("exchange"));
+        w.app->click(w.list()->alert_transfer->csv_btn);
+        QVERIFY(!AppVars::alertTransfer_isshown);
+        w.app->advance(600);
+        const QString file = PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv");
+        QTRY_VERIFY(QFile::exists(file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF" "06.07.2015; 14:11:01; VCard; Street 1/ Town/ Country;"));
+        // The desktop trial has no e-mail composer; on a phone it gets the file.
+        QVERIFY(w.env.fakes.composer->mails.isEmpty());
+    }
+
+    void csvOnAPhoneGoesToTheComposer()
+    {
+        World w({record(1)});
+        AppVars::mode = QStringLiteral("mobile");
+        w.app->click(w.list()->transferBtn);
+        w.app->advance(600);
+        w.app->click(w.list()->alert_transfer->csv_btn);
+        w.app->advance(600);
+        QTRY_COMPARE(w.env.fakes.composer->mails.size(), 1);
+        const auto &mail = w.env.fakes.composer->mails.constFirst();
+        QCOMPARE(mail.subject, QStringLiteral("CSV-Data"));
+        QCOMPARE(mail.body, QStringLiteral("Attachement:"));
+        QCOMPARE(mail.attachments, QStringList{PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")});
+        QVERIFY(mail.firstAttachmentBytes.endsWith(";\r\n"));
+    }
+
+    void backKeyClosesTheExchangeDialogWithoutAChoice()
+    {
+        World w({record(1)});
+        w.app->click(w.list()->transferBtn);
+        w.app->advance(600);
+        w.app->backKey();
+        QVERIFY(!AppVars::alertTransfer_isshown);
+        w.app->advance(600);
+        QVERIFY(!w.list()->alert_transfer);
+        QVERIFY(!QFile::exists(PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")));
+    }
+
+    void photoViewerShowsAndDeletesTheAppsOwnPhoto_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("upright");
+        QTest::newRow("upright") << QSize(480, 800) << true;
+        QTest::newRow("lying") << QSize(800, 480) << false;
+    }
+    void photoViewerShowsAndDeletesTheAppsOwnPhoto()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, upright);
+        World w({record(1), record(2)});
+        const QString photo = ownPhoto(w.env, QStringLiteral("p.jpg"), size);
+        AppVars::positionarr[0].url = photo;
+        w.list()->fillList();
+        QVERIFY(w.row(0)->fotopic->showsPhoto());
+        w.app->click(w.row(0)->fotopic);
+        Alert_Photo_Neu *viewer = w.list()->alert_Photo_Neu;
+        QVERIFY(viewer);
+        QVERIFY(AppVars::pic_is_shown);
+        QCOMPARE(viewer->isUpright(), upright);
+        w.app->screenshot(QStringLiteral("viewer"));
+        w.app->click(viewer->del_btn);
+        QVERIFY(viewer->alert_Delete);
+        QVERIFY(!viewer->del_btn->isVisible());
+        w.app->screenshot(QStringLiteral("viewer_delete"));
+        w.app->click(viewer->alert_Delete->yes_btn);
+        QVERIFY(!AppVars::pic_is_shown);
+        QTRY_VERIFY(!QFile::exists(photo));
+        QCOMPARE(AppVars::positionarr.size(), 2);
+        QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
+        QVERIFY(!w.row(0)->fotopic->showsPhoto());
+        // Removing a photo waits for the next store moment.
+        QCOMPARE(stored().positionsarray.at(0).url, QString());
+    }
+
+    void photoFromAnotherPhoneIsNeverDeleted()
+    {
+        World w({record(1)});
+        // A path that is not the app's: a received record may carry anything.
+        QTemporaryDir elsewhere;
+        const QString foreign = elsewhere.path() + QStringLiteral("/other.jpg");
+        QImage(480, 800, QImage::Format_RGB32).save(foreign, "JPEG");
+        AppVars::positionarr[0].url = foreign;
+        w.list()->fillList();
+        w.app->click(w.row(0)->fotopic);
+        Alert_Photo_Neu *viewer = w.list()->alert_Photo_Neu;
+        QVERIFY(viewer);
+        w.app->click(viewer->del_btn);
+        w.app->click(viewer->alert_Delete->yes_btn);
+        QTest::qWait(100);
+        QVERIFY(QFile::exists(foreign));
+        QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
+        // Deleting the record leaves the foreign file alone as well.
+        AppVars::positionarr[0].url = foreign;
+        w.list()->fillList();
+        w.app->click(w.row(0)->del_btn);
+        w.app->advance(600);
+        w.app->click(w.list()->alert_Delete->yes_btn);
+        QTest::qWait(100);
+        QVERIFY(QFile::exists(foreign));
+    }
+
+    void vanishedPhotoShowsTheCameraAndOpensTheGallery()
+    {
+        World w({record(1, QStringLiteral("/nonexistent/pinvale/gone.jpg")), record(2)});
+        QVERIFY(!w.row(0)->fotopic->showsPhoto());
+        QCOMPARE(AppVars::positionarr.at(0).url, QStringLiteral("/nonexistent/pinvale/gone.jpg"));
+        // A record without a photo goes to the photo screen in gallery mode.
+        w.app->click(w.row(1)->fotopic);
+        QCOMPARE(AppVars::foto_index, 1);
+        QVERIFY(!AppVars::bild_mit_camera);
+        QCOMPARE(AppVars::myfakeadress, record(2).adresse);
+        QCOMPARE(AppVars::mysearchlat, record(2).letztlat);
+        QVERIFY(w.list()->medium_clicked);
+    }
+
+    void shortListSpringsBackAndLongListComesToRest()
+    {
+        World w({record(1)});
+        MyList *list = w.list()->list;
+        w.app->drag({240, 300}, {240, 150}, 160);
+        QVERIFY(w.app->runUntil([list] { return !list->isThrowing(); }, 11500));
+        QCOMPARE(list->mc->y(), 0.0);
+
+        AppVars::positionarr.clear();
+        for (int i = 0; i < 300; ++i)
+            AppVars::positionarr.append(record(i));
+        w.list()->fillList();
+        // Only the rows near the window exist, while the content has its full height.
+        QVERIFY(w.list()->rows().size() < 40);
+        QVERIFY(list->restMin() < -300 * 150);
+        w.app->drag({240, 600}, {240, 200}, 64, 4);
+        QVERIFY(w.app->runUntil([list] { return !list->isThrowing(); }, 11500));
+        QVERIFY(list->mc->y() <= 0 && list->mc->y() >= list->restMin());
+        QVERIFY(list->mc->y() < -400);
+        // The rows around the new window were built.
+        const auto rows = w.list()->rows();
+        QVERIFY(!rows.isEmpty());
+        QVERIFY(rows.first()->y() <= -list->mc->y() + 540 && rows.last()->y() >= -list->mc->y());
+        w.app->screenshot(QStringLiteral("scrolled"));
+    }
+};
+
+QTEST_MAIN(tst_SavedPositions)
+#include "tst_saved_positions.moc"
