@@ -1,6 +1,7 @@
 #include "myListinlays/Inlay_Positions_neu.h"
 
 #include "Items/Fotopic.h"
+#include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Editbtn.h"
@@ -122,6 +123,9 @@ void Inlay_Positions_neu::build()
     fotopic->setPos(416, 30);
     fotopic->setVisible(false);
     addChild(fotopic);
+    // A thumbnail is 50 × 50; the camera icon standing in for it is drawn at that size too.
+    if (!fotopic->showsPhoto() && fotopic->bg)
+        fotopic->setScale(Fotopic::thumbSize / std::max(1.0, fotopic->bg->width()));
     connect(fotopic, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Photo_Click));
 
     m_maps = new Mapsbtn;
