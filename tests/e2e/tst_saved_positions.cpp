@@ -142,6 +142,32 @@ private slots:
         w.app->screenshot(QStringLiteral("list"));
     }
 
+    void sharingAStoredRowHandsTheRowTextToTheShareSheet()
+    {
+        World w({record(1), record(2)});
+        w.app->click(w.row(0)->share_btn);
+        QCOMPARE(w.env.fakes.share->calls.size(), 1);
+        const auto &call = w.env.fakes.share->calls.constFirst();
+        QCOMPARE(call.subject, record(1).adresse);
+        QCOMPARE(call.text, record(1).adresse + QStringLiteral("\n\nMap:\n") +
+                                PositionExport::mapLink(50.01, 7.99) +
+                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") + AppVars::downloadUrl());
+    }
+
+    void mapsIconOpensTheRecordsMapLink()
+    {
+        World w({record(1), record(2)});
+        const auto icons = w.row(0)->displayChildren();
+        // The maps icon is the first of the bottom row, left of the delete icon.
+        DisplayObject *maps = nullptr;
+        for (DisplayObject *c : icons)
+            if (c != w.row(0)->del_btn && qAbs(c->y() - w.row(0)->del_btn->y()) < 1 && c->x() < w.row(0)->del_btn->x())
+                maps = c;
+        QVERIFY(maps);
+        w.app->click(maps);
+        QCOMPARE(w.env.fakes.opener->urls, QList<QUrl>{QUrl(PositionExport::mapLink(50.01, 7.99))});
+    }
+
     void renameThenBackKeyTakesTheTypedName_data()
     {
         QTest::addColumn<QString>("typed");
