@@ -65,12 +65,14 @@ public:
     /** Whether a screen class exists for `screenName` in this build. */
     static bool isKnownScreen(const QString &screenName);
 
+    /** A recognised spoken text: searched on the place search, or put into its open dialog. */
+    void onSpeechRecognized(const QString &text);
+    void onSpeechNotRecognized();
+
 signals:
     void on_windows_entfernt();
 
 private:
-    void onSpeechRecognized(const QString &text);
-    void onSpeechNotRecognized();
     DisplayObject *build(const QString &screenName);
     bool m_activated = false;
 };

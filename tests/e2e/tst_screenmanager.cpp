@@ -1,0 +1,155 @@
+// The screen manager's rules: the microphone, the first-run tour, the
+// speech results and the hint button.
+
+#include "AppHarness.h"
+
+#include "Items/Alerts/Alert_OK.h"
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Darken_Screen.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/Overlays/Werbung_O_Screen.h"
+#include "Sprache/Lang.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/Settings.h"
+#include "myItems/Micropic.h"
+#include "myItems/Notipic.h"
+#include "speech/Speech.h"
+
+#include <QTest>
+
+class tst_ScreenManager : public QObject {
+    Q_OBJECT
+
+private:
+    struct World {
+        TestEnv env;
+        std::unique_ptr<AppHarness> app;
+        explicit World(int startcounter = 1, double darken = 0.4)
+        {
+            qputenv("PINVALE_POSITION_SOURCE", "none");
+            qputenv("PINVALE_OS_NAME", "Windows 10");
+            qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
+            Settings::reload();
+            AppVars::startcounter = startcounter;
+            AppVars::darken = darken;
+            if (!AppVars::speicherSO())
+                qFatal("cannot prepare the store");
+            AppVars::startcounter = 0;
+            AppVars::darken = 0.4;
+            app = std::make_unique<AppHarness>(env);
+            app->start();
+        }
+        ~World()
+        {
+            app.reset();
+            qunsetenv("PINVALE_POSITION_SOURCE");
+            qunsetenv("PINVALE_OS_NAME");
+            qunsetenv("PINVALE_GEOCODING_URL");
+            Settings::reload();
+        }
+    };
+
+private slots:
+    void layersStandInOrderWithTheStoredDarkening()
+    {
+        World w(1, 0.7);
+        MainScreen_handler *ms = Main::ms();
+        QCOMPARE(ms->darken_Screen->alpha(), 0.7);
+        const auto layers = ms->displayChildren();
+        const auto at = [&](DisplayObject *o) { return layers.indexOf(o); };
+        QVERIFY(at(ms->darken_Screen) < at(ms->screenLayer));
+        QVERIFY(at(ms->screenLayer) < at(ms->werbung_O_Screen));
+        QVERIFY(at(ms->werbung_O_Screen) < at(ms->noti));
+        QVERIFY(at(ms->noti) < at(ms->micro));
+        // The background lies below everything, whatever was added first.
+        QVERIFY(ms->background_holder->zValue() < ms->darken_Screen->zValue());
+        QCOMPARE(ms->noti->pos(), QPointF(-50, 60));
+        QCOMPARE(ms->micro->pos(), QPointF(410, 10));
+        QVERIFY(!ms->noti->isVisible());
+        QVERIFY(!ms->micro->isVisible());
+        QCOMPARE(ms->werbung_O_Screen->topText(), QStringLiteral("Pinvale Pro"));
+        // A language change puts the new display name into the title bar.
+        Lang::setgerman();
+        Lang::setAppName();
+        QCOMPARE(ms->werbung_O_Screen->topText(), Lang::appname_pro);
+    }
+
+    void microphoneShowsOnlyWhereSpeechCanBeUsed_data()
+    {
+        QTest::addColumn<bool>("speech");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("home, speech") << true << "Position_Screen" << true;
+        QTest::newRow("list, speech") << true << "SavedPositions_Screen" << true;
+        QTest::newRow("request, speech") << true << "Request_Screen" << false;
+        QTest::newRow("home, no speech") << false << "Position_Screen" << false;
+    }
+    void microphoneShowsOnlyWhereSpeechCanBeUsed()
+    {
+        QFETCH(bool, speech);
+        QFETCH(QString, screen);
+        QFETCH(bool, shown);
+        World w;
+        AppVars::spu_geht = speech;
+        Main::ms()->switchTo(screen);
+        QCOMPARE(Main::ms()->micro->isVisible(), shown);
+        QCOMPARE(Main::ms()->active_Screen, screen);
+    }
+
+    void firstRunWithoutTourBuildsTheHomeScreen()
+    {
+        // This build has no feature tour: the first run goes to the home screen.
+        World w(0);
+        QCOMPARE(AppVars::startcounter, 0);
+        AppVars::startcounter = 1;
+        Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QVERIFY(Main::ms()->position_Screen);
+    }
+
+    void hintButtonOpensTheMessage()
+    {
+        World w;
+        w.app->advance(600);
+        Main::ms()->noti->setVisible(true);
+        Main::ms()->noti->setX(20);
+        w.app->click(Main::ms()->noti);
+        Alert_OK *alert = nullptr;
+        for (DisplayObject *c : Main::ms()->displayChildren())
+            if (auto *a = qobject_cast<Alert_OK *>(c))
+                alert = a;
+        QVERIFY(alert);
+        QCOMPARE(alert->header, QStringLiteral("INFO"));
+        QCOMPARE(alert->message, QStringLiteral("Choose from more than 250 pictures"));
+    }
+
+    void recognisedSpeechIsRoutedByTheScreenInFront()
+    {
+        World w;
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        // On another screen: the place search is asked to search the text.
+        Main::ms()->onSpeechRecognized(QStringLiteral("Dublin Castle"));
+        QVERIFY(AppVars::comes_from_speech);
+        QCOMPARE(AppVars::speechString, QStringLiteral("Dublin Castle"));
+        // On the place search itself: only its dialog's field is filled.
+        Main::ms()->active_Screen = QStringLiteral("Places_Screen");
+        Main::ms()->onSpeechRecognized(QStringLiteral("Temple Bar"));
+        QVERIFY(!AppVars::comes_from_speech);
+        QCOMPARE(AppVars::speechString, QStringLiteral("Temple Bar"));
+    }
+
+    void desktopMicrophoneOutsideThePlaceSearchAsksForIt()
+    {
+        World w;
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        Main::ms()->on_Micro_Click();
+        QVERIFY(AppVars::comes_from_speech);
+        QVERIFY(!AppVars::speechString.isEmpty());
+        // The place search is not part of this build: the switch changes nothing.
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+    }
+};
+
+QTEST_MAIN(tst_ScreenManager)
+#include "tst_screenmanager.moc"
