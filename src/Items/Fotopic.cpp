@@ -21,7 +21,7 @@ Fotopic::Fotopic(QGraphicsItem *parent) : DisplayObject(parent) {}
 
 bool Fotopic::showsPhoto() const
 {
-    return bg && bg->isLoaded() && !bg->showsFallback();
+    return m_photo;
 }
 
 void Fotopic::onAddedToStage()
@@ -36,11 +36,13 @@ void Fotopic::onAddedToStage()
         // A photo that exists but cannot be decoded shows the camera as well.
         bg->setFallback(Assets::Fotopng);
         bg->setSize(thumbSize, thumbSize, Picture::Scale::Stretch);
-        if (!bg->load(file)) {
+        m_photo = bg->load(url);
+        if (!m_photo) {
             qCDebug(lcFotopic) << "photo cannot be shown, camera instead:" << file;
             bg->setNaturalSize();
         }
     } else {
+        m_photo = false;
         if (!url.isEmpty()) qCDebug(lcFotopic) << "photo is gone, camera instead:" << file;
         bg->load(Assets::Fotopng);
     }

@@ -29,4 +29,7 @@ public:
 
 protected:
     void onAddedToStage() override;
+
+private:
+    bool m_photo = false;
 };

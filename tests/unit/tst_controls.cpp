@@ -70,7 +70,10 @@ double tintOf(QGraphicsObject *o)
     return e ? e->strength() : 0.0;
 }
 
-QSizeF svgSize(const QString &asset) { return QSvgRenderer(asset).viewBoxF().size(); }
+QSizeF svgSize(const QString &asset)
+{
+    return QSvgRenderer(asset).viewBoxF().size();
+}
 
 using Factory = std::function<DisplayObject *()>;
 
@@ -125,8 +128,7 @@ void tst_Controls::textfieldWrapsAndCutsAtTheBottom()
     auto lit = [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = 0; x < 480; ++x)
-                if (qGray(img.pixel(w.at(QPointF(x, y)))) > 100)
-                    return true;
+                if (qGray(img.pixel(w.at(QPointF(x, y)))) > 100) return true;
         return false;
     };
     QVERIFY(lit(240, 570));
@@ -147,7 +149,7 @@ void tst_Controls::textfieldWithoutWrapKeepsOneLine()
     t.setText(QStringLiteral("first\nsecond\r\nthird"));
     QCOMPARE(t.lineCount(), 3);
     t.setFontsize(20);
-    QCOMPARE(t.height(), 20.0); // the size sets the height
+    QCOMPARE(t.height(), 20.0);        // the size sets the height
     QCOMPARE(t.visibleLineCount(), 1); // the first line always shows
 }
 
@@ -291,29 +293,46 @@ void tst_Controls::pictureControlAnchors_data()
     auto corner = [](const char *name, Factory f, const QString &a) {
         QTest::newRow(name) << f << a << QPointF(0, 0) << 1.0;
     };
-    corner("Micropic", [] { return new Micropic; }, Assets::Micropng);
-    corner("Notipic", [] { return new Notipic; }, Assets::Notipng);
-    corner("My_balloon", [] { return new My_balloon; }, Assets::MySplash);
-    corner("MyFeature", [] { return new MyFeature; }, Assets::MyFeat);
-    corner("SettingsGreen_btn", [] { return new SettingsGreen_btn; }, Assets::MySettingsgreen);
-    corner("Savebtn", [] { return new Savebtn; }, Assets::MySave);
-    corner("Searchbtn", [] { return new Searchbtn; }, Assets::MySearch);
-    corner("Editbtn", [] { return new Editbtn; }, Assets::MyEdit);
-    corner("Deletebtn", [] { return new Deletebtn; }, Assets::MyDelete);
-    corner("Vcardbtn", [] { return new Vcardbtn; }, Assets::MyVcard);
-    corner("Mapsbtn", [] { return new Mapsbtn; }, Assets::MyMaps);
-    corner("Sharebtn", [] { return new Sharebtn; }, Assets::MyShare);
-    corner("MyMultitouch", [] { return new MyMultitouch; }, Assets::Multi);
+    corner(
+        "Micropic", [] { return new Micropic; }, Assets::Micropng);
+    corner(
+        "Notipic", [] { return new Notipic; }, Assets::Notipng);
+    corner(
+        "My_balloon", [] { return new My_balloon; }, Assets::MySplash);
+    corner(
+        "MyFeature", [] { return new MyFeature; }, Assets::MyFeat);
+    corner(
+        "SettingsGreen_btn", [] { return new SettingsGreen_btn; }, Assets::MySettingsgreen);
+    corner(
+        "Savebtn", [] { return new Savebtn; }, Assets::MySave);
+    corner(
+        "Searchbtn", [] { return new Searchbtn; }, Assets::MySearch);
+    corner(
+        "Editbtn", [] { return new Editbtn; }, Assets::MyEdit);
+    corner(
+        "Deletebtn", [] { return new Deletebtn; }, Assets::MyDelete);
+    corner(
+        "Vcardbtn", [] { return new Vcardbtn; }, Assets::MyVcard);
+    corner(
+        "Mapsbtn", [] { return new Mapsbtn; }, Assets::MyMaps);
+    corner(
+        "Sharebtn", [] { return new Sharebtn; }, Assets::MyShare);
+    corner(
+        "MyMultitouch", [] { return new MyMultitouch; }, Assets::Multi);
     QTest::newRow("Refreshbtn") << Factory([] { return new Refreshbtn; }) << Assets::MyRefresh
                                 << QPointF(-50, 0) << 1.0;
     auto centre = [](const char *name, Factory f, const QString &a, double factor) {
         const QSizeF s = svgSize(a) * factor;
         QTest::newRow(name) << f << a << QPointF(-s.width() / 2, -s.height() / 2) << factor;
     };
-    centre("MyOk", [] { return new MyOk; }, Assets::OK, 1);
-    centre("MyPhotorotation", [] { return new MyPhotorotation; }, Assets::Photorotation, 1);
-    centre("MySunrotation", [] { return new MySunrotation; }, Assets::Sunrotation, 1);
-    centre("MyAbort", [] { return new MyAbort; }, Assets::MyDelete, 2);
+    centre(
+        "MyOk", [] { return new MyOk; }, Assets::OK, 1);
+    centre(
+        "MyPhotorotation", [] { return new MyPhotorotation; }, Assets::Photorotation, 1);
+    centre(
+        "MySunrotation", [] { return new MySunrotation; }, Assets::Sunrotation, 1);
+    centre(
+        "MyAbort", [] { return new MyAbort; }, Assets::MyDelete, 2);
 }
 
 void tst_Controls::pictureControlAnchors()
@@ -334,11 +353,9 @@ void tst_Controls::pictureControlAnchors()
     // The picture's place on the stage, whatever the control holds inside.
     QRectF drawn;
     for (QGraphicsItem *i : c->childItems()) {
-        if (auto *p = dynamic_cast<Picture *>(i))
-            drawn |= p->mapRectToScene(p->pictureRect());
+        if (auto *p = dynamic_cast<Picture *>(i)) drawn |= p->mapRectToScene(p->pictureRect());
         for (QGraphicsItem *j : i->childItems())
-            if (auto *p = dynamic_cast<Picture *>(j))
-                drawn |= p->mapRectToScene(p->pictureRect());
+            if (auto *p = dynamic_cast<Picture *>(j)) drawn |= p->mapRectToScene(p->pictureRect());
     }
     QCOMPARE(drawn, expected);
     QCOMPARE(c->mapRectToScene(c->hitArea()), expected);
@@ -401,8 +418,7 @@ void tst_Controls::fotopicShowsPhotoOrCamera()
         QVERIFY(img.save(file, "JPEG", 70));
         url = url == QLatin1String("PHOTO") ? file : QUrl::fromLocalFile(file).toString();
     } else if (url.startsWith(QLatin1String("SHARED:"))) {
-        if (TestEnv::sharedTestData().isEmpty())
-            QSKIP("shared test data absent");
+        if (TestEnv::sharedTestData().isEmpty()) QSKIP("shared test data absent");
         url = TestEnv::sharedTestData() + QLatin1Char('/') + url.mid(7);
     }
     World w;
