@@ -6,6 +6,7 @@
 #include "GeocodingServer.h"
 #include "NmeaFeed.h"
 
+#include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Share.h"
 #include "Items/Fotopic.h"
 #include "Main.h"
@@ -17,7 +18,9 @@
 #include "Screens/SavedPositions_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/Messages.h"
 #include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/PositionExport.h"
 #include "eigeneKlasse/Settings.h"
 #include "myItems/Savebtn.h"
 #include "myItems/Sharebtn.h"
@@ -149,6 +152,65 @@ private slots:
                                 QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") +
                                 AppVars::downloadUrl());
         QVERIFY(!AppVars::alertShare_isshown);
+    }
+
+    void backKeyClosesTheShareDialogWithoutSharing()
+    {
+        World w;
+        toHome(w);
+        w.app->advance(600);
+        w.app->click(w.home()->row->share_btn);
+        w.app->advance(600);
+        QVERIFY(!w.home()->fotopic->isVisible()); // hidden while the dialog is open
+        w.app->backKey();
+        QVERIFY(!AppVars::alertShare_isshown);
+        QVERIFY(w.home()->fotopic->isVisible());
+        w.app->advance(600);
+        QVERIFY(!w.home()->alshare);
+        QVERIFY(w.env.fakes.share->calls.isEmpty());
+        QCOMPARE(Messages::endRequests, 0); // the back key did not end the app
+        w.app->backKey();
+        QCOMPARE(Messages::endRequests, 1);
+    }
+
+    void mapsIconUsesTheCoordinatesOfTheMomentOfTheTap()
+    {
+        World w;
+        toHome(w);
+        w.app->advance(600);
+        const QString shown = w.home()->row->mylatlon;
+        // The device moved; the background listener has the newer reading.
+        w.feed.push({48.137, 11.575, 1, QDateTime::currentDateTimeUtc()});
+        QTRY_VERIFY(qAbs(AppVars::letztlat - 48.137) < 1e-6);
+        DisplayObject *maps = nullptr;
+        for (DisplayObject *c : w.home()->row->displayChildren())
+            if (c->isVisible() && c->x() < 20 && c->y() > 50)
+                maps = c;
+        QVERIFY(maps);
+        w.app->click(maps);
+        QCOMPARE(w.env.fakes.opener->urls.size(), 1);
+        QCOMPARE(w.env.fakes.opener->urls.constFirst().toString(),
+                 PositionExport::mapLink(AppVars::letztlat, AppVars::letztlon));
+        QCOMPARE(w.home()->row->mylatlon, shown); // the row keeps the visit's fix
+    }
+
+    void noNetworkShowsTheMessageAndGoesHomeAtOnce()
+    {
+        World w;
+        w.env.fakes.network->online = false;
+        startedBefore();
+        w.app->start();
+        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        bool message = false;
+        for (DisplayObject *c : w.app->ms()->displayChildren())
+            if (auto *a = qobject_cast<Alert_OK *>(c))
+                message = a->message == QStringLiteral("Please check your internet connection");
+        QVERIFY(message);
+        w.reading(1);
+        QTest::qWait(200);
+        w.app->advance(1000);
+        QCOMPARE(w.geo.requests().size(), 0);
+        w.app->screenshot(QStringLiteral("no_network"));
     }
 
     void storingTheSameAddressTwiceKeepsOneRecordWithItsPhoto()
