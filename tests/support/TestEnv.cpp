@@ -5,12 +5,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcess>
 #include <QStandardPaths>
 
 TestEnv::TestEnv() : m_oldHome(qgetenv("HOME"))
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pinvale"));
     QCoreApplication::setOrganizationName(QString());
+    // A developer's own settings must not leak into a test: every PINVALE_*
+    // variable goes, and positions come from nowhere unless a test says so.
+    for (const QString &entry : QProcess::systemEnvironment()) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        if (name.startsWith(QLatin1String("PINVALE_")))
+            qunsetenv(name.toLocal8Bit().constData());
+    }
+    qputenv("PINVALE_POSITION_SOURCE", "none");
     qputenv("HOME", m_dir.path().toUtf8());
     qunsetenv("XDG_DATA_HOME");
     qunsetenv("XDG_CONFIG_HOME");
