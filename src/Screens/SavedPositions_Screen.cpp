@@ -38,14 +38,13 @@ constexpr double kButtonsY = 670;
 // Rows are built only this far beyond the visible window.
 constexpr double kBuildMargin = 600;
 
-// Gives the list's content its full height while only some rows exist.
-class ContentSpacer : public DisplayObject {
+// Marks the end of the list's content, so the content keeps its full height
+// while only the rows near the window exist. It stays the last child of the
+// content, below every row by position.
+class ContentEnd : public DisplayObject {
 public:
-    explicit ContentSpacer(double height) : m_rect(0, 0, 1, height) {}
-    QRectF boundingRect() const override { return m_rect; }
-
-private:
-    QRectF m_rect;
+    explicit ContentEnd(double height) { setY(std::max(0.0, height - 1)); }
+    QRectF boundingRect() const override { return {0, 0, 1, 1}; }
 };
 } // namespace
 
@@ -98,7 +97,8 @@ void SavedPositions_Screen::fillList()
     }
     m_offsets.append(y);
     // The content keeps its full height while only rows near the window exist.
-    list->mc->addChild(new ContentSpacer(y));
+    m_end = new ContentEnd(y);
+    list->mc->addChild(m_end);
     updateVisibleRows();
     Main::ms()->status_Screen->set_Status(countLine());
 }
@@ -125,9 +125,11 @@ void SavedPositions_Screen::updateVisibleRows()
             ++it;
         }
     }
+    bool added = false;
     for (int i = from; i < to; ++i) {
         if (m_built.contains(i))
             continue;
+        added = true;
         const PositionVO &r = AppVars::positionarr.at(i);
         auto *row = new Inlay_Positions_neu;
         row->myindex = i;
@@ -150,6 +152,8 @@ void SavedPositions_Screen::updateVisibleRows()
         connect(row, &Inlay_Positions_neu::on_delete_Click, this, &SavedPositions_Screen::onDelete);
         m_built.insert(i, row);
     }
+    if (added && m_end)
+        list->mc->addChild(m_end); // back to the end of the children
 }
 
 QList<Inlay_Positions_neu *> SavedPositions_Screen::rows() const

@@ -73,6 +73,7 @@ private:
 
     QList<double> m_offsets; // top of each record's row in the content
     QHash<int, Inlay_Positions_neu *> m_built;
+    QPointer<DisplayObject> m_end;
     QPointer<Exporter> m_exporter;
     bool m_leaving = false;
 };
