@@ -1,0 +1,524 @@
+// The message and yes/no dialogs on the real screen manager: slide-in and
+// slide-out on the clock, upper-cased texts, one answer per dialog, the back
+// key, the background fallback, and presses that must not reach the screen
+// below.
+
+#include "Items/Alerts/Alert_OK.h"
+#include "Items/Alerts/Alert_Yes.h"
+#include "MyGraphics/MyDarken.h"
+#include "MyGraphics/MyMediumButton.h"
+#include "MyGraphics/Navibutton_Neu.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Darken_Screen.h"
+#include "Screens/Overlays/Status_Screen.h"
+#include "Screens/Overlays/Werbung_O_Screen.h"
+#include "Sprache/Lang.h"
+#include "display/Picture.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
+#include "myFields/MyTextfield.h"
+#include "myItems/My_balloon.h"
+#include "support/ManualClock.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QGraphicsColorizeEffect>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// A stage whose root is the screen manager, with a plain "screen" below the
+// dialogs: a full-screen layer that takes presses and one button on it.
+struct World {
+    Stage stage;
+    MainScreen_handler *ms = new MainScreen_handler;
+    DisplayObject *screen = new DisplayObject;
+    MyMediumButton *screenButton = new MyMediumButton;
+
+    World()
+    {
+        stage.setRoot(ms);
+        stage.resize(480, 800);
+        stage.show();
+        screen->setHitArea(QRectF(0, 0, 480, 800));
+        screenButton->setPos(120, 400);
+        screen->addChild(screenButton);
+        ms->addChild(screen);
+    }
+    QPoint at(QPointF p) const { return stage.toViewport(p); }
+    void click(QPointF p) { QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at(p)); }
+    /** A real double click: press, release, the double-click press, release. */
+    void doubleClick(QPointF p)
+    {
+        QTest::mouseClick(stage.viewport(), Qt::LeftButton, {}, at(p));
+        QTest::mouseDClick(stage.viewport(), Qt::LeftButton, {}, at(p));
+        QTest::mouseRelease(stage.viewport(), Qt::LeftButton, {}, at(p));
+    }
+    static QPointF centre(const DisplayObject *o) { return o->mapToScene(o->hitArea().center()); }
+};
+
+QString longText()
+{
+    QStringList words;
+    for (int i = 0; i < 60; ++i)
+        words << QStringLiteral("position");
+    return words.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class tst_Dialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void frameLayout();
+    void slideInTakesHalfASecond_data();
+    void slideInTakesHalfASecond();
+    void textsAreUpperCased_data();
+    void textsAreUpperCased();
+    void longMessageIsCut();
+    void okAnswersOnceAndCloses();
+    void yesNoAnswerOnce_data();
+    void yesNoAnswerOnce();
+    void backGivesNoAnswerAndClearsFlags();
+    void twoDialogsGoTogether();
+    void backgroundFallback_data();
+    void backgroundFallback();
+    void pressesDoNotReachTheScreenBelow();
+    void removedDialogStopsListening();
+    void screenshot();
+};
+
+void tst_Dialogs::init()
+{
+    Lang::yes = QStringLiteral("Yes");
+    Lang::no = QStringLiteral("No");
+}
+
+void tst_Dialogs::frameLayout()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *a = new Alert_Yes;
+    a->message = QStringLiteral("Delete item?");
+    w.ms->addChild(a);
+    clock.advance(600);
+    QCOMPARE(a->y(), 0.0);
+    QCOMPARE(a->window()->hitArea(), QRectF(0, 120, 480, 610));
+    QVERIFY(a->window()->flags() & QGraphicsItem::ItemClipsChildrenToShape);
+    QCOMPARE(a->backgroundPicture()->pictureRect(), QRectF(0, 0, 480, 800));
+    QCOMPARE(a->darkening()->alpha(), AppVars::darken);
+    QCOMPARE(a->headerField()->pos(), QPointF(0, 150));
+    QCOMPARE(a->headerField()->box(), QRectF(0, 0, 480, 80));
+    QCOMPARE(a->headerField()->fontsize(), 40);
+    QCOMPARE(a->headerField()->fontcolor(), QColor(AppVars::red));
+    QCOMPARE(a->messageField()->pos(), QPointF(10, 240));
+    QCOMPARE(a->messageField()->box(), QRectF(0, 0, 460, 330));
+    QVERIFY(a->messageField()->wordWrap());
+    QCOMPARE(a->balloon()->parentItem(), a); // outside the clipped band
+    QCOMPARE(a->balloon()->mapRectToScene(a->balloon()->hitArea()), QRectF(370, 60, 100, 100));
+    QCOMPARE(a->yes_btn->pos(), QPointF(120, 670));
+    QCOMPARE(a->yes_btn->scale(), 0.5);
+    QCOMPARE(a->no_btn->pos(), QPointF(350, 670));
+    QCOMPARE(a->no_btn->scale(), 0.5);
+    QCOMPARE(a->yes_btn->text(), QStringLiteral("Yes"));
+
+    // The expected button pulses towards 0xFFFF00 by 0.5 and back, 1.6 s a
+    // round, endlessly; the other does not pulse.
+    auto *fx = qobject_cast<QGraphicsColorizeEffect *>(a->yes_btn->bg->graphicsEffect());
+    QVERIFY(fx);
+    QCOMPARE(fx->color(), QColor(0xFFFF00));
+    for (int round = 0; round < 3; ++round) {
+        double lo = 1, hi = 0;
+        for (int t = 0; t < 1600; t += 16) {
+            clock.advance(16);
+            lo = std::min(lo, fx->strength());
+            hi = std::max(hi, fx->strength());
+        }
+        QVERIFY2(lo < 0.01 && hi > 0.49 && hi <= 0.5,
+                 qPrintable(QStringLiteral("%1 %2").arg(lo).arg(hi)));
+    }
+    QVERIFY(!a->no_btn->bg->graphicsEffect());
+
+    auto *ok = new Alert_OK;
+    ok->message = QStringLiteral("m");
+    w.ms->addChild(ok);
+    clock.advance(600);
+    QCOMPARE(ok->ok_btn->pos(), QPointF(240, 650));
+    QCOMPARE(ok->ok_btn->scale(), 1.0);
+    QCOMPARE(ok->ok_btn->text(), Lang::ok);
+    QCOMPARE(ok->headerField()->fontsize(), 60);
+    QCOMPARE(ok->messageField()->fontsize(), 40);
+}
+
+void tst_Dialogs::slideInTakesHalfASecond_data()
+{
+    QTest::addColumn<bool>("yesNo");
+    QTest::newRow("Alert_OK") << false;
+    QTest::newRow("Alert_Yes") << true;
+}
+
+void tst_Dialogs::slideInTakesHalfASecond()
+{
+    QFETCH(bool, yesNo);
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    AlertFrame *a = yesNo ? static_cast<AlertFrame *>(new Alert_Yes) : new Alert_OK;
+    QSignalSpy done(a, &AlertFrame::on_Alertanimation_Complete);
+    w.ms->addChild(a);
+    QCOMPARE(a->y(), 800.0);
+    clock.advance(250);
+    QVERIFY(a->y() > 0 && a->y() < 400); // ease-out: more than half the way
+    clock.advance(230);
+    QCOMPARE(done.count(), 0);
+    clock.advance(40);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(a->y(), 0.0);
+}
+
+void tst_Dialogs::textsAreUpperCased_data()
+{
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shownHeader");
+    QTest::addColumn<QString>("shownMessage");
+    QTest::newRow("question") << "erase Background?"
+                              << "Delete item?"
+                              << "ERASE BACKGROUND?"
+                              << "DELETE ITEM?";
+    QTest::newRow("address") << "What Place?"
+                             << "Hauptstraße 5, 10115 Berlin, Deutschland\ncafé"
+                             << "WHAT PLACE?"
+                             << "HAUPTSTRASSE 5, 10115 BERLIN, DEUTSCHLAND\nCAFÉ";
+    QTest::newRow("no header set") << QString() << "ok"
+                                   << "INFO"
+                                   << "OK";
+}
+
+void tst_Dialogs::textsAreUpperCased()
+{
+    QFETCH(QString, header);
+    QFETCH(QString, message);
+    QFETCH(QString, shownHeader);
+    QFETCH(QString, shownMessage);
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *a = new Alert_Yes;
+    if (!header.isNull()) a->header = header;
+    a->message = message;
+    w.ms->addChild(a);
+    QCOMPARE(a->headerField()->text(), shownHeader);
+    QCOMPARE(a->messageField()->text(), shownMessage);
+    QCOMPARE(a->message, message); // the owner's text stays as it was
+}
+
+void tst_Dialogs::longMessageIsCut()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *a = new Alert_OK;
+    a->message = longText();
+    w.ms->addChild(a);
+    MyTextfield *m = a->messageField();
+    QVERIFY(m->lineCount() > m->visibleLineCount());
+    QVERIFY(m->boundingRect().bottom() <= 330);
+}
+
+void tst_Dialogs::okAnswersOnceAndCloses()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    QPointer<Alert_OK> a = new Alert_OK;
+    a->message = QStringLiteral("saved");
+    QSignalSpy answers(a.data(), &Alert_OK::on_OK_Click);
+    QSignalSpy removed(a.data(), &AlertFrame::on_Removed_Complete);
+    QSignalSpy gone(w.ms, &MainScreen_handler::on_windows_entfernt);
+    // The owner hears the answer while the dialog is still shown.
+    bool shownAtAnswer = false;
+    connect(a.data(), &Alert_OK::on_OK_Click, this,
+            [&] { shownAtAnswer = a && a->isOnStage() && a->y() == 0; });
+    w.ms->addChild(a);
+    clock.advance(600);
+
+    const QPointF ok = World::centre(a->ok_btn);
+    w.doubleClick(ok);
+    w.click(ok);
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(shownAtAnswer);
+    clock.advance(250);
+    QVERIFY(a->y() > 400); // default ease-out going down
+    w.click(World::centre(a->ok_btn));
+    QCOMPARE(answers.count(), 1);
+    clock.advance(300);
+    QCOMPARE(gone.count(), 1);
+    QCOMPARE(removed.count(), 1);
+    QVERIFY(!a || !a->isOnStage());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!a);
+}
+
+void tst_Dialogs::yesNoAnswerOnce_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("yes, yes") << "yes"
+                              << "yes";
+    QTest::newRow("yes, no") << "yes"
+                             << "no";
+    QTest::newRow("no, yes") << "no"
+                             << "yes";
+    QTest::newRow("no, double no") << "no"
+                                   << "no2";
+    QTest::newRow("double yes") << "yes2"
+                                << "";
+}
+
+void tst_Dialogs::yesNoAnswerOnce()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *a = new Alert_Yes;
+    a->message = QStringLiteral("Delete item?");
+    AppVars::alertDelete_isshown = true;
+    AppVars::alertVcard_isshown = true;
+    QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
+    QSignalSpy no(a, &Alert_Yes::on_NO_Click);
+    QSignalSpy removed(a, &AlertFrame::on_Removed_Complete);
+    w.ms->addChild(a);
+    clock.advance(600);
+    auto press = [&](const QString &which) {
+        if (which.isEmpty()) return;
+        const QPointF p =
+            World::centre(which.startsWith(QLatin1String("yes")) ? a->yes_btn : a->no_btn);
+        if (which.endsWith(QLatin1Char('2')))
+            w.doubleClick(p);
+        else
+            w.click(p);
+    };
+    press(first);
+    press(second);
+    clock.advance(100);
+    press(second);
+    QCOMPARE(yes.count() + no.count(), 1);
+    QCOMPARE(yes.count(), first.startsWith(QLatin1String("yes")) ? 1 : 0);
+    QVERIFY(!AppVars::alertDelete_isshown);
+    QVERIFY(!AppVars::alertVcard_isshown);
+    // Linear slide-down: 100 ms of 500 are a fifth of the way.
+    QVERIFY(std::abs(a->y() - 160) < 20);
+    clock.advance(450);
+    QCOMPARE(removed.count(), 1);
+}
+
+void tst_Dialogs::backGivesNoAnswerAndClearsFlags()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *a = new Alert_Yes;
+    a->message = QStringLiteral("Export vCard?");
+    AppVars::alertVcard_isshown = true;
+    AppVars::alertDelete_isshown = true;
+    QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
+    QSignalSpy no(a, &Alert_Yes::on_NO_Click);
+    QSignalSpy removed(a, &AlertFrame::on_Removed_Complete);
+    QSignalSpy gone(w.ms, &MainScreen_handler::on_windows_entfernt);
+    w.ms->addChild(a);
+    clock.advance(600);
+
+    a->on_Back_click();
+    QVERIFY(!AppVars::alertVcard_isshown);
+    QVERIFY(!AppVars::alertDelete_isshown);
+    clock.advance(250);
+    QVERIFY(std::abs(a->y() - 400) < 20); // linear
+    w.click(World::centre(a->no_btn));    // too late to answer
+    a->on_Back_click();                   // a second back press changes nothing
+    clock.advance(300);
+    QCOMPARE(yes.count(), 0);
+    QCOMPARE(no.count(), 0);
+    QCOMPARE(removed.count(), 1);
+    QCOMPARE(gone.count(), 1);
+}
+
+void tst_Dialogs::twoDialogsGoTogether()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *below = new Alert_Yes;
+    below->message = QStringLiteral("below");
+    auto *top = new Alert_Yes;
+    top->message = QStringLiteral("top");
+    QSignalSpy belowYes(below, &Alert_Yes::on_YES_Click);
+    QSignalSpy belowNo(below, &Alert_Yes::on_NO_Click);
+    QSignalSpy belowRemoved(below, &AlertFrame::on_Removed_Complete);
+    QSignalSpy topYes(top, &Alert_Yes::on_YES_Click);
+    QSignalSpy gone(w.ms, &MainScreen_handler::on_windows_entfernt);
+    w.ms->addChild(below);
+    w.ms->addChild(top);
+    clock.advance(600);
+    w.click(World::centre(top->yes_btn)); // the top one takes the press
+    QCOMPARE(topYes.count(), 1);
+    QCOMPARE(belowYes.count(), 0);
+    clock.advance(600);
+    QCOMPARE(gone.count(), 1);
+    QCOMPARE(belowRemoved.count(), 1);
+    QCOMPARE(belowYes.count() + belowNo.count(), 0);
+    QVERIFY(!below->isOnStage());
+}
+
+void tst_Dialogs::backgroundFallback_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("own picture deleted") << "OWN-GONE"
+                                         << "assets/bg/0.jpg";
+    QTest::newRow("not a picture") << "OWN-TEXT"
+                                   << "assets/bg/0.jpg";
+    QTest::newRow("built-in picture") << "assets/bg/3.jpg"
+                                      << "assets/bg/3.jpg";
+    QTest::newRow("own picture") << "OWN"
+                                 << "OWN";
+}
+
+void tst_Dialogs::backgroundFallback()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, shown);
+    TestEnv env;
+    ManualClock clock;
+    const QString own = env.appData() + QStringLiteral("/bg_own.jpg");
+    if (current == QLatin1String("OWN")) {
+        QImage img(480, 800, QImage::Format_RGB32);
+        img.fill(QColor(20, 120, 60));
+        QVERIFY(img.save(own, "JPEG", 80));
+        current = shown = own;
+    } else if (current == QLatin1String("OWN-GONE")) {
+        current = own;
+    } else if (current == QLatin1String("OWN-TEXT")) {
+        QFile f(own);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a but not really");
+        current = own;
+    }
+    AppVars::backgroundurl = current;
+    World w;
+    auto *a = new Alert_Yes;
+    QCOMPARE(a->background_url, current); // taken when the dialog is made
+    AppVars::backgroundurl = QStringLiteral("assets/bg/1.jpg");
+    a->message = QStringLiteral("erase Background?");
+    QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
+    w.ms->addChild(a);
+    QCOMPARE(a->backgroundPicture()->shownSource(), shown);
+    QCOMPARE(a->backgroundPicture()->pictureRect(), QRectF(0, 0, 480, 800));
+    clock.advance(600);
+    w.click(World::centre(a->yes_btn)); // the dialog works normally
+    QCOMPARE(yes.count(), 1);
+}
+
+void tst_Dialogs::pressesDoNotReachTheScreenBelow()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    QSignalSpy screenClicks(w.screenButton, &DisplayObject::clicked);
+    w.click(QPointF(240, 425));
+    QCOMPARE(screenClicks.count(), 1);
+
+    auto *a = new Alert_OK;
+    a->message = QStringLiteral("over the button");
+    w.ms->addChild(a);
+    clock.advance(600);
+    w.click(QPointF(240, 425));
+    QCOMPARE(screenClicks.count(), 1);
+    // The pointer over the dialog does not light up the button below either.
+    QTest::mouseMove(w.stage.viewport(), w.at(QPointF(240, 425)));
+    clock.advance(350);
+    QVERIFY(
+        !w.screenButton->bg->graphicsEffect() ||
+        qobject_cast<QGraphicsColorizeEffect *>(w.screenButton->bg->graphicsEffect())->strength() ==
+            0);
+
+    w.click(World::centre(a->ok_btn));
+    clock.advance(600);
+    w.click(QPointF(240, 425));
+    QCOMPARE(screenClicks.count(), 2);
+}
+
+void tst_Dialogs::removedDialogStopsListening()
+{
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *a = new Alert_OK;
+    QSignalSpy answers(a, &Alert_OK::on_OK_Click);
+    w.ms->addChild(a);
+    clock.advance(600);
+    w.ms->removeChild(a);
+    emit a->ok_btn->clicked();
+    QCOMPARE(answers.count(), 0);
+    // Nothing keeps running for a dialog off the stage.
+    for (QAbstractAnimation *anim : a->ok_btn->bg->findChildren<QAbstractAnimation *>())
+        QVERIFY(anim->state() != QAbstractAnimation::Running);
+    delete a;
+}
+
+void tst_Dialogs::screenshot()
+{
+    TestEnv env;
+    ManualClock clock;
+    AppVars::backgroundurl = QStringLiteral("assets/bg/2.jpg");
+    World w;
+    w.screen->setVisible(false);
+    // The app's own layers behind the dialog: background picture, darkening,
+    // title bars and status line.
+    auto *bg = new Picture;
+    bg->setSize(480, 800, Picture::Scale::Stretch);
+    bg->load(AppVars::backgroundurl);
+    w.ms->addChild(bg);
+    auto *dark = new Darken_Screen;
+    dark->setAlpha(AppVars::darken);
+    w.ms->addChild(dark);
+    w.ms->addChild(new Werbung_O_Screen);
+    auto *status = new Status_Screen;
+    status->set_Status(QStringLiteral("saved positions - 3"));
+    w.ms->addChild(status);
+
+    auto *a = new Alert_Yes;
+    a->header = QStringLiteral("Delete ?");
+    a->message = QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
+    w.ms->addChild(a);
+    clock.advance(600 + 400); // slid in, the pulse half way up
+
+    const QString dir = QStringLiteral(PINVALE_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    const QImage shot = w.stage.grab().toImage();
+    QVERIFY(shot.save(dir + QStringLiteral("/dialog_yes.png")));
+
+    // The header is drawn red on the darkened picture.
+    int red = 0;
+    for (int x = 100; x < 380; ++x)
+        for (int y = 160; y < 200; ++y) {
+            const QRgb c = shot.pixel(w.at(QPointF(x, y)));
+            red += qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
+        }
+    QVERIFY(red > 100);
+
+    auto *ok = new Alert_OK;
+    ok->message = QStringLiteral("Choose from more than 250 pictures");
+    w.ms->addChild(ok);
+    clock.advance(600);
+    QVERIFY(w.stage.grab().save(dir + QStringLiteral("/dialog_ok.png")));
+}
+
+QTEST_MAIN(tst_Dialogs)
+#include "tst_dialogs.moc"
