@@ -247,7 +247,10 @@ void GeocodingRequest::dropReply()
         m_reply = nullptr;
         // Disconnected first: abort() would report finished() at once.
         reply->disconnect(this);
-        reply->abort();
+        // A finished reply must not be aborted again: Qt would report its
+        // error a second time.
+        if (!reply->isFinished())
+            reply->abort();
         reply->deleteLater();
     }
 }
