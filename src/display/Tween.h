@@ -20,7 +20,7 @@ namespace Tween {
 
 /** The values to tween to; unset members are left alone. */
 struct Props {
-    std::optional<double> x, y, alpha, scale, rotation;
+    std::optional<double> x{}, y{}, alpha{}, scale{}, rotation{};
 };
 
 /** The default ease: quadratic ease-out. */

@@ -55,7 +55,7 @@ void Alert_Share::buildContent()
     for (const auto &[button, event] : rows) {
         button->setPos(0, y);
         addToWindow(button);
-        connect(button, &DisplayObject::clicked, this, [this, event = event] { choose(event); });
+        connect(button, &DisplayObject::clicked, this, [this, answer = event] { choose(answer); });
         y += 100;
     }
     abort_btn->setPos(0, 660);
@@ -66,11 +66,11 @@ void Alert_Share::buildContent()
     });
 }
 
-void Alert_Share::choose(void (Alert_Share::*event)())
+void Alert_Share::choose(void (Alert_Share::*answer)())
 {
     if (!takeAnswer())
         return;
-    emit(this->*event)();
+    emit(this->*answer)();
     tweenBack();
 }
 

@@ -36,5 +36,5 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void choose(void (Alert_Share::*event)());
+    void choose(void (Alert_Share::*answer)());
 };

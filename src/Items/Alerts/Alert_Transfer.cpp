@@ -53,7 +53,7 @@ void Alert_Transfer::buildContent()
         button->setPos(0, y);
         addToWindow(button);
         addToWindow(balloon);
-        connect(button, &DisplayObject::clicked, this, [this, event = event] { choose(event); });
+        connect(button, &DisplayObject::clicked, this, [this, answer = event] { choose(answer); });
         y += 110;
     }
     Tween::pulse(csv_btn->bg, QColor(AppVars::yellow), 0.5, pulseMs);
@@ -65,11 +65,11 @@ void Alert_Transfer::buildContent()
     });
 }
 
-void Alert_Transfer::choose(void (Alert_Transfer::*event)())
+void Alert_Transfer::choose(void (Alert_Transfer::*answer)())
 {
     if (!takeAnswer())
         return;
-    emit(this->*event)();
+    emit(this->*answer)();
     tweenBack();
 }
 

@@ -33,5 +33,5 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void choose(void (Alert_Transfer::*event)());
+    void choose(void (Alert_Transfer::*answer)());
 };
