@@ -60,6 +60,10 @@ QSize clampPixels(QSizeF s)
 
 } // namespace
 
+// No DeviceCoordinateCache here: paint() already draws a pixmap made for the
+// device size, 1:1, and the pixmaps of an icon are shared by every picture
+// that shows it. A cache per item would keep one more copy for each of the
+// thousands of icons a long list may hold.
 Picture::Picture(QGraphicsItem *parent) : DisplayObject(parent) {}
 
 Picture::Picture(const QString &source, QGraphicsItem *parent) : DisplayObject(parent)

@@ -35,9 +35,13 @@ AlertFrame::~AlertFrame() = default;
 void AlertFrame::onAddedToStage()
 {
     // A dialog is never reused: it is built once, the first time it is shown.
-    if (!m_window) build();
-    for (Navibutton_Neu *b : std::as_const(m_pulsing))
-        Tween::pulse(b->bg, QColor(pulseColor), pulseAmount, pulseMs);
+    if (!m_window) {
+        m_building = true;
+        build();
+        m_building = false;
+    }
+    for (QGraphicsObject *t : std::as_const(m_pulsing))
+        Tween::pulse(t, QColor(pulseColor), pulseAmount, pulseMs);
     QPointer<AlertFrame> self(this);
     Tween::from(this, slideMs, toY(800), Tween::defaultEase(), [self] {
         if (self) emit self->on_Alertanimation_Complete();
@@ -106,13 +110,25 @@ void AlertFrame::addButton(Navibutton_Neu *button, QPointF centre, double scale,
     button->setScale(scale);
     button->setPos(centre);
     m_window->addChild(button);
+    listen(button, std::move(onClick));
+}
+
+void AlertFrame::listen(DisplayObject *button, std::function<void()> onClick)
+{
     m_listeners.append(connect(button, &DisplayObject::clicked, this, std::move(onClick)));
 }
 
 void AlertFrame::pulse(Navibutton_Neu *button)
 {
-    if (!m_pulsing.contains(button)) m_pulsing.append(button);
-    if (isOnStage()) Tween::pulse(button->bg, QColor(pulseColor), pulseAmount, pulseMs);
+    pulse(button->bg);
+}
+
+void AlertFrame::pulse(QGraphicsObject *target)
+{
+    if (m_pulsing.contains(target)) return;
+    m_pulsing.append(target);
+    // While the frame is built, the pulses start together with the slide-in.
+    if (isOnStage() && !m_building) Tween::pulse(target, QColor(pulseColor), pulseAmount, pulseMs);
 }
 
 bool AlertFrame::takeAnswer()
@@ -156,8 +172,8 @@ void AlertFrame::onRemovedFromStage()
     for (const QMetaObject::Connection &c : std::as_const(m_listeners))
         disconnect(c);
     m_listeners.clear();
-    for (Navibutton_Neu *b : std::as_const(m_pulsing))
-        Tween::killTweensOf(b->bg);
+    for (QGraphicsObject *t : std::as_const(m_pulsing))
+        Tween::killTweensOf(t);
     Tween::killTweensOf(this);
     emit on_Removed_Complete();
 }

@@ -87,8 +87,12 @@ protected:
      */
     void addButton(Navibutton_Neu *button, QPointF centre, double scale,
                    std::function<void()> onClick);
-    /** Makes `button` pulse for as long as the dialog is on the stage. */
+    /** Runs `onClick` on each click of `button` until the dialog leaves the stage. */
+    void listen(DisplayObject *button, std::function<void()> onClick);
+    /** Makes `button` (its picture) pulse for as long as the dialog is on the stage. */
     void pulse(Navibutton_Neu *button);
+    /** Makes `target` pulse for as long as the dialog is on the stage (a text button's `bg`). */
+    void pulse(QGraphicsObject *target);
 
     /**
      * One answer per dialog: true for the first answer only, false once an
@@ -112,8 +116,9 @@ private:
     int m_headerSize;
     bool m_answered = false;
     bool m_closing = false;
+    bool m_building = false;
     QList<QMetaObject::Connection> m_listeners;
-    QList<Navibutton_Neu *> m_pulsing;
+    QList<QGraphicsObject *> m_pulsing;
 
     DisplayObject *m_window = nullptr;
     Picture *m_background = nullptr;
