@@ -32,17 +32,11 @@
 namespace {
 const QString kAddress = QStringLiteral("Main Street 1, Sampletown, Germany");
 
-// A store of a device that has started once before (no notice, no tour),
-// holding the positions now in memory; memory is then back at the defaults
-// so that the start-up restores them from the store.
-void startedBefore(int count = 1)
+// A store of a device that has started once before, holding the positions
+// now in memory.
+void startedBefore()
 {
-    AppVars::startcounter = count;
-    AppVars::current_Language = QStringLiteral("en");
-    QVERIFY(AppVars::speicherSO());
-    AppVars::startcounter = 0;
-    AppVars::current_Language.clear();
-    AppVars::positionarr.clear();
+    QVERIFY(TestEnv::storeStartedBefore(1, AppVars::positionarr));
 }
 
 // Coordinates that NMEA's degrees-and-minutes carry exactly.
@@ -60,21 +54,13 @@ private:
         std::unique_ptr<AppHarness> app;
         World()
         {
-            qputenv("PINVALE_GEOCODING_URL", geo.url().toUtf8());
-            qputenv("PINVALE_POSITION_SOURCE", feed.positionSource().toUtf8());
-            qputenv("PINVALE_OS_NAME", "Debian GNU/Linux 12 (bookworm)");
-            Settings::reload();
+            env.set("GEOCODING_URL", geo.url().toUtf8());
+            env.set("POSITION_SOURCE", feed.positionSource().toUtf8());
+            env.set("OS_NAME", "Debian GNU/Linux 12 (bookworm)");
             geo.setPlaces({{kAddress, kLat, kLon}});
             app = std::make_unique<AppHarness>(env);
         }
-        ~World()
-        {
-            app.reset();
-            qunsetenv("PINVALE_GEOCODING_URL");
-            qunsetenv("PINVALE_POSITION_SOURCE");
-            qunsetenv("PINVALE_OS_NAME");
-            Settings::reload();
-        }
+        ~World() { app.reset(); }
         void reading(double hdop) { feed.push({kLat, kLon, hdop, QDateTime::currentDateTimeUtc()}); }
         Position_Screen *home() const { return app->ms()->position_Screen; }
     };

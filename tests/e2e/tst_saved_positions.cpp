@@ -82,18 +82,10 @@ struct World {
     // from the home screen's stored-positions icon.
     explicit World(const QList<PositionVO> &records)
     {
-        qputenv("PINVALE_GEOCODING_URL", geo.url().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        Settings::reload();
-        AppVars::startcounter = 1;
-        AppVars::current_Language = QStringLiteral("en");
-        AppVars::positionarr = records;
-        if (!AppVars::speicherSO())
+        env.set("GEOCODING_URL", geo.url().toUtf8());
+        env.set("OS_NAME", "Windows 10");
+        if (!TestEnv::storeStartedBefore(1, records))
             qFatal("cannot prepare the store");
-        AppVars::startcounter = 0;
-        AppVars::current_Language.clear();
-        AppVars::positionarr.clear();
         app = std::make_unique<AppHarness>(env);
         app->start();
         app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
@@ -104,14 +96,7 @@ struct World {
             app->advance(600);
         }
     }
-    ~World()
-    {
-        app.reset();
-        qunsetenv("PINVALE_GEOCODING_URL");
-        qunsetenv("PINVALE_POSITION_SOURCE");
-        qunsetenv("PINVALE_OS_NAME");
-        Settings::reload();
-    }
+    ~World() { app.reset(); }
     SavedPositions_Screen *list() const { return Main::ms()->savedPositions_Screen; }
     Inlay_Positions_neu *row(int i) const { return list()->rows().at(i); }
 };

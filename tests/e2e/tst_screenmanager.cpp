@@ -27,27 +27,16 @@ private:
         std::unique_ptr<AppHarness> app;
         explicit World(int startcounter = 1, double darken = 0.4)
         {
-            qputenv("PINVALE_POSITION_SOURCE", "none");
-            qputenv("PINVALE_OS_NAME", "Windows 10");
-            qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-            Settings::reload();
-            AppVars::startcounter = startcounter;
+            env.set("OS_NAME", "Windows 10");
+            env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
             AppVars::darken = darken;
-            if (!AppVars::speicherSO())
+            if (!TestEnv::storeStartedBefore(startcounter))
                 qFatal("cannot prepare the store");
-            AppVars::startcounter = 0;
             AppVars::darken = 0.4;
             app = std::make_unique<AppHarness>(env);
             app->start();
         }
-        ~World()
-        {
-            app.reset();
-            qunsetenv("PINVALE_POSITION_SOURCE");
-            qunsetenv("PINVALE_OS_NAME");
-            qunsetenv("PINVALE_GEOCODING_URL");
-            Settings::reload();
-        }
+        ~World() { app.reset(); }
     };
 
 private slots:

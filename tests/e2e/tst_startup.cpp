@@ -43,21 +43,14 @@ QList<Alert_OK *> openMessages()
     return out;
 }
 
-// Environment of one case: a phone without position sensor, or a given one.
+// Settings of one case: a phone without position sensor (or the given
+// source and system), and a loopback geocoding service.
 struct Setup {
-    explicit Setup(const char *positions = "none", const char *os = "Android 14")
+    explicit Setup(TestEnv &env, const char *positions = "none", const char *os = "Android 14")
     {
-        qputenv("PINVALE_POSITION_SOURCE", positions);
-        qputenv("PINVALE_OS_NAME", os);
-        qputenv("PINVALE_GEOCODING_URL", geo.url().toUtf8());
-        Settings::reload();
-    }
-    ~Setup()
-    {
-        qunsetenv("PINVALE_POSITION_SOURCE");
-        qunsetenv("PINVALE_OS_NAME");
-        qunsetenv("PINVALE_GEOCODING_URL");
-        Settings::reload();
+        env.set("POSITION_SOURCE", positions);
+        env.set("OS_NAME", os);
+        env.set("GEOCODING_URL", geo.url().toUtf8());
     }
     GeocodingServer geo;
 };
@@ -77,7 +70,7 @@ private slots:
     {
         QFETCH(bool, moreInfo);
         TestEnv env;
-        Setup setup;
+        Setup setup(env);
         AppHarness app(env);
         app.start();
 
@@ -112,11 +105,8 @@ private slots:
     void secondStartHasNoNoticeAndCountsTwo()
     {
         TestEnv env;
-        AppVars::startcounter = 1;
-        AppVars::current_Language = QStringLiteral("en");
-        QVERIFY(AppVars::speicherSO());
-        AppVars::startcounter = 0;
-        Setup setup;
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        Setup setup(env);
         AppHarness app(env);
         app.start();
         QVERIFY(!app.root->policy());
@@ -129,7 +119,7 @@ private slots:
     void noFixRequestBeforeTheNoticeIsAnswered()
     {
         TestEnv env;
-        Setup setup("default");
+        Setup setup(env, "default");
         AppHarness app(env);
         AppVars::geo_ok = true; // a reading is there; only the ticks are missing
         app.start();
@@ -144,10 +134,8 @@ private slots:
     void twoMessageDialogsCloseTogether()
     {
         TestEnv env;
-        AppVars::startcounter = 1;
-        QVERIFY(AppVars::speicherSO());
-        AppVars::startcounter = 0;
-        Setup setup("none", "Windows 10"); // desktop trial: no sensor message
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        Setup setup(env, "none", "Windows 10"); // desktop trial: no sensor message
         AppHarness app(env);
         app.start();
         app.advance(600);
@@ -173,10 +161,8 @@ private slots:
     void backKeyOnTheHomeScreenEndsTheApp()
     {
         TestEnv env;
-        AppVars::startcounter = 1;
-        QVERIFY(AppVars::speicherSO());
-        AppVars::startcounter = 0;
-        Setup setup("none", "Windows 10");
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        Setup setup(env, "none", "Windows 10");
         AppHarness app(env);
         app.start();
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
@@ -189,7 +175,7 @@ private slots:
     void backKeyWithTheNoticeOpenRunsTheExit()
     {
         TestEnv env;
-        Setup setup;
+        Setup setup(env);
         AppHarness app(env);
         app.start();
         QVERIFY(app.root->policy());
@@ -201,10 +187,8 @@ private slots:
     void desktopModeAsksAtOnceWithTheDefaults()
     {
         TestEnv env;
-        AppVars::startcounter = 1;
-        QVERIFY(AppVars::speicherSO());
-        AppVars::startcounter = 0;
-        Setup setup("none", "Windows 10");
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        Setup setup(env, "none", "Windows 10");
         AppHarness app(env);
         app.start();
         QCOMPARE(AppVars::mode, QStringLiteral("web"));
@@ -218,10 +202,8 @@ private slots:
     void unknownScreenChangesNothing()
     {
         TestEnv env;
-        AppVars::startcounter = 1;
-        QVERIFY(AppVars::speicherSO());
-        AppVars::startcounter = 0;
-        Setup setup("none", "Windows 10");
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        Setup setup(env, "none", "Windows 10");
         AppHarness app(env);
         app.start();
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));

@@ -14,11 +14,7 @@ TestEnv::TestEnv() : m_oldHome(qgetenv("HOME"))
     QCoreApplication::setOrganizationName(QString());
     // A developer's own settings must not leak into a test: every PINVALE_*
     // variable goes, and positions come from nowhere unless a test says so.
-    for (const QString &entry : QProcess::systemEnvironment()) {
-        const QString name = entry.section(QLatin1Char('='), 0, 0);
-        if (name.startsWith(QLatin1String("PINVALE_")))
-            qunsetenv(name.toLocal8Bit().constData());
-    }
+    clearSettings();
     qputenv("PINVALE_POSITION_SOURCE", "none");
     qputenv("HOME", m_dir.path().toUtf8());
     qunsetenv("XDG_DATA_HOME");
@@ -33,8 +29,36 @@ TestEnv::TestEnv() : m_oldHome(qgetenv("HOME"))
 TestEnv::~TestEnv()
 {
     AppVars::resetForTests();
+    clearSettings();
     qputenv("HOME", m_oldHome);
     Settings::reload();
+}
+
+void TestEnv::clearSettings()
+{
+    for (const QString &entry : QProcess::systemEnvironment()) {
+        const QString name = entry.section(QLatin1Char('='), 0, 0);
+        if (name.startsWith(QLatin1String("PINVALE_")))
+            qunsetenv(name.toLocal8Bit().constData());
+    }
+}
+
+void TestEnv::set(const char *name, const QByteArray &value)
+{
+    qputenv(QByteArray("PINVALE_") + name, value);
+    Settings::reload();
+}
+
+bool TestEnv::storeStartedBefore(int startcounter, const QList<PositionVO> &positions)
+{
+    AppVars::startcounter = startcounter;
+    AppVars::current_Language = QStringLiteral("en");
+    AppVars::positionarr = positions;
+    const bool ok = AppVars::speicherSO();
+    AppVars::startcounter = 0;
+    AppVars::current_Language.clear();
+    AppVars::positionarr.clear();
+    return ok;
 }
 
 QString TestEnv::appData() const

@@ -7,6 +7,10 @@
 
 #include "FakePlatform.h"
 
+#include "VO/PositionVO.h"
+
+#include <QList>
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,10 +31,22 @@ public:
 
     FakePlatform fakes;
 
+    /** Sets the app setting `name` (as PINVALE_<name>) for this case; the destructor clears it. */
+    void set(const char *name, const QByteArray &value);
+
+    /**
+     * Writes a store of a device that has started `startcounter` times before
+     * (English, so no privacy notice and no tour on the next start), holding
+     * `positions`; memory is then back at the defaults, so that the start-up
+     * restores everything from the store. Returns whether the write worked.
+     */
+    static bool storeStartedBefore(int startcounter, const QList<PositionVO> &positions = {});
+
     /** The shared test data folder, or empty when it is absent (callers QSKIP). */
     static QString sharedTestData();
 
 private:
+    static void clearSettings();
     QTemporaryDir m_dir;
     QByteArray m_oldHome;
 };

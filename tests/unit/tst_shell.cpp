@@ -85,9 +85,7 @@ private slots:
     void deactivationLowersTheDrawingQualityAndKeepAwakeHolds()
     {
         TestEnv env;
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        Settings::reload();
+        env.set("OS_NAME", "Windows 10");
         {
             AppHarness app(env);
             app.start();
@@ -98,16 +96,12 @@ private slots:
             QVERIFY(app.stage->renderHints().testFlag(QPainter::Antialiasing));
             QCOMPARE(AppVars::mode, QStringLiteral("web"));
         }
-        qputenv("PINVALE_OS_NAME", "Windows 11");
-        Settings::reload();
+        env.set("OS_NAME", "Windows 11");
         {
             AppHarness app(env);
             app.start();
             QCOMPARE(AppVars::mode, QStringLiteral("mobile")); // exactly "Windows 10" only
         }
-        qunsetenv("PINVALE_POSITION_SOURCE");
-        qunsetenv("PINVALE_OS_NAME");
-        Settings::reload();
     }
 };
 
