@@ -155,6 +155,8 @@ bool AlertFrame::slideOut(bool linear)
 void AlertFrame::slidOut()
 {
     QPointer<AlertFrame> self(this);
+    slideOutEnded();
+    if (!self) return;
     if (MainScreen_handler *ms = MainScreen_handler::instance()) ms->entferneWindows();
     // A dialog that was not shown on the screen manager goes away by itself.
     if (self && isOnStage()) {

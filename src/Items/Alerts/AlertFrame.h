@@ -77,6 +77,8 @@ protected:
     virtual int messageSize() const { return 40; }
     /** Called after the frame is built, before the slide-in: place the dialog's own content. */
     virtual void buildContent() {}
+    /** Called when the slide-out has ended, before the screen manager removes the dialogs. */
+    virtual void slideOutEnded() {}
 
     /** Adds `item` inside the band, above the texts and earlier items. */
     void addToWindow(DisplayObject *item);

@@ -80,6 +80,5 @@ void Alert_Share::tweenBack()
         return;
     AppVars::alertShare_isshown = false;
     showHomePhotoIcon(true);
-    connect(this, &AlertFrame::on_Removed_Complete, this, &Alert_Share::on_OK_Click);
     slideOut(false);
 }

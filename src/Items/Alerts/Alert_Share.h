@@ -34,6 +34,7 @@ signals:
 protected:
     void buildContent() override;
     void onAddedToStage() override;
+    void slideOutEnded() override { emit on_OK_Click(); }
 
 private:
     void choose(void (Alert_Share::*answer)());
