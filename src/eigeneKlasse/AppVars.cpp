@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcAppVars, "pinvale.appvars")
@@ -88,9 +89,14 @@ void startBackgroundListener()
     source->setUpdateInterval(100);
     QObject::connect(
         source, &QGeoPositionInfoSource::positionUpdated, source, [](const QGeoPositionInfo &info) {
-            const double acc = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
-                                   ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
-                                   : AppVars::letztacc;
+            // A reading without a position says nothing; one without a known
+            // accuracy (an NMEA source reports NaN then) keeps the last one.
+            if (!info.coordinate().isValid())
+                return;
+            const double reported = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
+                                        ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
+                                        : qQNaN();
+            const double acc = std::isfinite(reported) ? reported : AppVars::letztacc;
             AppVars::onBackgroundReading(info.coordinate().latitude(),
                                          info.coordinate().longitude(), acc);
         });

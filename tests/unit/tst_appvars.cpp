@@ -70,6 +70,7 @@ private slots:
     void firstStartKeepsDefaults();
     void laterStartRestoresTheStore();
     void backgroundListenerTakesEveryReading();
+    void backgroundListenerKeepsTheAccuracyWhenNoneIsKnown();
     void resetOpensTheStoreAnew();
     void checkNetwork_data();
     void checkNetwork();
@@ -160,6 +161,19 @@ void tst_AppVars::backgroundListenerTakesEveryReading()
     // A reading without accuracy keeps the last one.
     AppVars::onBackgroundReading(1, 2, 3);
     QCOMPARE(AppVars::letztacc, 3.0);
+}
+
+void tst_AppVars::backgroundListenerKeepsTheAccuracyWhenNoneIsKnown()
+{
+    TestEnv env;
+    const QString recording = writeRecording(env.home());
+    QVERIFY(!recording.isEmpty());
+    EnvVar source("PINVALE_POSITION_SOURCE", "nmea:" + recording.toUtf8());
+    EnvVar uere("PINVALE_NMEA_UERE", "0"); // no range error: the source knows no accuracy
+    AppVars::start();
+    QTRY_VERIFY_WITH_TIMEOUT(AppVars::geo_ok, 5000);
+    QCOMPARE(QString::number(AppVars::letztlat, 'f', 4), QStringLiteral("48.2085"));
+    QCOMPARE(AppVars::letztacc, 12.0);
 }
 
 void tst_AppVars::resetOpensTheStoreAnew()
