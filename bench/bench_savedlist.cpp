@@ -17,6 +17,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 PositionVO record(int i)
 {
@@ -56,10 +58,14 @@ struct App {
     }
 };
 
+// Made on first use, gone before the application object is.
+std::unique_ptr<App> g_app;
+
 App &app()
 {
-    static App a;
-    return a;
+    if (!g_app)
+        g_app = std::make_unique<App>();
+    return *g_app;
 }
 
 void BM_FillList(benchmark::State &state)
@@ -111,5 +117,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_app.reset();
     return 0;
 }

@@ -6,6 +6,7 @@
 # PINVALE_BENCH_DIR puts the build elsewhere than build/release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash tools/install-deps.sh
 
 dir="${PINVALE_BENCH_DIR:-build/release}"
 cmake --preset release -B "$dir" >/dev/null

@@ -19,7 +19,10 @@
 #include "platform/Platform.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
 #include <QUrl>
+
+Q_LOGGING_CATEGORY(lcHome, "pinvale.home")
 
 namespace {
 constexpr int kSlide = 500;
@@ -89,8 +92,10 @@ void Position_Screen::onAddedToStage()
     settingsBtn->setPos(-100, kBottomY);
     addChild(settingsBtn);
     connect(settingsBtn, &DisplayObject::clicked, this, [this] {
-        settings_clicked = true;
-        leave();
+        if (isBuilt(QStringLiteral("Settings_Screen"))) {
+            settings_clicked = true;
+            leave();
+        }
     });
     Tween::to(settingsBtn, kSlide, {.x = kSettingsX});
 
@@ -108,8 +113,10 @@ void Position_Screen::onAddedToStage()
     searchBtn->setPos(480, kBottomY);
     addChild(searchBtn);
     connect(searchBtn, &DisplayObject::clicked, this, [this] {
-        search_clicked = true;
-        leave();
+        if (isBuilt(QStringLiteral("Places_Screen"))) {
+            search_clicked = true;
+            leave();
+        }
     });
     Tween::to(searchBtn, kSlide, {.x = kSearchX});
 
@@ -127,6 +134,8 @@ void Position_Screen::onAddedToStage()
     fotopic->setPos(-100, kFotoY);
     ms->addChild(fotopic);
     connect(fotopic, &DisplayObject::clicked, this, [this] {
+        if (!isBuilt(QStringLiteral("Camera_Screen")))
+            return;
         AppVars::comes_from_search = false;
         AppVars::bild_mit_camera = true;
         AppVars::Fastfotoshare = true;
@@ -140,6 +149,16 @@ void Position_Screen::onRemovedFromStage()
 {
     if (fotopic)
         fotopic->deleteLater();
+}
+
+bool Position_Screen::isBuilt(const QString &screen)
+{
+    // For a screen this build does not have yet, sliding out would leave the
+    // user on an empty stage: the tap is only logged.
+    if (MainScreen_handler::isKnownScreen(screen))
+        return true;
+    qCDebug(lcHome) << screen << "is not part of this build";
+    return false;
 }
 
 void Position_Screen::leave()

@@ -50,6 +50,7 @@ protected:
 
 private:
     void leave();
+    static bool isBuilt(const QString &screen);
     void afterSlideOut();
     void onMaps();
     void onShare();

@@ -292,6 +292,11 @@ void SavedPositions_Screen::onPhoto(const QString &i)
         AppVars::mysearchlon = r.letztlon;
         AppVars::bild_mit_camera = false;
         AppVars::Fastfotoshare = true;
+        if (!MainScreen_handler::isKnownScreen(QStringLiteral("Camera_Screen"))) {
+            // Leaving for a screen this build does not have would end on an empty stage.
+            qCDebug(lcSaved) << "Camera_Screen is not part of this build";
+            return;
+        }
         medium_clicked = true;
         leave();
         return;

@@ -23,6 +23,8 @@
 #include "eigeneKlasse/PositionExport.h"
 #include "eigeneKlasse/Settings.h"
 #include "myItems/Savebtn.h"
+#include "myItems/Searchbtn.h"
+#include "myItems/SettingsGreen_btn.h"
 #include "myItems/Sharebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 
@@ -178,6 +180,21 @@ private slots:
         QCOMPARE(w.env.fakes.opener->urls.constFirst().toString(),
                  PositionExport::mapLink(AppVars::letztlat, AppVars::letztlon));
         QCOMPARE(w.home()->row->mylatlon, shown); // the row keeps the visit's fix
+    }
+
+    void iconsOfScreensNotInThisBuildLeaveTheHomeScreenStanding()
+    {
+        World w;
+        toHome(w);
+        w.app->advance(600);
+        Position_Screen *home = w.home();
+        w.app->click(home->searchBtn);
+        w.app->click(home->settingsBtn);
+        w.app->click(home->fotopic);
+        w.app->advance(600);
+        QCOMPARE(w.home(), home);
+        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QVERIFY(home->row->y() > 0 && AppHarness::isShown(home->searchBtn));
     }
 
     void noNetworkShowsTheMessageAndGoesHomeAtOnce()

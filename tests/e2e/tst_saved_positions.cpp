@@ -394,7 +394,11 @@ private slots:
         QVERIFY(!AppVars::bild_mit_camera);
         QCOMPARE(AppVars::myfakeadress, record(2).adresse);
         QCOMPARE(AppVars::mysearchlat, record(2).letztlat);
-        QVERIFY(w.list()->medium_clicked);
+        // This build has no photo screen yet: the list stays where it is.
+        QVERIFY(!w.list()->medium_clicked);
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QVERIFY(AppHarness::isShown(w.list()->backBtn));
     }
 
     void shortListSpringsBackAndLongListComesToRest()
