@@ -249,9 +249,7 @@ void SavedPositions_Screen::onVCard(const QString &i)
             disconnect(*conn);
             if (index < 0 || index >= AppVars::positionarr.size())
                 return;
-            m_exporter = new Exporter(this);
-            connect(m_exporter, &Exporter::failed, this, &SavedPositions_Screen::showError);
-            m_exporter->vcardExport(index);
+            startExporter()->vcardExport(index);
         });
     });
     Main::ms()->addChild(q);
@@ -367,9 +365,7 @@ void SavedPositions_Screen::onTransfer()
     connect(dlg, &Alert_Transfer::on_Wifi_Import_Click, this, [this] { wifi_import_clicked = true; });
     connect(dlg, &Alert_Transfer::on_Removed_Complete, this, [this] {
         if (csv_export_clicked) {
-            m_exporter = new Exporter(this);
-            connect(m_exporter, &Exporter::failed, this, &SavedPositions_Screen::showError);
-            m_exporter->csvExport();
+            startExporter()->csvExport();
         } else if (wifi_export_clicked || wifi_import_clicked) {
             // The Wi-Fi exchange between phones is not part of this build yet.
             qCDebug(lcSaved) << "Wi-Fi exchange chosen:" << (wifi_export_clicked ? "export" : "import");
@@ -379,11 +375,19 @@ void SavedPositions_Screen::onTransfer()
     Main::ms()->addChild(dlg);
 }
 
-void SavedPositions_Screen::showError(const QString &message)
+Exporter *SavedPositions_Screen::startExporter()
 {
-    auto *alert = new Alert_OK;
-    alert->message = message;
-    Main::ms()->addChild(alert);
+    // The export outlives this screen: a user who leaves the list while the
+    // file is written still gets the composer or viewer, or the error.
+    auto *exporter = new Exporter(Main::ms());
+    connect(exporter, &Exporter::finished, exporter, &QObject::deleteLater);
+    connect(exporter, &Exporter::failed, exporter, [exporter](const QString &message) {
+        auto *alert = new Alert_OK;
+        alert->message = message;
+        Main::ms()->addChild(alert);
+        exporter->deleteLater();
+    });
+    return exporter;
 }
 
 bool SavedPositions_Screen::isOwnFile(const QString &path)

@@ -66,7 +66,8 @@ private:
     void onPhoto(const QString &i);
     void onDelete(const QString &i);
     void onTransfer();
-    void showError(const QString &message);
+    /** A new export that reports its failure in a message dialog and goes away when done. */
+    static Exporter *startExporter();
     void updateVisibleRows();
     void deletePhotoFile(const QString &path);
     int rowOf(const QString &i) const;
@@ -74,6 +75,5 @@ private:
     QList<double> m_offsets; // top of each record's row in the content
     QHash<int, Inlay_Positions_neu *> m_built;
     QPointer<DisplayObject> m_end;
-    QPointer<Exporter> m_exporter;
     bool m_leaving = false;
 };

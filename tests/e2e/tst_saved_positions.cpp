@@ -7,6 +7,7 @@
 
 #include "Items/Alerts/Alert_Delete.h"
 #include "Items/Alerts/Alert_Name.h"
+#include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Photo_Neu.h"
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
@@ -306,6 +307,29 @@ private slots:
         QCOMPARE(mail.body, QStringLiteral("Attachement:"));
         QCOMPARE(mail.attachments, QStringList{PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")});
         QVERIFY(mail.firstAttachmentBytes.endsWith(";\r\n"));
+    }
+
+    void anExportThatCannotBeWrittenIsReportedAndReachesNoComposer()
+    {
+        World w({record(1)});
+        AppVars::mode = QStringLiteral("mobile");
+        // A folder where the file should go: no write can replace it, not even as root.
+        QVERIFY(QDir().mkpath(PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")));
+        w.app->click(w.list()->transferBtn);
+        w.app->advance(600);
+        w.app->click(w.list()->alert_transfer->csv_btn);
+        w.app->advance(600);
+        Alert_OK *message = nullptr;
+        QVERIFY(w.app->runUntil([&] {
+            for (DisplayObject *c : Main::ms()->displayChildren())
+                if (auto *a = qobject_cast<Alert_OK *>(c))
+                    message = a;
+            return message != nullptr;
+        }));
+        QVERIFY(message->message.startsWith(QStringLiteral("The file could not be written")));
+        QVERIFY(w.env.fakes.composer->mails.isEmpty());
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("export_failed"));
     }
 
     void backKeyClosesTheExchangeDialogWithoutAChoice()
