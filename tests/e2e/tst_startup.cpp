@@ -196,6 +196,10 @@ private slots:
         QCOMPARE(setup.geo.requests().constFirst().query.queryItemValue(QStringLiteral("latlng")),
                  QStringLiteral("53.3385,-6.2376"));
         QTRY_COMPARE(app.statusText(), QStringLiteral("position found"));
+        // The answer came before the slide-in ended: the screen waits for it.
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Request_Screen"));
+        app.advance(400);
+        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Request_Screen"));
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
     }
 
