@@ -356,6 +356,7 @@ void tst_Dialogs::twoDialogsGoTogether()
     World w;
     auto *below = new Alert_Yes;
     below->message = QStringLiteral("below");
+    QPointer<Alert_Yes> guardBelow(below);
     auto *top = new Alert_Yes;
     top->message = QStringLiteral("top");
     QSignalSpy belowYes(below, &Alert_Yes::on_YES_Click);
@@ -373,7 +374,7 @@ void tst_Dialogs::twoDialogsGoTogether()
     QCOMPARE(gone.count(), 1);
     QCOMPARE(belowRemoved.count(), 1);
     QCOMPARE(belowYes.count() + belowNo.count(), 0);
-    QVERIFY(!below->isOnStage());
+    QVERIFY(guardBelow.isNull() || !guardBelow->isOnStage()); // removed, and discarded by now
 }
 
 void tst_Dialogs::backgroundFallback_data()
