@@ -46,6 +46,8 @@ public:
     explicit ContentEnd(double height) { setY(std::max(0.0, height - 1)); }
     QRectF boundingRect() const override { return {0, 0, 1, 1}; }
 };
+// The date line of a row: date, five blanks, time.
+QString dateLine(const PositionVO &r) { return r.datum + QStringLiteral("     ") + r.zeit; }
 } // namespace
 
 SavedPositions_Screen::SavedPositions_Screen() = default;
@@ -93,7 +95,7 @@ void SavedPositions_Screen::fillList()
     double y = 0;
     for (const PositionVO &r : AppVars::positionarr) {
         m_offsets.append(y);
-        y += Inlay_Positions_neu::measure(r.datum, r.myname_text, r.adresse, r.genauigkeit);
+        y += Inlay_Positions_neu::measure(dateLine(r), r.myname_text, r.adresse, r.genauigkeit);
     }
     m_offsets.append(y);
     // The content keeps its full height while only rows near the window exist.
@@ -135,7 +137,7 @@ void SavedPositions_Screen::updateVisibleRows()
         row->myindex = i;
         row->myname_text = r.myname_text;
         row->adressetext = r.adresse;
-        row->datumtext = r.datum + QStringLiteral("     ") + r.zeit;
+        row->datumtext = dateLine(r);
         row->mylatlon = r.breitengrad + QStringLiteral("  ") + r.laengengrad;
         row->myacc = r.genauigkeit;
         row->foto_url = r.url;
