@@ -439,6 +439,10 @@ private slots:
         w.list()->fillList();
         // Only the rows near the window exist, while the content has its full height.
         QVERIFY(w.list()->rows().size() < 40);
+        // Each row starts where the one above it ends.
+        const auto built = w.list()->rows();
+        for (int i = 1; i < built.size(); ++i)
+            QVERIFY(qAbs(built[i]->y() - (built[i - 1]->y() + built[i - 1]->rowHeight())) < 0.5);
         QVERIFY(list->restMin() < -300 * 150);
         w.app->drag({240, 600}, {240, 200}, 64, 4);
         QVERIFY(w.app->runUntil([list] { return !list->isThrowing(); }, 11500));
