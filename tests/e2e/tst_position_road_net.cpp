@@ -142,6 +142,30 @@ private slots:
         QVERIFY(!AppVars::alertShare_isshown);
     }
 
+    void theWholeRoadFromTheFirstScreenToSharingAStoredRow()
+    {
+        World w;
+        toHome(w);
+        w.app->advance(600);
+        w.app->click(w.home()->row->save_btn);
+        w.app->advance(600);
+        w.app->advance(600);
+        SavedPositions_Screen *list = w.app->ms()->savedPositions_Screen;
+        QVERIFY(list);
+        QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 1"));
+        Inlay_Positions_neu *first = list->rows().constFirst();
+        QCOMPARE(first->adressetext, QStringLiteral("Main Street 1\n Sampletown\n Germany"));
+        w.app->click(first->share_btn);
+        QCOMPARE(w.env.fakes.share->calls.size(), 1);
+        const auto &call = w.env.fakes.share->calls.constFirst();
+        QCOMPARE(call.subject, QStringLiteral("Main Street 1\n Sampletown\n Germany"));
+        QCOMPARE(call.text, QStringLiteral("Main Street 1\n Sampletown\n Germany\n\nMap:\n") +
+                                PositionExport::mapLink(AppVars::positionarr.constFirst().letztlat,
+                                                        AppVars::positionarr.constFirst().letztlon) +
+                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") + AppVars::downloadUrl());
+        w.app->screenshot(QStringLiteral("stored"));
+    }
+
     void backKeyClosesTheShareDialogWithoutSharing()
     {
         World w;
