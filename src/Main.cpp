@@ -44,7 +44,8 @@ Main::Main()
     ticker();
 
     // 1. Start-up runs when the root object is on the stage (onAddedToStage).
-    // 2. The app ends only through its exit procedure or when the system ends it.
+    // 2. The app ends only through its exit procedure or when the system ends
+    // it; on a desktop, closing the window is the system ending it.
     QGuiApplication::setQuitOnLastWindowClosed(true);
     // 3. The screen stays awake for the whole run.
     platform::Platform::device().setKeepAwake(true);

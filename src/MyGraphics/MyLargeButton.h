@@ -7,4 +7,6 @@ class MyLargeButton : public MyTextButton {
     Q_OBJECT
 public:
     explicit MyLargeButton(QGraphicsItem *parent = nullptr);
+    /** A button labelled `text` in `color`. */
+    MyLargeButton(const QString &text, QRgb color, QGraphicsItem *parent = nullptr);
 };

@@ -26,6 +26,31 @@ MainScreen_handler *g_instance = nullptr;
 // The desktop trial has no recogniser: these stand in for spoken places.
 const QString kSpokenTestAddress = QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
 const QString kSecondSpokenTestAddress = QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
+// The screens of this build: each name with the maker that builds a fresh
+// screen and keeps it in the manager's field of that name.
+using ScreenMaker = DisplayObject *(*)(MainScreen_handler &);
+template <typename Screen, QPointer<Screen> MainScreen_handler::*field>
+DisplayObject *make(MainScreen_handler &ms)
+{
+    auto *screen = new Screen;
+    ms.*field = screen;
+    return screen;
+}
+
+const std::pair<QLatin1String, ScreenMaker> kScreens[] = {
+    {QLatin1String("Position_Screen"), &make<Position_Screen, &MainScreen_handler::position_Screen>},
+    {QLatin1String("SavedPositions_Screen"),
+     &make<SavedPositions_Screen, &MainScreen_handler::savedPositions_Screen>},
+    {QLatin1String("Request_Screen"), &make<Request_Screen, &MainScreen_handler::request_Screen>},
+};
+
+ScreenMaker screenFactory(const QString &name)
+{
+    for (const auto &[screenName, maker] : kScreens)
+        if (name == screenName)
+            return maker;
+    return nullptr;
+}
 } // namespace
 
 MainScreen_handler::MainScreen_handler()
@@ -94,16 +119,12 @@ void MainScreen_handler::activate()
 
     // The first screen is built without switchTo: active_Screen already names
     // it and the microphone stays hidden.
-    auto *first = new Request_Screen;
-    request_Screen = first;
-    screenLayer->addChild(first);
+    screenLayer->addChild(build(QStringLiteral("Request_Screen")));
 }
 
 bool MainScreen_handler::isKnownScreen(const QString &screenName)
 {
-    return screenName == QLatin1String("Position_Screen") ||
-           screenName == QLatin1String("Request_Screen") ||
-           screenName == QLatin1String("SavedPositions_Screen");
+    return screenFactory(screenName) != nullptr;
 }
 
 DisplayObject *MainScreen_handler::currentScreen() const
@@ -143,19 +164,7 @@ void MainScreen_handler::switchTo(const QString &screenName)
 
 DisplayObject *MainScreen_handler::build(const QString &screenName)
 {
-    if (screenName == QLatin1String("Position_Screen")) {
-        auto *s = new Position_Screen;
-        position_Screen = s;
-        return s;
-    }
-    if (screenName == QLatin1String("SavedPositions_Screen")) {
-        auto *s = new SavedPositions_Screen;
-        savedPositions_Screen = s;
-        return s;
-    }
-    auto *s = new Request_Screen;
-    request_Screen = s;
-    return s;
+    return screenFactory(screenName)(*this);
 }
 
 void MainScreen_handler::entferneWindows()

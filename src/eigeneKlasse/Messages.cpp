@@ -1,7 +1,5 @@
 #include "eigeneKlasse/Messages.h"
 
-#include "eigeneKlasse/AppVars.h"
-
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
@@ -11,12 +9,6 @@ void Messages::exit_Screen()
 {
     exitscreenisshown = true;
     qCDebug(lcMessages) << "exit";
-    endApp();
-}
-
-void Messages::on_exit_yes()
-{
-    AppVars::speicherSO();
     endApp();
 }
 

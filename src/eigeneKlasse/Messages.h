@@ -8,8 +8,6 @@ public:
 
     /** The exit procedure run by the back key on the main screens. */
     static void exit_Screen();
-    /** The normal ending: the state is written, then the app ends. */
-    static void on_exit_yes();
 
     /** How often the app was asked to end in this run (tests read it). */
     static inline int endRequests = 0;

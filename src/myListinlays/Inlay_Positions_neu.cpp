@@ -108,53 +108,31 @@ void Inlay_Positions_neu::build()
     // Icons: edit at the upper left, photo at the upper right, and along the
     // bottom edge maps, delete, share and — sharing one place — vCard or store.
     const double iconY = m_height - 55;
-    const auto emitIndex = [this](void (Inlay_Positions_neu::*sig)(const QString &)) {
-        return [this, sig] { emit(this->*sig)(QString::number(myindex)); };
+    // Each icon emits its event with the row's index.
+    const auto place = [this](auto *icon, double atX, double atY, bool shown,
+                              void (Inlay_Positions_neu::*signal)(const QString &)) {
+        icon->setPos(atX, atY);
+        icon->setVisible(shown);
+        addChild(icon);
+        connect(icon, &DisplayObject::clicked, this,
+                [this, signal] { emit(this->*signal)(QString::number(myindex)); });
+        return icon;
     };
 
-    edit_btn = new Editbtn;
-    edit_btn->setPos(14, 30);
-    edit_btn->setVisible(false);
-    addChild(edit_btn);
-    connect(edit_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Name_Click));
-
+    edit_btn = place(new Editbtn, 14, 30, false, &Inlay_Positions_neu::on_Name_Click);
     fotopic = new Fotopic;
     fotopic->url = foto_url;
-    fotopic->setPos(416, 30);
-    fotopic->setVisible(false);
-    addChild(fotopic);
+    place(fotopic, 416, 30, false, &Inlay_Positions_neu::on_Photo_Click);
     // A thumbnail is 50 × 50; the camera icon standing in for it is drawn at that size too.
     if (!fotopic->showsPhoto() && fotopic->bg)
         fotopic->setScale(Fotopic::thumbSize / std::max(1.0, fotopic->bg->width()));
-    connect(fotopic, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Photo_Click));
-
-    m_maps = new Mapsbtn;
-    m_maps->setPos(10, iconY);
-    addChild(m_maps);
-    connect(m_maps, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Maps_Click));
-
-    del_btn = new Deletebtn;
-    del_btn->setPos(75, iconY);
-    addChild(del_btn);
-    connect(del_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_delete_Click));
-
-    share_btn = new Sharebtn;
-    share_btn->setPos(140, iconY);
-    addChild(share_btn);
-    connect(share_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Share_Click));
-
-    vcard = new Vcardbtn;
-    vcard->setPos(420, iconY);
-    vcard->setVisible(false);
-    addChild(vcard);
-    connect(vcard, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_VCard_Click));
-
+    m_maps = place(new Mapsbtn, 10, iconY, true, &Inlay_Positions_neu::on_Maps_Click);
+    del_btn = place(new Deletebtn, 75, iconY, true, &Inlay_Positions_neu::on_delete_Click);
+    share_btn = place(new Sharebtn, 140, iconY, true, &Inlay_Positions_neu::on_Share_Click);
+    vcard = place(new Vcardbtn, 420, iconY, false, &Inlay_Positions_neu::on_VCard_Click);
     save_btn = new Savebtn;
-    save_btn->setScale(50.0 / 80.0); // drawn at 50 × 50
-    save_btn->setPos(420, iconY);
-    save_btn->setVisible(false);
-    addChild(save_btn);
-    connect(save_btn, &DisplayObject::clicked, this, emitIndex(&Inlay_Positions_neu::on_Save_Click));
+    save_btn->setSize(50, 50);
+    place(save_btn, 420, iconY, false, &Inlay_Positions_neu::on_Save_Click);
 }
 
 void Inlay_Positions_neu::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)

@@ -9,14 +9,6 @@
 #include "eigeneKlasse/AppVars.h"
 
 namespace {
-MyLargeButton *preset(const QString &text, QRgb color)
-{
-    auto *b = new MyLargeButton;
-    b->setText(text);
-    b->set_text_color(QColor(color));
-    return b;
-}
-
 void showHomePhotoIcon(bool shown)
 {
     if (MainScreen_handler *ms = Main::ms())
@@ -28,11 +20,11 @@ void showHomePhotoIcon(bool shown)
 Alert_Share::Alert_Share(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
     header = QStringLiteral("SHARE");
-    position_btn = preset(Lang::my_postion, AppVars::green);
-    way_btn = preset(Lang::on_the_way, AppVars::yellow);
-    late_btn = preset(Lang::be_late, AppVars::yellow);
-    help_btn = preset(Lang::need_help, AppVars::red);
-    abort_btn = preset(Lang::abort, AppVars::white);
+    position_btn = new MyLargeButton(Lang::my_postion, AppVars::green);
+    way_btn = new MyLargeButton(Lang::on_the_way, AppVars::yellow);
+    late_btn = new MyLargeButton(Lang::be_late, AppVars::yellow);
+    help_btn = new MyLargeButton(Lang::need_help, AppVars::red);
+    abort_btn = new MyLargeButton(Lang::abort, AppVars::white);
 }
 
 Alert_Share::~Alert_Share() = default;
@@ -60,17 +52,15 @@ void Alert_Share::buildContent()
     }
     abort_btn->setPos(0, 660);
     addToWindow(abort_btn);
-    connect(abort_btn, &DisplayObject::clicked, this, [this] {
-        if (takeAnswer())
-            tweenBack();
-    });
+    connect(abort_btn, &DisplayObject::clicked, this, [this] { choose(nullptr); });
 }
 
 void Alert_Share::choose(void (Alert_Share::*answer)())
 {
     if (!takeAnswer())
         return;
-    emit(this->*answer)();
+    if (answer)
+        emit(this->*answer)();
     tweenBack();
 }
 

@@ -37,5 +37,6 @@ protected:
     void slideOutEnded() override { emit on_OK_Click(); }
 
 private:
+    /** Takes the one answer of the dialog (none for cancel/back) and closes it. */
     void choose(void (Alert_Share::*answer)());
 };

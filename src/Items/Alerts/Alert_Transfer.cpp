@@ -5,28 +5,17 @@
 #include "MyGraphics/MyLargeButton.h"
 #include "Screens/MainScreen_handler.h"
 #include "Sprache/Lang.h"
-#include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "myItems/Micropic.h"
 #include "myItems/My_balloon.h"
 
-namespace {
-MyLargeButton *choice(const QString &text, QRgb color)
-{
-    auto *b = new MyLargeButton;
-    b->setText(text);
-    b->set_text_color(QColor(color));
-    return b;
-}
-} // namespace
-
 Alert_Transfer::Alert_Transfer(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
     header = Lang::transfer;
-    import_btn = choice(QStringLiteral("wifi import"), AppVars::green);
-    export_btn = choice(QStringLiteral("wifi export"), AppVars::red);
-    csv_btn = choice(QStringLiteral("csv -> email"), AppVars::red);
-    back_btn = choice(Lang::back, AppVars::green);
+    import_btn = new MyLargeButton(QStringLiteral("wifi import"), AppVars::green);
+    export_btn = new MyLargeButton(QStringLiteral("wifi export"), AppVars::red);
+    csv_btn = new MyLargeButton(QStringLiteral("csv -> email"), AppVars::red);
+    back_btn = new MyLargeButton(Lang::back, AppVars::green);
 }
 
 Alert_Transfer::~Alert_Transfer() = default;
@@ -56,20 +45,18 @@ void Alert_Transfer::buildContent()
         connect(button, &DisplayObject::clicked, this, [this, answer = event] { choose(answer); });
         y += 110;
     }
-    Tween::pulse(csv_btn->bg, QColor(AppVars::yellow), 0.5, pulseMs);
+    pulse(csv_btn->bg); // like the OK of the rename dialog
     back_btn->setPos(0, 660);
     addToWindow(back_btn);
-    connect(back_btn, &DisplayObject::clicked, this, [this] {
-        if (takeAnswer())
-            tweenBack();
-    });
+    connect(back_btn, &DisplayObject::clicked, this, [this] { choose(nullptr); });
 }
 
 void Alert_Transfer::choose(void (Alert_Transfer::*answer)())
 {
     if (!takeAnswer())
         return;
-    emit(this->*answer)();
+    if (answer)
+        emit(this->*answer)();
     tweenBack();
 }
 

@@ -33,5 +33,6 @@ protected:
     void onAddedToStage() override;
 
 private:
+    /** Takes the one answer of the dialog (none for cancel/back) and closes it. */
     void choose(void (Alert_Transfer::*answer)());
 };
