@@ -20,6 +20,8 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   # desktop helpers used at run time (share sheet, e-mail composer, file opener)
   xdg-utils dbus
+  # validators of the installed launcher and AppStream entry (tests)
+  appstream desktop-file-utils
 )
 
 missing=()
