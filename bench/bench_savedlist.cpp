@@ -52,7 +52,7 @@ struct App {
         stage.resize(480, 800);
         stage.setRoot(new Main);
         AppVars::positionarr = {record(0)};
-        Main::ms()->switchTo(QStringLiteral("SavedPositions_Screen"));
+        Main::ms()->switchTo(Screen::SavedPositions_Screen);
         screen = Main::ms()->savedPositions_Screen;
         screen->list->setY(125); // where its slide-in ends
     }

@@ -24,12 +24,6 @@ Q_LOGGING_CATEGORY(lcMain, "pinvale.main")
 namespace {
 Main *g_main = nullptr;
 
-MainScreen_handler *&manager()
-{
-    static MainScreen_handler *m = nullptr;
-    return m;
-}
-
 const QString kPolicyMessage = QStringLiteral(
     "We use Google Analytics and Google Admob in this app.\n\n"
     "Google uses device IDs, to personalize content and ads and to analyze traffic to our app.");
@@ -39,8 +33,8 @@ Main::Main()
 {
     g_main = this;
     // The manager and the tick source exist before the root object's start-up.
-    if (!manager())
-        manager() = new MainScreen_handler;
+    if (!ms())
+        new MainScreen_handler;
     ticker();
 
     // 1. Start-up runs when the root object is on the stage (onAddedToStage).
@@ -61,7 +55,7 @@ Main::Main()
     QString os = Settings::value("OS_NAME");
     if (os.isEmpty())
         os = platform::Platform::device().osName();
-    AppVars::mode = os == QLatin1String("Windows 10") ? QStringLiteral("web") : QStringLiteral("mobile");
+    AppVars::mode = os == QLatin1String("Windows 10") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
 }
 
 Main::~Main()
@@ -71,12 +65,11 @@ Main::~Main()
     qApp->removeEventFilter(this);
     platform::Platform::device().setKeepAwake(false);
     // The manager is a child of the root once start-up has run.
-    if (manager() && !manager()->parentItem())
-        delete manager();
-    manager() = nullptr;
+    if (ms() && !ms()->parentItem())
+        delete ms();
 }
 
-MainScreen_handler *Main::ms() { return manager(); }
+MainScreen_handler *Main::ms() { return MainScreen_handler::s_running; }
 Ticker *Main::ticker() { return Ticker::getInstance(); }
 Main *Main::instance() { return g_main; }
 
@@ -165,12 +158,12 @@ void Main::on_Policy_moreInfo()
 void Main::onNativeKeydown()
 {
     MainScreen_handler *m = ms();
-    const QString &front = m->active_Screen;
-    if (front == QLatin1String("SavedPositions_Screen") && m->savedPositions_Screen) {
+    const Screen front = m->active_Screen;
+    if (front == Screen::SavedPositions_Screen && m->savedPositions_Screen) {
         m->savedPositions_Screen->onBackKey();
         return;
     }
-    if (front == QLatin1String("Position_Screen") && AppVars::alertShare_isshown &&
+    if (front == Screen::Position_Screen && AppVars::alertShare_isshown &&
         m->position_Screen && m->position_Screen->alshare) {
         m->position_Screen->alshare->tweenBack();
         return;

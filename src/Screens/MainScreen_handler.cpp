@@ -21,33 +21,32 @@
 Q_LOGGING_CATEGORY(lcScreens, "pinvale.screens")
 
 namespace {
-MainScreen_handler *g_instance = nullptr;
-
 // The desktop trial has no recogniser: these stand in for spoken places.
 const QString kSpokenTestAddress = QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
 const QString kSecondSpokenTestAddress = QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
-// The screens of this build: each name with the maker that builds a fresh
-// screen and keeps it in the manager's field of that name.
+// The screens of this build, each with the maker that builds a fresh screen
+// and keeps it in the manager's field for that screen. A new screen is one
+// value of Screen and one row here.
 using ScreenMaker = DisplayObject *(*)(MainScreen_handler &);
-template <typename Screen, QPointer<Screen> MainScreen_handler::*field>
+template <typename ScreenClass, QPointer<ScreenClass> MainScreen_handler::*field>
 DisplayObject *make(MainScreen_handler &ms)
 {
-    auto *screen = new Screen;
+    auto *screen = new ScreenClass;
     ms.*field = screen;
     return screen;
 }
 
-const std::pair<QLatin1String, ScreenMaker> kScreens[] = {
-    {QLatin1String("Position_Screen"), &make<Position_Screen, &MainScreen_handler::position_Screen>},
-    {QLatin1String("SavedPositions_Screen"),
+const std::pair<Screen, ScreenMaker> kScreens[] = {
+    {Screen::Position_Screen, &make<Position_Screen, &MainScreen_handler::position_Screen>},
+    {Screen::SavedPositions_Screen,
      &make<SavedPositions_Screen, &MainScreen_handler::savedPositions_Screen>},
-    {QLatin1String("Request_Screen"), &make<Request_Screen, &MainScreen_handler::request_Screen>},
+    {Screen::Request_Screen, &make<Request_Screen, &MainScreen_handler::request_Screen>},
 };
 
-ScreenMaker screenFactory(const QString &name)
+ScreenMaker screenFactory(Screen screen)
 {
-    for (const auto &[screenName, maker] : kScreens)
-        if (name == screenName)
+    for (const auto &[known, maker] : kScreens)
+        if (known == screen)
             return maker;
     return nullptr;
 }
@@ -55,7 +54,7 @@ ScreenMaker screenFactory(const QString &name)
 
 MainScreen_handler::MainScreen_handler()
 {
-    g_instance = this;
+    s_running = this;
     // The overlays exist from the start; activate() puts them on the stage.
     darken_Screen = new Darken_Screen;
     screenLayer = new DisplayObject;
@@ -69,8 +68,8 @@ MainScreen_handler::MainScreen_handler()
 
 MainScreen_handler::~MainScreen_handler()
 {
-    if (g_instance == this) {
-        g_instance = nullptr;
+    if (s_running == this) {
+        s_running = nullptr;
         Lang::onAppNameChanged = nullptr;
     }
     // Overlays that never reached the stage are not children yet.
@@ -83,8 +82,6 @@ MainScreen_handler::~MainScreen_handler()
         delete micro;
     }
 }
-
-MainScreen_handler *MainScreen_handler::instance() { return g_instance; }
 
 void MainScreen_handler::activate()
 {
@@ -119,12 +116,12 @@ void MainScreen_handler::activate()
 
     // The first screen is built without switchTo: active_Screen already names
     // it and the microphone stays hidden.
-    screenLayer->addChild(build(QStringLiteral("Request_Screen")));
+    screenLayer->addChild(build(Screen::Request_Screen));
 }
 
-bool MainScreen_handler::isKnownScreen(const QString &screenName)
+bool MainScreen_handler::isKnownScreen(Screen screen)
 {
-    return screenFactory(screenName) != nullptr;
+    return screenFactory(screen) != nullptr;
 }
 
 DisplayObject *MainScreen_handler::currentScreen() const
@@ -133,38 +130,39 @@ DisplayObject *MainScreen_handler::currentScreen() const
     return screens.isEmpty() ? nullptr : screens.last();
 }
 
-void MainScreen_handler::switchTo(const QString &screenName)
+void MainScreen_handler::switchTo(Screen screen)
 {
-    if (!isKnownScreen(screenName)) {
-        qCWarning(lcScreens) << "switchTo: no screen" << screenName << "in this build; staying on"
-                             << active_Screen;
+    if (!isKnownScreen(screen)) {
+        qCWarning(lcScreens) << "switchTo: no screen" << screenName(screen)
+                             << "in this build; staying on" << screenName(active_Screen);
         return;
     }
-    active_Screen = screenName;
+    active_Screen = screen;
 
-    micro->setVisible(AppVars::spu_geht && screenName != QLatin1String("Places_Screen") &&
-                      screenName != QLatin1String("Request_Screen"));
+    micro->setVisible(AppVars::spu_geht && screen != Screen::Places_Screen &&
+                      screen != Screen::Request_Screen);
 
     if (DisplayObject *old = currentScreen())
         screenLayer->discardChild(old);
 
     if (platform::Platform::analytics().isSupported())
-        platform::Platform::analytics().screenView(AppVars::filename + QLatin1Char(' ') + screenName);
+        platform::Platform::analytics().screenView(AppVars::filename + QLatin1Char(' ') +
+                                                   screenName(screen));
 
-    QString toBuild = screenName;
+    Screen toBuild = screen;
     // The first run after installation shows the feature tour in place of the
     // home screen — when this build has the tour.
-    if (screenName == QLatin1String("Position_Screen") && AppVars::startcounter == 1 &&
-        AppVars::firstStart && isKnownScreen(QStringLiteral("Tutorial_Screen"))) {
-        toBuild = QStringLiteral("Tutorial_Screen");
+    if (screen == Screen::Position_Screen && AppVars::startcounter == 1 && AppVars::firstStart &&
+        isKnownScreen(Screen::Tutorial_Screen)) {
+        toBuild = Screen::Tutorial_Screen;
         active_Screen = toBuild;
     }
     screenLayer->addChild(build(toBuild));
 }
 
-DisplayObject *MainScreen_handler::build(const QString &screenName)
+DisplayObject *MainScreen_handler::build(Screen screen)
 {
-    return screenFactory(screenName)(*this);
+    return screenFactory(screen)(*this);
 }
 
 void MainScreen_handler::entferneWindows()
@@ -186,11 +184,11 @@ void MainScreen_handler::on_Noti_Btn_Click()
 
 void MainScreen_handler::on_Micro_Click()
 {
-    if (AppVars::mode == QLatin1String("web")) {
-        if (active_Screen != QLatin1String("Places_Screen")) {
+    if (AppVars::mode == AppVars::Mode::Web) {
+        if (active_Screen != Screen::Places_Screen) {
             AppVars::comes_from_speech = true;
             AppVars::speechString = kSpokenTestAddress;
-            switchTo(QStringLiteral("Places_Screen"));
+            switchTo(Screen::Places_Screen);
         } else {
             AppVars::comes_from_speech = false;
             AppVars::speechString = kSecondSpokenTestAddress;
@@ -206,10 +204,10 @@ void MainScreen_handler::on_Micro_Click()
 
 void MainScreen_handler::onSpeechRecognized(const QString &text)
 {
-    if (active_Screen != QLatin1String("Places_Screen")) {
+    if (active_Screen != Screen::Places_Screen) {
         AppVars::comes_from_speech = true;
         AppVars::speechString = text;
-        switchTo(QStringLiteral("Places_Screen"));
+        switchTo(Screen::Places_Screen);
     } else {
         AppVars::comes_from_speech = false;
         AppVars::speechString = text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Screens/Screen.h"
 #include "display/DisplayObject.h"
 
 #include <QPointer>
@@ -19,7 +20,7 @@ class PictureLoader;
 /**
  * The screen manager: owns the display layers (background, darkening, the one
  * screen in front, title bars, status line, hint and microphone buttons) and
- * switches screens by name. Dialogs are added on top of it by their owners;
+ * switches screens. Dialogs are added on top of it by their owners;
  * entferneWindows() closes the open message and yes/no dialogs together.
  */
 class MainScreen_handler : public DisplayObject {
@@ -28,13 +29,10 @@ public:
     MainScreen_handler();
     ~MainScreen_handler() override;
 
-    /** The one manager of the running app (Main.ms). */
-    static MainScreen_handler *instance();
-
     /** Builds the layers and the request screen. Called once at start-up. */
     void activate();
-    /** Replaces the screen in front by a newly built screen of that name. */
-    void switchTo(const QString &screenName);
+    /** Replaces the screen in front by a newly built screen of that kind. */
+    void switchTo(Screen screen);
     /** Removes every open Alert_OK and Alert_Yes, then emits on_windows_entfernt(). */
     void entferneWindows();
     /** The hint button's action: a message dialog with Lang.server_choose. */
@@ -42,8 +40,8 @@ public:
     /** The microphone button's action. */
     void on_Micro_Click();
 
-    /** Name of the screen in front. */
-    QString active_Screen = QStringLiteral("Request_Screen");
+    /** The screen in front. */
+    Screen active_Screen = Screen::Request_Screen;
 
     // The most recently built screen of each kind (null until built or after it was discarded).
     QPointer<Position_Screen> position_Screen;
@@ -62,8 +60,8 @@ public:
 
     /** The screen in front, or null. */
     DisplayObject *currentScreen() const;
-    /** Whether a screen class exists for `screenName` in this build. */
-    static bool isKnownScreen(const QString &screenName);
+    /** Whether this build has the screen. */
+    static bool isKnownScreen(Screen screen);
 
     /** A recognised spoken text: searched on the place search, or put into its open dialog. */
     void onSpeechRecognized(const QString &text);
@@ -73,6 +71,10 @@ signals:
     void on_windows_entfernt();
 
 private:
-    DisplayObject *build(const QString &screenName);
+    // The manager of the running app, reached everywhere through Main::ms().
+    friend class Main;
+    static inline MainScreen_handler *s_running = nullptr;
+
+    DisplayObject *build(Screen screen);
     bool m_activated = false;
 };

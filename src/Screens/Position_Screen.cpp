@@ -92,7 +92,7 @@ void Position_Screen::onAddedToStage()
     settingsBtn->setPos(-100, kBottomY);
     addChild(settingsBtn);
     connect(settingsBtn, &DisplayObject::clicked, this, [this] {
-        if (isBuilt(QStringLiteral("Settings_Screen"))) {
+        if (isBuilt(Screen::Settings_Screen)) {
             settings_clicked = true;
             leave();
         }
@@ -113,7 +113,7 @@ void Position_Screen::onAddedToStage()
     searchBtn->setPos(480, kBottomY);
     addChild(searchBtn);
     connect(searchBtn, &DisplayObject::clicked, this, [this] {
-        if (isBuilt(QStringLiteral("Places_Screen"))) {
+        if (isBuilt(Screen::Places_Screen)) {
             search_clicked = true;
             leave();
         }
@@ -134,7 +134,7 @@ void Position_Screen::onAddedToStage()
     fotopic->setPos(-100, kFotoY);
     ms->addChild(fotopic);
     connect(fotopic, &DisplayObject::clicked, this, [this] {
-        if (!isBuilt(QStringLiteral("Camera_Screen")))
+        if (!isBuilt(Screen::Camera_Screen))
             return;
         AppVars::comes_from_search = false;
         AppVars::bild_mit_camera = true;
@@ -151,13 +151,13 @@ void Position_Screen::onRemovedFromStage()
         fotopic->deleteLater();
 }
 
-bool Position_Screen::isBuilt(const QString &screen)
+bool Position_Screen::isBuilt(Screen screen)
 {
     // For a screen this build does not have yet, sliding out would leave the
     // user on an empty stage: the tap is only logged.
     if (MainScreen_handler::isKnownScreen(screen))
         return true;
-    qCDebug(lcHome) << screen << "is not part of this build";
+    qCDebug(lcHome) << screenName(screen) << "is not part of this build";
     return false;
 }
 
@@ -179,18 +179,18 @@ void Position_Screen::afterSlideOut()
 {
     MainScreen_handler *ms = Main::ms();
     if (medium_clicked)
-        return ms->switchTo(QStringLiteral("Camera_Screen"));
+        return ms->switchTo(Screen::Camera_Screen);
     if (search_clicked)
-        return ms->switchTo(QStringLiteral("Places_Screen"));
+        return ms->switchTo(Screen::Places_Screen);
     if (settings_clicked)
-        return ms->switchTo(QStringLiteral("Settings_Screen"));
+        return ms->switchTo(Screen::Settings_Screen);
     if (saved_positons_clicked)
-        return ms->switchTo(QStringLiteral("SavedPositions_Screen"));
+        return ms->switchTo(Screen::SavedPositions_Screen);
     if (refresh_clicked)
-        return ms->switchTo(QStringLiteral("Request_Screen"));
+        return ms->switchTo(Screen::Request_Screen);
     if (save_clicked) {
         storePosition();
-        ms->switchTo(QStringLiteral("SavedPositions_Screen"));
+        ms->switchTo(Screen::SavedPositions_Screen);
     }
 }
 
@@ -235,7 +235,7 @@ void Position_Screen::onShare()
     connect(alshare, &Alert_Share::on_Way_Click, this, [this] { onPreset(Lang::on_the_way); });
     connect(alshare, &Alert_Share::on_Late_Click, this, [this] { onPreset(Lang::be_late); });
     connect(alshare, &Alert_Share::on_Help_Click, this, [this] { onPreset(Lang::need_help); });
-    AppVars::alertShare_isshown = true;
+    alshare->setOpenFlag(AppVars::alertShare_isshown);
     Main::ms()->addChild(alshare);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Screens/Screen.h"
 #include "display/DisplayObject.h"
 
 #include <QPointer>
@@ -50,7 +51,7 @@ protected:
 
 private:
     void leave();
-    static bool isBuilt(const QString &screen);
+    static bool isBuilt(Screen screen);
     void afterSlideOut();
     void onMaps();
     void onShare();

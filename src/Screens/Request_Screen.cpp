@@ -31,7 +31,7 @@ void Request_Screen::onAddedToStage()
     ms->status_Screen->set_Status(Lang::waitinggps);
 
     // 3. Hardware and network check.
-    if (AppVars::mode == QLatin1String("mobile") && !platform::Platform::positions().isSupported()) {
+    if (AppVars::mode == AppVars::Mode::Mobile && !platform::Platform::positions().isSupported()) {
         auto *alert = new Alert_OK;
         alert->message = QStringLiteral("Please check GPS");
         ms->addChild(alert);
@@ -44,7 +44,7 @@ void Request_Screen::onAddedToStage()
         alert->message = Lang::please_check_internet;
         ms->addChild(alert);
         m_ended = true;
-        ms->switchTo(QStringLiteral("Position_Screen"));
+        ms->switchTo(Screen::Position_Screen);
         return;
     }
 
@@ -73,7 +73,7 @@ void Request_Screen::onAddedToStage()
 
     // 7. Web mode asks at once; on a phone the request waits for the first
     // background reading, which it learns of on the frame ticks.
-    if (AppVars::mode == QLatin1String("web"))
+    if (AppVars::mode == AppVars::Mode::Web)
         startRequest();
     else
         connect(Main::ticker(), &Ticker::tick, this, &Request_Screen::onTick);
@@ -109,7 +109,7 @@ void Request_Screen::moveOnWhenReady()
         if (m_ended)
             return;
         m_ended = true;
-        Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+        Main::ms()->switchTo(Screen::Position_Screen);
     });
 }
 
@@ -118,7 +118,7 @@ void Request_Screen::on_Cancel_Click()
     if (m_ended)
         return;
     end();
-    Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+    Main::ms()->switchTo(Screen::Position_Screen);
 }
 
 void Request_Screen::onRemovedFromStage() { end(); }

@@ -168,11 +168,9 @@ QList<Inlay_Positions_neu *> SavedPositions_Screen::rows() const
     return out;
 }
 
-int SavedPositions_Screen::rowOf(const QString &i) const
+int SavedPositions_Screen::rowOf(int i) const
 {
-    bool ok = false;
-    const int n = i.toInt(&ok);
-    return ok && n >= 0 && n < AppVars::positionarr.size() ? n : -1;
+    return i >= 0 && i < AppVars::positionarr.size() ? i : -1;
 }
 
 void SavedPositions_Screen::on_Back_Click() { leave(); }
@@ -187,9 +185,9 @@ void SavedPositions_Screen::leave()
     Tween::to(list, kSlide, {.y = 800}, Tween::defaultEase(), [this] {
         if (medium_clicked) {
             AppVars::comes_from_search = true;
-            Main::ms()->switchTo(QStringLiteral("Camera_Screen"));
+            Main::ms()->switchTo(Screen::Camera_Screen);
         } else {
-            Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+            Main::ms()->switchTo(Screen::Position_Screen);
         }
     });
 }
@@ -209,7 +207,7 @@ void SavedPositions_Screen::onBackKey()
     on_Back_Click();
 }
 
-void SavedPositions_Screen::onMaps(const QString &i)
+void SavedPositions_Screen::onMaps(int i)
 {
     const int n = rowOf(i);
     if (n < 0)
@@ -218,7 +216,7 @@ void SavedPositions_Screen::onMaps(const QString &i)
     platform::Platform::opener().openUrl(QUrl(PositionExport::mapLink(r.letztlat, r.letztlon)));
 }
 
-void SavedPositions_Screen::onShare(const QString &i)
+void SavedPositions_Screen::onShare(int i)
 {
     const int n = rowOf(i);
     if (n < 0)
@@ -231,7 +229,7 @@ void SavedPositions_Screen::onShare(const QString &i)
                         AppVars::filename + QStringLiteral("Text_Share"));
 }
 
-void SavedPositions_Screen::onVCard(const QString &i)
+void SavedPositions_Screen::onVCard(int i)
 {
     const int n = rowOf(i);
     if (n < 0)
@@ -241,10 +239,8 @@ void SavedPositions_Screen::onVCard(const QString &i)
     q->header = QStringLiteral("VCARD->Phone ?");
     q->message = AppVars::positionarr.at(n).adresse;
     alert_Vcard = q;
-    AppVars::alertVcard_isshown = true;
-    connect(q, &Alert_Yes::on_NO_Click, this, [] { AppVars::alertVcard_isshown = false; });
+    q->setOpenFlag(AppVars::alertVcard_isshown);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
-        AppVars::alertVcard_isshown = false;
         auto *ms = Main::ms();
         auto conn = std::make_shared<QMetaObject::Connection>();
         *conn = connect(ms, &MainScreen_handler::on_windows_entfernt, this, [this, conn] {
@@ -257,7 +253,7 @@ void SavedPositions_Screen::onVCard(const QString &i)
     Main::ms()->addChild(q);
 }
 
-void SavedPositions_Screen::onName(const QString &i)
+void SavedPositions_Screen::onName(int i)
 {
     const int n = rowOf(i);
     if (n < 0)
@@ -265,9 +261,8 @@ void SavedPositions_Screen::onName(const QString &i)
     index = n;
     auto *dlg = new Alert_Name;
     alert_Name = dlg;
-    AppVars::alertname_is_shown = true;
+    dlg->setOpenFlag(AppVars::alertname_is_shown);
     connect(dlg, &Alert_Name::on_OK_Click, this, [this](const QString &text) {
-        AppVars::alertname_is_shown = false;
         Main::ms()->status_Screen->set_Status(countLine());
         if (index >= 0 && index < AppVars::positionarr.size())
             AppVars::positionarr[index].myname_text = text.isEmpty() ? QStringLiteral("VCard") : text;
@@ -278,7 +273,7 @@ void SavedPositions_Screen::onName(const QString &i)
     Main::ms()->status_Screen->set_Status(Lang::name);
 }
 
-void SavedPositions_Screen::onPhoto(const QString &i)
+void SavedPositions_Screen::onPhoto(int i)
 {
     const int n = rowOf(i);
     if (n < 0)
@@ -292,7 +287,7 @@ void SavedPositions_Screen::onPhoto(const QString &i)
         AppVars::mysearchlon = r.letztlon;
         AppVars::bild_mit_camera = false;
         AppVars::Fastfotoshare = true;
-        if (!MainScreen_handler::isKnownScreen(QStringLiteral("Camera_Screen"))) {
+        if (!MainScreen_handler::isKnownScreen(Screen::Camera_Screen)) {
             // Leaving for a screen this build does not have would end on an empty stage.
             qCDebug(lcSaved) << "Camera_Screen is not part of this build";
             return;
@@ -305,13 +300,14 @@ void SavedPositions_Screen::onPhoto(const QString &i)
     viewer->url = r.url;
     viewer->index = n;
     alert_Photo_Neu = viewer;
+    viewer->setOpenFlag(AppVars::pic_is_shown);
     connect(viewer, &Alert_Photo_Neu::on_maps_Click, this, &SavedPositions_Screen::onMaps);
-    connect(viewer, &Alert_Photo_Neu::on_share_Click, this, [this](const QString &idx) {
+    connect(viewer, &Alert_Photo_Neu::on_share_Click, this, [this](int idx) {
         const int k = rowOf(idx);
         if (k < 0)
             return;
         const PositionVO &rec = AppVars::positionarr.at(k);
-        if (AppVars::mode == QLatin1String("web")) {
+        if (AppVars::mode == AppVars::Mode::Web) {
             platform::Platform::opener().openFile(rec.url);
             return;
         }
@@ -321,7 +317,7 @@ void SavedPositions_Screen::onPhoto(const QString &i)
             analytics.event(QStringLiteral("shareEvents"), QStringLiteral("share"),
                             AppVars::filename + QStringLiteral("Photo_Share"));
     });
-    connect(viewer, &Alert_Photo_Neu::on_delete_Click, this, [this](const QString &idx) {
+    connect(viewer, &Alert_Photo_Neu::on_delete_Click, this, [this](int idx) {
         const int k = rowOf(idx);
         if (k < 0)
             return;
@@ -332,7 +328,7 @@ void SavedPositions_Screen::onPhoto(const QString &i)
     Main::ms()->addChild(viewer);
 }
 
-void SavedPositions_Screen::onDelete(const QString &i)
+void SavedPositions_Screen::onDelete(int i)
 {
     const int n = rowOf(i);
     if (n < 0)
@@ -342,7 +338,7 @@ void SavedPositions_Screen::onDelete(const QString &i)
     q->header = Lang::delete_me;
     q->message = AppVars::positionarr.at(n).adresse;
     alert_Delete = q;
-    AppVars::alertDelete_isshown = true;
+    q->setOpenFlag(AppVars::alertDelete_isshown);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
         if (index < 0 || index >= AppVars::positionarr.size())
             return;
@@ -352,7 +348,7 @@ void SavedPositions_Screen::onDelete(const QString &i)
         fillList();
         Main::ms()->status_Screen->set_Status(countLine());
         if (AppVars::positionarr.isEmpty())
-            Main::ms()->switchTo(QStringLiteral("Position_Screen"));
+            Main::ms()->switchTo(Screen::Position_Screen);
     });
     Main::ms()->addChild(q);
 }
@@ -373,7 +369,7 @@ void SavedPositions_Screen::onTransfer()
             qCDebug(lcSaved) << "Wi-Fi exchange chosen:" << (wifi_export_clicked ? "export" : "import");
         }
     });
-    AppVars::alertTransfer_isshown = true;
+    dlg->setOpenFlag(AppVars::alertTransfer_isshown);
     Main::ms()->addChild(dlg);
 }
 

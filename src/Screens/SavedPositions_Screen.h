@@ -59,18 +59,18 @@ protected:
 
 private:
     void leave();
-    void onMaps(const QString &i);
-    void onShare(const QString &i);
-    void onVCard(const QString &i);
-    void onName(const QString &i);
-    void onPhoto(const QString &i);
-    void onDelete(const QString &i);
+    void onMaps(int i);
+    void onShare(int i);
+    void onVCard(int i);
+    void onName(int i);
+    void onPhoto(int i);
+    void onDelete(int i);
     void onTransfer();
     /** A new export that reports its failure in a message dialog and goes away when done. */
     static Exporter *startExporter();
     void updateVisibleRows();
     void deletePhotoFile(const QString &path);
-    int rowOf(const QString &i) const;
+    int rowOf(int i) const;
 
     QList<double> m_offsets; // top of each record's row in the content
     QHash<int, Inlay_Positions_neu *> m_built;

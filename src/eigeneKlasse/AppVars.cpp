@@ -226,7 +226,7 @@ void AppVars::checkNetwork()
     if (!net.reachable()) {
         // The desktop mode is meant for trying the app, so it never stops at
         // a missing connection.
-        network = mode == QLatin1String("web") ? QStringLiteral("wifi") : QStringLiteral("none");
+        network = mode == Mode::Web ? QStringLiteral("wifi") : QStringLiteral("none");
         return;
     }
     switch (net.kind()) {
@@ -237,7 +237,7 @@ void AppVars::checkNetwork()
         network = QStringLiteral("wifi");
         break;
     case platform::Network::Kind::None:
-        network = mode == QLatin1String("web") ? QStringLiteral("wifi") : QStringLiteral("none");
+        network = mode == Mode::Web ? QStringLiteral("wifi") : QStringLiteral("none");
         break;
     }
 }
@@ -290,54 +290,7 @@ void AppVars::resetForTests()
     delete o.speech;
     o.store.reset();
 
-    s3 = kDefaultFamily();
-    tf = QFont();
-    mode = QStringLiteral("web");
-    startcounter = 0;
-    firstStart = true;
-    versionnummer = QStringLiteral("1");
-    current_Language.clear();
-    Application_name = QStringLiteral("Pinvale");
-    network = QStringLiteral("none");
-    spu_geht = false;
-
-    letztlat = 53.3385;
-    letztlon = -6.2376;
-    letztacc = 12;
-    geo_ok = false;
-    adresse = QStringLiteral("");
-    adresse_unformated = QStringLiteral("");
-    positionarr.clear();
-    positionVO = PositionVO();
-
-    notification_intervall = QStringLiteral("weekly");
-    can_show_rec = true;
-    darken = 0.4;
-    backgroundurl = QStringLiteral("assets/bg/0.jpg");
-    background_array.clear();
-    background_array_own.clear();
-
-    alertShare_isshown = false;
-    alertname_is_shown = false;
-    pic_is_shown = false;
-    alertVcard_isshown = false;
-    alertDelete_isshown = false;
-    alertTransfer_isshown = false;
-
-    comes_from_speech = false;
-    speechString.clear();
-    comes_from_search = false;
-    bild_mit_camera = false;
-    Fastfotoshare = false;
-    foto_index = 0;
-    myfakeadress.clear();
-    mysearchlat = 0;
-    mysearchlon = 0;
-    img_temp_url.clear();
-    img_rotation = 0;
-    img_scale = 1;
-    img_x = 0;
-    img_y = 0;
+    state = State();
 
     // The title bars of a previous run are gone; English is the state before
     // any language is chosen, with no language code recorded yet.

@@ -13,6 +13,73 @@ class MySO;
 class Speech;
 class QGeoPositionInfoSource;
 
+/** The run mode: a phone, or the desktop trial. */
+enum class AppMode { Mobile, Web };
+
+/**
+ * Everything of AppVars that changes during a run, each field with its
+ * default. Putting the whole state back to its defaults is one assignment.
+ */
+struct AppState {
+    // App font and base text format, filled by start().
+    QString s3 = QStringLiteral("Noto Sans");
+    QFont tf;
+
+    // Run state.
+    AppMode mode = AppMode::Web;
+    int startcounter = 0;
+    bool firstStart = true;
+    QString versionnummer = QStringLiteral("1");
+    QString current_Language;
+    QString Application_name = QStringLiteral("Pinvale");
+    QString network = QStringLiteral("none");
+    bool spu_geht = false;
+
+    // Position state.
+    double letztlat = 53.3385;
+    double letztlon = -6.2376;
+    double letztacc = 12;
+    bool geo_ok = false;
+    QString adresse;
+    QString adresse_unformated;
+    QList<PositionVO> positionarr;
+    PositionVO positionVO;
+
+    // Settings and backgrounds.
+    QString notification_intervall = QStringLiteral("weekly");
+    bool can_show_rec = true;
+    double darken = 0.4;
+    QString backgroundurl = QStringLiteral("assets/bg/0.jpg");
+    QStringList background_array;
+    QStringList background_array_own;
+
+    // Dialog flags, read by the back key. Each is tied to its dialog by
+    // the owner's call of the dialog's setOpenFlag(), which also lowers it
+    // when the dialog closes or goes away, so a flag never outlives its dialog.
+    bool alertShare_isshown = false;
+    bool alertname_is_shown = false;
+    bool pic_is_shown = false;
+    bool alertVcard_isshown = false;
+    bool alertDelete_isshown = false;
+    bool alertTransfer_isshown = false;
+
+    // Hand-over fields between screens.
+    bool comes_from_speech = false;
+    QString speechString;
+    bool comes_from_search = false;
+    bool bild_mit_camera = false;
+    bool Fastfotoshare = false;
+    int foto_index = 0;
+    QString myfakeadress;
+    double mysearchlat = 0;
+    double mysearchlon = 0;
+    QString img_temp_url;
+    int img_rotation = 0;
+    double img_scale = 1;
+    int img_x = 0;
+    int img_y = 0;
+};
+
 /**
  * The app's one global state: fixed values, settings, the last reading and
  * address, the saved positions, dialog flags and the hand-over fields between
@@ -26,74 +93,73 @@ public:
     static constexpr QRgb red = 0xFF0000;
     static constexpr QRgb yellow = 0xFFF17F;
     static constexpr QRgb green = 0x00FF00;
-    /** Family name of the embedded app font, filled by start(). */
-    static inline QString s3 = QStringLiteral("Noto Sans");
-    /** Base text format: app font, size 35 (pixels), white text. */
-    static inline QFont tf;
     static inline const QString filename = QStringLiteral("Pinvale_Android");
     static inline const QString shortname = QStringLiteral("Pinvale");
     static inline const QString app_Url = QStringLiteral("market://details?id=air.Android_Pinvale");
+    static inline const QString backgroundurl_alternativ = QStringLiteral("assets/bg/0.jpg");
+    static inline const QString php_filename = QStringLiteral("index.php");
+    static inline const QString php_datafile = QStringLiteral("data.php");
     static QString market_Url();
     static QString downloadUrl();
     static QString maps_Url();
     static QString photomaps_Url();
     static QString serverpic_folder();
-    static inline const QString php_filename = QStringLiteral("index.php");
-    static inline const QString php_datafile = QStringLiteral("data.php");
-
-    // Run state ------------------------------------------------------------
-    static inline QString mode = QStringLiteral("web");
-    static inline int startcounter = 0;
-    static inline bool firstStart = true;
-    static inline QString versionnummer = QStringLiteral("1");
-    static inline QString current_Language;
-    static inline QString Application_name = QStringLiteral("Pinvale");
-    static inline QString network = QStringLiteral("none");
     static Speech *spu();
-    static inline bool spu_geht = false;
 
-    // Position state -------------------------------------------------------
-    static inline double letztlat = 53.3385;
-    static inline double letztlon = -6.2376;
-    static inline double letztacc = 12;
-    static inline bool geo_ok = false;
-    static inline QString adresse = QStringLiteral("");
-    static inline QString adresse_unformated = QStringLiteral("");
-    static inline QList<PositionVO> positionarr;
-    static inline PositionVO positionVO;
+    /** The run mode: a phone, or the desktop trial. */
+    using Mode = AppMode;
+    /** Everything that changes during a run, with its defaults. */
+    using State = AppState;
 
-    // Settings and backgrounds ----------------------------------------------
-    static inline QString notification_intervall = QStringLiteral("weekly");
-    static inline bool can_show_rec = true;
-    static inline double darken = 0.4;
-    static inline QString backgroundurl = QStringLiteral("assets/bg/0.jpg");
-    static inline const QString backgroundurl_alternativ = QStringLiteral("assets/bg/0.jpg");
-    static inline QStringList background_array;
-    static inline QStringList background_array_own;
+    /** The one state of the running app. */
+    static inline State state;
 
-    // Dialog flags (read by the back key) ------------------------------------
-    static inline bool alertShare_isshown = false;
-    static inline bool alertname_is_shown = false;
-    static inline bool pic_is_shown = false;
-    static inline bool alertVcard_isshown = false;
-    static inline bool alertDelete_isshown = false;
-    static inline bool alertTransfer_isshown = false;
-
-    // Hand-over fields between screens ----------------------------------------
-    static inline bool comes_from_speech = false;
-    static inline QString speechString;
-    static inline bool comes_from_search = false;
-    static inline bool bild_mit_camera = false;
-    static inline bool Fastfotoshare = false;
-    static inline int foto_index = 0;
-    static inline QString myfakeadress;
-    static inline double mysearchlat = 0;
-    static inline double mysearchlon = 0;
-    static inline QString img_temp_url;
-    static inline int img_rotation = 0;
-    static inline double img_scale = 1;
-    static inline int img_x = 0;
-    static inline int img_y = 0;
+    // The fields of the state under the names that the whole app uses. They
+    // are references into `state`, so they hold no value of their own.
+    static inline QString &s3 = state.s3;
+    static inline QFont &tf = state.tf;
+    static inline Mode &mode = state.mode;
+    static inline int &startcounter = state.startcounter;
+    static inline bool &firstStart = state.firstStart;
+    static inline QString &versionnummer = state.versionnummer;
+    static inline QString &current_Language = state.current_Language;
+    static inline QString &Application_name = state.Application_name;
+    static inline QString &network = state.network;
+    static inline bool &spu_geht = state.spu_geht;
+    static inline double &letztlat = state.letztlat;
+    static inline double &letztlon = state.letztlon;
+    static inline double &letztacc = state.letztacc;
+    static inline bool &geo_ok = state.geo_ok;
+    static inline QString &adresse = state.adresse;
+    static inline QString &adresse_unformated = state.adresse_unformated;
+    static inline QList<PositionVO> &positionarr = state.positionarr;
+    static inline PositionVO &positionVO = state.positionVO;
+    static inline QString &notification_intervall = state.notification_intervall;
+    static inline bool &can_show_rec = state.can_show_rec;
+    static inline double &darken = state.darken;
+    static inline QString &backgroundurl = state.backgroundurl;
+    static inline QStringList &background_array = state.background_array;
+    static inline QStringList &background_array_own = state.background_array_own;
+    static inline bool &alertShare_isshown = state.alertShare_isshown;
+    static inline bool &alertname_is_shown = state.alertname_is_shown;
+    static inline bool &pic_is_shown = state.pic_is_shown;
+    static inline bool &alertVcard_isshown = state.alertVcard_isshown;
+    static inline bool &alertDelete_isshown = state.alertDelete_isshown;
+    static inline bool &alertTransfer_isshown = state.alertTransfer_isshown;
+    static inline bool &comes_from_speech = state.comes_from_speech;
+    static inline QString &speechString = state.speechString;
+    static inline bool &comes_from_search = state.comes_from_search;
+    static inline bool &bild_mit_camera = state.bild_mit_camera;
+    static inline bool &Fastfotoshare = state.Fastfotoshare;
+    static inline int &foto_index = state.foto_index;
+    static inline QString &myfakeadress = state.myfakeadress;
+    static inline double &mysearchlat = state.mysearchlat;
+    static inline double &mysearchlon = state.mysearchlon;
+    static inline QString &img_temp_url = state.img_temp_url;
+    static inline int &img_rotation = state.img_rotation;
+    static inline double &img_scale = state.img_scale;
+    static inline int &img_x = state.img_x;
+    static inline int &img_y = state.img_y;
 
     // Operations -------------------------------------------------------------
     /** Start-up of the state: font, background listener, built-in pictures, restore. */

@@ -39,7 +39,7 @@ void Exporter::start(const QString &path, const QByteArray &bytes, Then then)
         using platform::Platform;
         if (then == Then::Composer) {
             // The desktop mode has no e-mail composer: the export ends with the file.
-            if (AppVars::mode != QLatin1String("web") && Platform::composer().isSupported()) {
+            if (AppVars::mode != AppVars::Mode::Web && Platform::composer().isSupported()) {
                 if (!Platform::composer().email({QString()}, QStringLiteral("CSV-Data"),
                                                 QStringLiteral("Attachement:"), {written}))
                     qCDebug(lcExporter) << "the e-mail composer did not open";

@@ -37,7 +37,7 @@ void GPS_Request::init()
     letztlon = AppVars::letztlon;
     letztacc = AppVars::letztacc;
 
-    if (AppVars::mode != QLatin1String("mobile")) {
+    if (AppVars::mode != AppVars::Mode::Mobile) {
         // Desktop mode waits for no sensor: the last known position (the
         // default one when nothing is known) is looked up at once.
         sendAddressRequest();

@@ -125,7 +125,7 @@ QString csvFileName()
 QString vcardFileName()
 {
     return AppVars::shortname +
-           (AppVars::mode == QLatin1String("web") ? QLatin1String(".txt") : QLatin1String(".vcf"));
+           (AppVars::mode == AppVars::Mode::Web ? QLatin1String(".txt") : QLatin1String(".vcf"));
 }
 
 } // namespace PositionExport

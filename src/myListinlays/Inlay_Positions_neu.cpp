@@ -110,12 +110,12 @@ void Inlay_Positions_neu::build()
     const double iconY = m_height - 55;
     // Each icon emits its event with the row's index.
     const auto place = [this](auto *icon, double atX, double atY, bool shown,
-                              void (Inlay_Positions_neu::*signal)(const QString &)) {
+                              void (Inlay_Positions_neu::*signal)(int)) {
         icon->setPos(atX, atY);
         icon->setVisible(shown);
         addChild(icon);
         connect(icon, &DisplayObject::clicked, this,
-                [this, signal] { emit(this->*signal)(QString::number(myindex)); });
+                [this, signal] { emit(this->*signal)(myindex); });
         return icon;
     };
 

@@ -16,7 +16,7 @@ class Vcardbtn;
  * One position as a block: date line, name, address, coordinates and
  * accuracy, with its icon buttons. The owner sets the text fields, adds the
  * row, then shows or hides the public icons. Every icon emits its event with
- * the row's index as decimal text.
+ * the row's index.
  *
  * The texts are laid out once and painted directly (no child text items), so
  * a list of thousands of rows stays cheap to build and to scroll.
@@ -53,13 +53,13 @@ public:
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 signals:
-    void on_Name_Click(const QString &index);
-    void on_Photo_Click(const QString &index);
-    void on_VCard_Click(const QString &index);
-    void on_Save_Click(const QString &index);
-    void on_Share_Click(const QString &index);
-    void on_delete_Click(const QString &index);
-    void on_Maps_Click(const QString &index);
+    void on_Name_Click(int index);
+    void on_Photo_Click(int index);
+    void on_VCard_Click(int index);
+    void on_Save_Click(int index);
+    void on_Share_Click(int index);
+    void on_delete_Click(int index);
+    void on_Maps_Click(int index);
 
 protected:
     void onAddedToStage() override;

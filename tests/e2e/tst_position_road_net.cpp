@@ -106,7 +106,7 @@ private slots:
                      PositionFormat::shortestDecimal(AppVars::letztlon));
         QCOMPARE(q.query.queryItemValue(QStringLiteral("language")), QStringLiteral("en"));
         QCOMPARE(q.query.queryItemValue(QStringLiteral("sensor")), QStringLiteral("false"));
-        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
         w.app->advance(600);
         QCOMPARE(w.app->statusText(), QStringLiteral("Position"));
         Inlay_Positions_neu *row = w.home()->row;
@@ -217,7 +217,7 @@ private slots:
         w.app->click(home->fotopic);
         w.app->advance(600);
         QCOMPARE(w.home(), home);
-        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
         QVERIFY(home->row->y() > 0 && AppHarness::isShown(home->searchBtn));
     }
 
@@ -227,7 +227,7 @@ private slots:
         w.env.fakes.network->online = false;
         startedBefore();
         w.app->start();
-        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
         bool message = false;
         for (DisplayObject *c : w.app->ms()->displayChildren())
             if (auto *a = qobject_cast<Alert_OK *>(c))
@@ -256,7 +256,7 @@ private slots:
         QVERIFY(w.home()->savedBtn->isVisible());
         w.app->click(w.home()->row->save_btn);
         w.app->advance(600);
-        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(w.app->ms()->active_Screen, Screen::SavedPositions_Screen);
         QCOMPARE(AppVars::positionarr.size(), 1);
         const PositionVO &stored = AppVars::positionarr.constFirst();
         QCOMPARE(stored.myname_text, QStringLiteral("VCard"));
@@ -317,7 +317,7 @@ private slots:
         Request_Screen *req = w.app->ms()->request_Screen;
         QVERIFY(req);
         w.app->click(req->ab_btn);
-        QCOMPARE(w.app->ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
         QPointer<Position_Screen> first = w.home();
         w.reading(1); // now accurate: the ended request must not react
         QTest::qWait(200);

@@ -110,7 +110,7 @@ private slots:
     void storingOnTheHomeScreenOpensTheListWithTheRecordFirst()
     {
         World w({record(1), record(2)});
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
         w.app->click(w.list()->backBtn);
         w.app->advance(600);
         QVERIFY(Main::ms()->position_Screen);
@@ -118,7 +118,7 @@ private slots:
         w.app->click(Main::ms()->position_Screen->row->save_btn);
         w.app->advance(600);
         w.app->advance(600);
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
         QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 3"));
         // The desktop trial's default place, looked up at the loopback service.
         QCOMPARE(w.row(0)->adressetext,
@@ -213,7 +213,7 @@ private slots:
         w.app->click(w.row(0)->del_btn);
         w.app->advance(600);
         w.app->click(w.list()->alert_Delete->yes_btn);
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         w.app->advance(600);
         QVERIFY(!Main::ms()->position_Screen->savedBtn->isVisible());
         QVERIFY(stored().positionsarray.isEmpty());
@@ -234,11 +234,11 @@ private slots:
         QCOMPARE(no.size(), 0);
         QCOMPARE(yes.size(), 0);
         QCOMPARE(AppVars::positionarr.size(), 2);
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
         // With no dialog open, the back key leaves the list.
         w.app->backKey();
         w.app->advance(600);
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
     }
 
     void vcardQuestion_data()
@@ -296,7 +296,7 @@ private slots:
     void csvOnAPhoneGoesToTheComposer()
     {
         World w({record(1)});
-        AppVars::mode = QStringLiteral("mobile");
+        AppVars::mode = AppVars::Mode::Mobile;
         w.app->click(w.list()->transferBtn);
         w.app->advance(600);
         w.app->click(w.list()->alert_transfer->csv_btn);
@@ -312,7 +312,7 @@ private slots:
     void anExportThatCannotBeWrittenIsReportedAndReachesNoComposer()
     {
         World w({record(1)});
-        AppVars::mode = QStringLiteral("mobile");
+        AppVars::mode = AppVars::Mode::Mobile;
         // A folder where the file should go: no write can replace it, not even as root.
         QVERIFY(QDir().mkpath(PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")));
         w.app->click(w.list()->transferBtn);
@@ -421,7 +421,7 @@ private slots:
         // This build has no photo screen yet: the list stays where it is.
         QVERIFY(!w.list()->medium_clicked);
         w.app->advance(600);
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("SavedPositions_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
         QVERIFY(AppHarness::isShown(w.list()->backBtn));
     }
 

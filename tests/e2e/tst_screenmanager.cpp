@@ -67,17 +67,17 @@ private slots:
     void microphoneShowsOnlyWhereSpeechCanBeUsed_data()
     {
         QTest::addColumn<bool>("speech");
-        QTest::addColumn<QString>("screen");
+        QTest::addColumn<Screen>("screen");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("home, speech") << true << "Position_Screen" << true;
-        QTest::newRow("list, speech") << true << "SavedPositions_Screen" << true;
-        QTest::newRow("request, speech") << true << "Request_Screen" << false;
-        QTest::newRow("home, no speech") << false << "Position_Screen" << false;
+        QTest::newRow("home, speech") << true << Screen::Position_Screen << true;
+        QTest::newRow("list, speech") << true << Screen::SavedPositions_Screen << true;
+        QTest::newRow("request, speech") << true << Screen::Request_Screen << false;
+        QTest::newRow("home, no speech") << false << Screen::Position_Screen << false;
     }
     void microphoneShowsOnlyWhereSpeechCanBeUsed()
     {
         QFETCH(bool, speech);
-        QFETCH(QString, screen);
+        QFETCH(Screen, screen);
         QFETCH(bool, shown);
         World w;
         AppVars::spu_geht = speech;
@@ -92,8 +92,8 @@ private slots:
         World w(0);
         QCOMPARE(AppVars::startcounter, 0);
         AppVars::startcounter = 1;
-        Main::ms()->switchTo(QStringLiteral("Position_Screen"));
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        Main::ms()->switchTo(Screen::Position_Screen);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QVERIFY(Main::ms()->position_Screen);
     }
 
@@ -122,7 +122,7 @@ private slots:
         QVERIFY(AppVars::comes_from_speech);
         QCOMPARE(AppVars::speechString, QStringLiteral("Dublin Castle"));
         // On the place search itself: only its dialog's field is filled.
-        Main::ms()->active_Screen = QStringLiteral("Places_Screen");
+        Main::ms()->active_Screen = Screen::Places_Screen;
         Main::ms()->onSpeechRecognized(QStringLiteral("Temple Bar"));
         QVERIFY(!AppVars::comes_from_speech);
         QCOMPARE(AppVars::speechString, QStringLiteral("Temple Bar"));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(AppVars::comes_from_speech);
         QVERIFY(!AppVars::speechString.isEmpty());
         // The place search is not part of this build: the switch changes nothing.
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
     }
 };
 

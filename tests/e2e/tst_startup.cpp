@@ -166,7 +166,7 @@ private slots:
         AppHarness app(env);
         app.start();
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         app.backKey();
         QCOMPARE(Messages::endRequests, 1);
         QVERIFY(Messages::exitscreenisshown);
@@ -191,15 +191,15 @@ private slots:
         Setup setup(env, "none", "Windows 10");
         AppHarness app(env);
         app.start();
-        QCOMPARE(AppVars::mode, QStringLiteral("web"));
+        QCOMPARE(AppVars::mode, AppVars::Mode::Web);
         QVERIFY(setup.geo.waitForRequests(1));
         QCOMPARE(setup.geo.requests().constFirst().query.queryItemValue(QStringLiteral("latlng")),
                  QStringLiteral("53.3385,-6.2376"));
         QTRY_COMPARE(app.statusText(), QStringLiteral("position found"));
         // The answer came before the slide-in ended: the screen waits for it.
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Request_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Request_Screen);
         app.advance(400);
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Request_Screen"));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Request_Screen);
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
     }
 
@@ -213,8 +213,8 @@ private slots:
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
         DisplayObject *before = Main::ms()->currentScreen();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Display_Screen"));
-        Main::ms()->switchTo(QStringLiteral("Display_Screen"));
-        QCOMPARE(Main::ms()->active_Screen, QStringLiteral("Position_Screen"));
+        Main::ms()->switchTo(Screen::Display_Screen);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QCOMPARE(Main::ms()->currentScreen(), before);
     }
 };

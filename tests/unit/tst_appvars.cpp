@@ -232,7 +232,7 @@ void tst_AppVars::checkNetwork()
     QFETCH(int, kind);
     QFETCH(QString, before);
     QFETCH(QString, expected);
-    AppVars::mode = mode;
+    AppVars::mode = mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
     AppVars::network = before;
     env.fakes.network->canAsk = canAsk;
     env.fakes.network->online = online;
@@ -244,7 +244,7 @@ void tst_AppVars::checkNetwork()
 void tst_AppVars::networkChangeIsFollowed()
 {
     TestEnv env;
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     QObject::connect(env.fakes.network, &platform::Network::reachabilityChanged,
                      [] { AppVars::checkNetwork(); });
     env.fakes.network->change(true, platform::Network::Kind::Mobile);

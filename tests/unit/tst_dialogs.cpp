@@ -84,6 +84,7 @@ private slots:
     void yesNoAnswerOnce();
     void backGivesNoAnswerAndClearsFlags();
     void twoDialogsGoTogether();
+    void flagFallsWithADialogClosedByAnother();
     void backgroundFallback_data();
     void backgroundFallback();
     void pressesDoNotReachTheScreenBelow();
@@ -289,8 +290,8 @@ void tst_Dialogs::yesNoAnswerOnce()
     World w;
     auto *a = new Alert_Yes;
     a->message = QStringLiteral("Delete item?");
-    AppVars::alertDelete_isshown = true;
-    AppVars::alertVcard_isshown = true;
+    a->setOpenFlag(AppVars::alertDelete_isshown);
+    QVERIFY(AppVars::alertDelete_isshown);
     QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
     QSignalSpy no(a, &Alert_Yes::on_NO_Click);
     QSignalSpy removed(a, &AlertFrame::on_Removed_Complete);
@@ -312,7 +313,6 @@ void tst_Dialogs::yesNoAnswerOnce()
     QCOMPARE(yes.count() + no.count(), 1);
     QCOMPARE(yes.count(), first.startsWith(QLatin1String("yes")) ? 1 : 0);
     QVERIFY(!AppVars::alertDelete_isshown);
-    QVERIFY(!AppVars::alertVcard_isshown);
     // Linear slide-down: 100 ms of 500 are a fifth of the way.
     QVERIFY(std::abs(a->y() - 160) < 20);
     clock.advance(450);
@@ -326,8 +326,7 @@ void tst_Dialogs::backGivesNoAnswerAndClearsFlags()
     World w;
     auto *a = new Alert_Yes;
     a->message = QStringLiteral("Export vCard?");
-    AppVars::alertVcard_isshown = true;
-    AppVars::alertDelete_isshown = true;
+    a->setOpenFlag(AppVars::alertVcard_isshown);
     QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
     QSignalSpy no(a, &Alert_Yes::on_NO_Click);
     QSignalSpy removed(a, &AlertFrame::on_Removed_Complete);
@@ -335,9 +334,9 @@ void tst_Dialogs::backGivesNoAnswerAndClearsFlags()
     w.ms->addChild(a);
     clock.advance(600);
 
+    QVERIFY(AppVars::alertVcard_isshown);
     a->on_Back_click();
     QVERIFY(!AppVars::alertVcard_isshown);
-    QVERIFY(!AppVars::alertDelete_isshown);
     clock.advance(250);
     QVERIFY(std::abs(a->y() - 400) < 20); // linear
     w.click(World::centre(a->no_btn));    // too late to answer
@@ -375,6 +374,27 @@ void tst_Dialogs::twoDialogsGoTogether()
     QCOMPARE(belowRemoved.count(), 1);
     QCOMPARE(belowYes.count() + belowNo.count(), 0);
     QVERIFY(guardBelow.isNull() || !guardBelow->isOnStage()); // removed, and discarded by now
+}
+
+void tst_Dialogs::flagFallsWithADialogClosedByAnother()
+{
+    // The back key reads the flag: it must not say "open" once the question
+    // went away unanswered with another dialog.
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    auto *question = new Alert_Yes;
+    question->setOpenFlag(AppVars::alertDelete_isshown);
+    QPointer<Alert_Yes> guard(question);
+    auto *message = new Alert_OK;
+    w.ms->addChild(question);
+    w.ms->addChild(message);
+    clock.advance(600);
+    QVERIFY(AppVars::alertDelete_isshown);
+    w.click(World::centre(message->ok_btn));
+    clock.advance(600);
+    QVERIFY(guard.isNull() || !guard->isOnStage());
+    QVERIFY(!AppVars::alertDelete_isshown);
 }
 
 void tst_Dialogs::backgroundFallback_data()

@@ -356,9 +356,9 @@ void TestExports::fileNamesAndFolder()
     QCOMPARE(PositionExport::exportFolder(), folder);
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(PositionExport::csvFileName(), QStringLiteral("Pinvale.csv"));
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
     QCOMPARE(PositionExport::vcardFileName(), QStringLiteral("Pinvale.txt"));
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     QCOMPARE(PositionExport::vcardFileName(), QStringLiteral("Pinvale.vcf"));
 }
 
@@ -366,7 +366,7 @@ void TestExports::csvExportOpensComposerWithCompleteFile()
 {
     TestEnv env;
     LinkSettings links;
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     AppVars::positionarr = {car(), vienna(QStringLiteral("null"))};
     QList<PositionVO> copy = AppVars::positionarr;
     const QByteArray expected = PositionExport::csvContent(copy);
@@ -398,7 +398,7 @@ void TestExports::csvExportOpensComposerWithCompleteFile()
 void TestExports::csvExportInDesktopModeEndsWithFile()
 {
     TestEnv env;
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
     AppVars::positionarr = {car()};
 
     Exporter exporter;
@@ -425,7 +425,7 @@ void TestExports::vcardExportOpensCompleteFile()
     LinkSettings links;
     QFETCH(QString, mode);
     QFETCH(QString, fileName);
-    AppVars::mode = mode;
+    AppVars::mode = mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
     AppVars::positionarr = {car(), vienna(QString())};
     PositionVO copy = AppVars::positionarr[1];
     const QByteArray expected = PositionExport::vcardContent(copy);
@@ -448,7 +448,7 @@ void TestExports::secondVcardReplacesFirst()
 {
     TestEnv env;
     LinkSettings links;
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     AppVars::positionarr = {car(), vienna(QStringLiteral("Office"))};
     QList<PositionVO> copy = AppVars::positionarr;
     const QByteArray first = PositionExport::vcardContent(copy[0]);
@@ -501,7 +501,7 @@ void TestExports::blockedFileIsReported()
 {
     TestEnv env;
     QFETCH(bool, csv);
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     AppVars::positionarr = {car()};
     // A folder in the way of the export file cannot be replaced, even by root.
     const QString folder = env.documents() + QStringLiteral("/Pinvale");
@@ -529,7 +529,7 @@ void TestExports::blockedFileIsReported()
 void TestExports::failedWriteKeepsEarlierExport()
 {
     TestEnv env;
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     AppVars::positionarr = {car()};
     const QString folder = env.documents() + QStringLiteral("/Pinvale");
     const QString path = folder + QStringLiteral("/Pinvale.csv");

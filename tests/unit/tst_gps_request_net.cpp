@@ -140,7 +140,7 @@ void TestGpsRequestNet::fixFromReadings()
     GeocodingServer server;
     qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
 
     const QList<NmeaFeed::Reading> readings = NmeaFeed::series(53.3385, -6.2376, hdops);
@@ -220,7 +220,7 @@ void TestGpsRequestNet::readingWithoutAccuracyIsNotTaken()
     GeocodingServer server;
     qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 0);
 
@@ -257,7 +257,7 @@ void TestGpsRequestNet::webModeAsksAtOnceWithoutSensor()
     Settings::reload();
     NmeaFeed feed; // a sensor is configured, and must not be asked
     platform::Platform::configurePositionSource(feed.positionSource(), 5);
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
     if (known) {
         AppVars::letztlat = 48.85837009999999;
         AppVars::letztlon = -0.5;
@@ -311,7 +311,7 @@ void TestGpsRequestNet::answerWithoutAddress()
     server.setMode(mode);
     qputenv("PINVALE_GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
     AppVars::adresse = QStringLiteral("Old Street\n Old Town");
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
 
@@ -351,7 +351,7 @@ void TestGpsRequestNet::networkFailure()
     }
     qputenv("PINVALE_GEOCODING_URL", url.toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
 
     Probe p;
@@ -378,7 +378,7 @@ void TestGpsRequestNet::stopWhileWaitingForAnswer()
     server.setAnswerDelay(200);
     qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
     AppVars::adresse = QStringLiteral("Old Street\n Old Town");
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
 
@@ -400,7 +400,7 @@ void TestGpsRequestNet::stopWhileWaitingForReading()
     GeocodingServer server;
     qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 5);
     const auto readings = NmeaFeed::series(52.52, 13.405, {8, 1});
@@ -447,7 +447,7 @@ void TestGpsRequestNet::keyIsSentButNeverLogged()
     qputenv("PINVALE_GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
     qputenv("PINVALE_GEOCODING_KEY", key.toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("web");
+    AppVars::mode = AppVars::Mode::Web;
 
     LogCapture log;
     {
@@ -512,7 +512,7 @@ void TestGpsRequestNet::gpsdRecordings()
     GeocodingServer server;
     qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
     Settings::reload();
-    AppVars::mode = QStringLiteral("mobile");
+    AppVars::mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(
         live ? feed.positionSource() : QStringLiteral("nmea:") + path, 5);

@@ -94,13 +94,13 @@ private slots:
             QVERIFY(!app.stage->renderHints().testFlag(QPainter::Antialiasing));
             app.root->on_native_Activate();
             QVERIFY(app.stage->renderHints().testFlag(QPainter::Antialiasing));
-            QCOMPARE(AppVars::mode, QStringLiteral("web"));
+            QCOMPARE(AppVars::mode, AppVars::Mode::Web);
         }
         env.set("OS_NAME", "Windows 11");
         {
             AppHarness app(env);
             app.start();
-            QCOMPARE(AppVars::mode, QStringLiteral("mobile")); // exactly "Windows 10" only
+            QCOMPARE(AppVars::mode, AppVars::Mode::Mobile); // exactly "Windows 10" only
         }
     }
 };

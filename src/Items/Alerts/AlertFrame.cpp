@@ -1,5 +1,6 @@
 #include "Items/Alerts/AlertFrame.h"
 
+#include "Main.h"
 #include "MyGraphics/MyDarken.h"
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
@@ -140,6 +141,7 @@ bool AlertFrame::takeAnswer()
 
 bool AlertFrame::slideOut(bool linear)
 {
+    m_openFlag.lower();
     if (m_closing || !isOnStage()) return false;
     m_closing = true;
     // A dialog answered while it still slides in goes down from where it is.
@@ -157,7 +159,7 @@ void AlertFrame::slidOut()
     QPointer<AlertFrame> self(this);
     slideOutEnded();
     if (!self) return;
-    if (MainScreen_handler *ms = MainScreen_handler::instance()) ms->entferneWindows();
+    if (MainScreen_handler *ms = Main::ms()) ms->entferneWindows();
     // A dialog that was not shown on the screen manager goes away by itself.
     if (self && isOnStage()) {
         if (auto *p = dynamic_cast<DisplayObject *>(parentItem())) {
@@ -171,6 +173,7 @@ void AlertFrame::slidOut()
 
 void AlertFrame::onRemovedFromStage()
 {
+    m_openFlag.lower();
     for (const QMetaObject::Connection &c : std::as_const(m_listeners))
         disconnect(c);
     m_listeners.clear();

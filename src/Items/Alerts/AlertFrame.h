@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Items/Alerts/OpenFlag.h"
 #include "display/DisplayObject.h"
 
 #include <QList>
@@ -53,6 +54,12 @@ public:
     static constexpr double pulseAmount = 0.5;
     static constexpr int pulseMs = 800;
     static inline const QRectF band{0, 120, 480, 610};
+
+    /**
+     * Ties `flag` (one of the dialog flags of AppVars) to this dialog: true
+     * now, false once the dialog starts to close or leaves the stage.
+     */
+    void setOpenFlag(bool &flag) { m_openFlag.raise(flag); }
 
     /** Whether the dialog has started to close (answered or sent away). */
     bool isClosing() const { return m_closing; }
@@ -116,6 +123,7 @@ private:
     void slidOut();
 
     int m_headerSize;
+    OpenFlag m_openFlag;
     bool m_answered = false;
     bool m_closing = false;
     bool m_building = false;

@@ -16,8 +16,6 @@ Alert_Photo_Neu::~Alert_Photo_Neu() = default;
 
 void Alert_Photo_Neu::onAddedToStage()
 {
-    AppVars::pic_is_shown = true;
-
     // The picture's own size, read once: 480 wide is upright, anything else lies.
     QImageReader reader(url);
     reader.setAutoTransform(true);
@@ -78,11 +76,11 @@ void Alert_Photo_Neu::onAddedToStage()
     addChild(maps_btn);
     addChild(share_btn);
     connect(maps_btn, &DisplayObject::clicked, this, [this] {
-        emit on_maps_Click(QString::number(index));
+        emit on_maps_Click(index);
         onHolder_Click();
     });
     connect(share_btn, &DisplayObject::clicked, this,
-            [this] { emit on_share_Click(QString::number(index)); });
+            [this] { emit on_share_Click(index); });
     connect(del_btn, &DisplayObject::clicked, this, &Alert_Photo_Neu::askDelete);
 }
 
@@ -105,7 +103,7 @@ void Alert_Photo_Neu::askDelete()
         del_btn->setVisible(true);
     });
     connect(q, &Alert_Delete::on_yes_click, this, [this] {
-        emit on_delete_Click(QString::number(index));
+        emit on_delete_Click(index);
         onHolder_Click();
     });
     addChild(q);
@@ -116,7 +114,7 @@ void Alert_Photo_Neu::onHolder_Click()
     if (m_closed)
         return;
     m_closed = true;
-    AppVars::pic_is_shown = false;
+    m_openFlag.lower();
     if (auto *p = dynamic_cast<DisplayObject *>(parentItem()))
         p->discardChild(this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Items/Alerts/OpenFlag.h"
 #include "display/DisplayObject.h"
 
 #include <QPointer>
@@ -24,6 +25,9 @@ public:
     QString url;
     int index = 0;
 
+    /** Ties `flag` (AppVars::pic_is_shown) to the viewer: true now, false once it closes or is gone. */
+    void setOpenFlag(bool &flag) { m_openFlag.raise(flag); }
+
     /** Closes the viewer (a tap on the picture, the back key). */
     void onHolder_Click();
 
@@ -35,9 +39,9 @@ public:
     QPointer<Alert_Delete> alert_Delete;
 
 signals:
-    void on_maps_Click(const QString &index);
-    void on_share_Click(const QString &index);
-    void on_delete_Click(const QString &index);
+    void on_maps_Click(int index);
+    void on_share_Click(int index);
+    void on_delete_Click(int index);
 
 protected:
     void onAddedToStage() override;
@@ -46,5 +50,6 @@ private:
     void askDelete();
     bool m_upright = true;
     bool m_closed = false;
+    OpenFlag m_openFlag;
     Picture *m_picture = nullptr;
 };

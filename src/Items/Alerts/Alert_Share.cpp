@@ -68,7 +68,6 @@ void Alert_Share::tweenBack()
 {
     if (isClosing())
         return;
-    AppVars::alertShare_isshown = false;
     showHomePhotoIcon(true);
     slideOut(false);
 }

@@ -64,7 +64,6 @@ void Alert_Transfer::tweenBack()
 {
     if (isClosing())
         return;
-    AppVars::alertTransfer_isshown = false;
     if (MainScreen_handler *ms = Main::ms())
         ms->micro->setVisible(AppVars::spu_geht);
     slideOut(false);

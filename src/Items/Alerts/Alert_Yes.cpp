@@ -43,7 +43,5 @@ void Alert_Yes::answer(bool yes)
 
 void Alert_Yes::on_Back_click()
 {
-    AppVars::alertVcard_isshown = false;
-    AppVars::alertDelete_isshown = false;
     slideOut(true);
 }

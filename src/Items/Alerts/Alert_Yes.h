@@ -22,8 +22,8 @@ public:
     Navibutton_Neu *no_btn = nullptr;
 
     /**
-     * The back key: slides the dialog down (0.5 s, linear) without an answer
-     * and clears AppVars::alertVcard_isshown and AppVars::alertDelete_isshown.
+     * The back key: slides the dialog down (0.5 s, linear) without an
+     * answer; its open flag goes down with it.
      */
     void on_Back_click();
 
