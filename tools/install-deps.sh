@@ -22,6 +22,8 @@ packages=(
   xdg-utils dbus
   # validators of the installed launcher and AppStream entry (tests)
   appstream desktop-file-utils
+  # readers of the exported GPX and KML files (tests)
+  python3-gpxpy python3-lxml
 )
 
 missing=()

@@ -28,8 +28,7 @@ class tst_DemoTrack : public QObject {
     {
         QDeadlineTimer deadline(realMs);
         while (!cond()) {
-            if (deadline.hasExpired())
-                return false;
+            if (deadline.hasExpired()) return false;
             QTest::qWait(16);
             app.advance(16);
         }
@@ -56,8 +55,7 @@ private slots:
             app,
             [&] {
                 const QString s = app.statusText();
-                if (seen.isEmpty() || seen.constLast() != s)
-                    seen.append(s);
+                if (seen.isEmpty() || seen.constLast() != s) seen.append(s);
                 return app.ms()->position_Screen != nullptr;
             },
             30000));
