@@ -1,11 +1,13 @@
 #include "Screens/Position_Screen.h"
 
+#include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Share.h"
 #include "Items/Fotopic.h"
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
+#include "VO/StoreLimits.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
@@ -21,6 +23,8 @@
 #include <QDateTime>
 #include <QLoggingCategory>
 #include <QUrl>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcHome, "pinvale.home")
 
@@ -189,24 +193,41 @@ void Position_Screen::afterSlideOut()
     if (refresh_clicked)
         return ms->switchTo(Screen::Request_Screen);
     if (save_clicked) {
-        storePosition();
+        QString refused;
+        const bool stored = storePosition(&refused);
         ms->switchTo(Screen::SavedPositions_Screen);
+        if (!stored) {
+            auto *alert = new Alert_OK;
+            alert->message = refused;
+            ms->addChild(alert);
+        }
     }
 }
 
-void Position_Screen::storePosition()
+bool Position_Screen::storePosition(QString *message)
 {
     const bool noAddress = AppVars::adresse == Lang::no_local_query;
     const QString lat4 = PositionFormat::fourDecimals(AppVars::letztlat);
     const QString lon4 = PositionFormat::fourDecimals(AppVars::letztlon);
-    QString carried;
+    const auto samePlace = [&](const PositionVO &r) {
+        return noAddress ? (PositionFormat::fourDecimals(r.letztlat) == lat4 &&
+                            PositionFormat::fourDecimals(r.letztlon) == lon4)
+                         : r.adresse == AppVars::adresse;
+    };
     auto &list = AppVars::positionarr;
+    // A full list takes no new place; it stays as it is, entries of the same
+    // place included, and the user is told.
+    const qsizetype replaced = std::count_if(list.cbegin(), list.cend(), samePlace);
+    if (StoreLimits::roomForPositions(list.size() - replaced) == 0) {
+        if (message)
+            *message = StoreLimits::listFullText();
+        qCDebug(lcHome) << "position not stored: the list is full";
+        return false;
+    }
+    QString carried;
     for (qsizetype i = 0; i < list.size();) {
         const PositionVO &r = list.at(i);
-        const bool match = noAddress ? (PositionFormat::fourDecimals(r.letztlat) == lat4 &&
-                                        PositionFormat::fourDecimals(r.letztlon) == lon4)
-                                     : r.adresse == AppVars::adresse;
-        if (!match) {
+        if (!samePlace(r)) {
             ++i;
             continue;
         }
@@ -215,8 +236,9 @@ void Position_Screen::storePosition()
         list.removeAt(i);
     }
     AppVars::positionVO.url = carried;
-    list.prepend(AppVars::positionVO);
+    StoreLimits::prependPosition(list, AppVars::positionVO);
     AppVars::speicherSO();
+    return true;
 }
 
 void Position_Screen::onMaps()

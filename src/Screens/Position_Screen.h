@@ -42,8 +42,12 @@ public:
     Searchbtn *searchBtn = nullptr;
     Refreshbtn *refreshBtn = nullptr;
 
-    /** Stores the prepared record at the front of the list (replacing the same place). */
-    static void storePosition();
+    /**
+     * Stores the prepared record at the front of the list (replacing the same
+     * place). When the list is full nothing changes, `message` (when given)
+     * says why and false is returned.
+     */
+    static bool storePosition(QString *message = nullptr);
 
 protected:
     void onAddedToStage() override;

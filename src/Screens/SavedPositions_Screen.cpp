@@ -16,6 +16,7 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Exporter.h"
+#include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
@@ -388,34 +389,12 @@ Exporter *SavedPositions_Screen::startExporter()
     return exporter;
 }
 
-bool SavedPositions_Screen::isOwnFile(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QString file = QFileInfo(path).absoluteFilePath();
-    const QString canonical = QFileInfo(file).canonicalFilePath();
-    const QStringList own = {
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/") +
-            AppVars::shortname,
-    };
-    for (const QString &dir : own) {
-        const QString d = QFileInfo(dir).canonicalFilePath();
-        if (!d.isEmpty() && !canonical.isEmpty() && canonical.startsWith(d + QLatin1Char('/')))
-            return true;
-    }
-    return false;
-}
-
 void SavedPositions_Screen::deletePhotoFile(const QString &path)
 {
-    // Only the app's own photo files are deleted: a record received from
-    // another phone may carry any path at all.
-    if (!QFileInfo::exists(path))
+    // Only the app's own photo files are deleted (OwnFiles says which): a
+    // record received from another phone or read from a crafted store may
+    // carry any path at all, the store's own included.
+    if (path.isEmpty())
         return;
-    if (!isOwnFile(path)) {
-        qCDebug(lcSaved) << "photo outside the app's folders is left alone";
-        return;
-    }
-    QThreadPool::globalInstance()->start([path] { QFile::remove(path); });
+    QThreadPool::globalInstance()->start([path] { OwnFiles::deletePicture(path); });
 }

@@ -51,9 +51,6 @@ public:
     /** The count line: "stored position - 3". */
     static QString countLine();
 
-    /** Whether `path` lies inside one of the app's own folders (only such files are deleted). */
-    static bool isOwnFile(const QString &path);
-
 protected:
     void onAddedToStage() override;
 

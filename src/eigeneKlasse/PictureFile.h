@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QObject;
+
+/**
+ * Reads a picture file whose path came from outside (a record, another phone,
+ * a server, the gallery) without letting the file hurt the app.
+ *
+ * Only a regular file is opened (a FIFO, device or folder is refused before
+ * anything blocks on it); its first bytes must be a JPEG, PNG, GIF or BMP
+ * header, and that format alone is decoded, whatever the name says; the size
+ * the header claims is checked against a pixel cap before any pixel is
+ * decoded, and the decoder has an allocation limit besides. A picture is
+ * decoded at the size it is needed (a 12 MP camera JPEG never decodes at full
+ * size) with its EXIF orientation applied.
+ *
+ * read() only touches QImage and the file, so it runs on any thread;
+ * readAsync() runs it on a worker thread and hands the result back to the
+ * thread of a context object, so a large picture never holds up the UI.
+ */
+class PictureFile {
+public:
+    /** Largest picture, in pixels, that is decoded at all (the header tells before decoding). */
+    static constexpr qint64 maxPixels = 50'000'000;
+    /** Largest number of megabytes the decoder may allocate for one picture. */
+    static constexpr int allocationLimitMb = 256;
+    /** Largest picture file, in bytes, that is read. */
+    static constexpr qint64 maxFileBytes = 100LL * 1024 * 1024;
+
+    struct Result {
+        /** The decoded picture, null when it could not be read. */
+        QImage image;
+        /** Natural size in pixels, EXIF orientation applied (known once the header was read). */
+        QSize fullSize;
+        /** Why the picture could not be read, for the debug trace; empty on success. */
+        QString error;
+        bool ok() const { return !image.isNull(); }
+    };
+
+    /**
+     * Reads the header only: fullSize, or an error. Cheap, but it opens the
+     * file, so call it off the UI thread too where the path is not the app's.
+     */
+    static Result probe(const QString &pathOrUrl);
+
+    /**
+     * Decodes the picture at `pathOrUrl` (a path or a file URL). With a
+     * non-empty `cover` the picture is decoded only as large as needed to
+     * cover that many pixels, aspect ratio kept; otherwise at full size.
+     */
+    static Result read(const QString &pathOrUrl, const QSize &cover = QSize());
+
+    /**
+     * read() on a worker thread; `done` is then called on the thread of
+     * `context`, and not at all when `context` is gone by then.
+     */
+    static void readAsync(const QString &pathOrUrl, const QSize &cover, QObject *context,
+                          std::function<void(const Result &)> done);
+
+    /** Blocks until every readAsync() started so far has decoded (shutdown, tests). */
+    static void waitForAll();
+};
