@@ -5,6 +5,7 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "Screens/Settings_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
@@ -159,6 +160,10 @@ void Main::onNativeKeydown()
 {
     MainScreen_handler *m = ms();
     const Screen front = m->active_Screen;
+    if (front == Screen::Settings_Screen && m->settings_Screen) {
+        m->settings_Screen->on_Back_Click();
+        return;
+    }
     if (front == Screen::SavedPositions_Screen && m->savedPositions_Screen) {
         m->savedPositions_Screen->onBackKey();
         return;

@@ -8,6 +8,7 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "Screens/Settings_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureLoader.h"
@@ -41,6 +42,7 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
     {Screen::SavedPositions_Screen,
      &make<SavedPositions_Screen, &MainScreen_handler::savedPositions_Screen>},
     {Screen::Request_Screen, &make<Request_Screen, &MainScreen_handler::request_Screen>},
+    {Screen::Settings_Screen, &make<Settings_Screen, &MainScreen_handler::settings_Screen>},
 };
 
 ScreenMaker screenFactory(Screen screen)

@@ -15,6 +15,7 @@ class Position_Screen;
 class Tutorial_Screen;
 class SavedPositions_Screen;
 class Request_Screen;
+class Settings_Screen;
 class PictureLoader;
 
 /**
@@ -48,6 +49,7 @@ public:
     QPointer<Tutorial_Screen> tutorial_Screen;
     QPointer<SavedPositions_Screen> savedPositions_Screen;
     QPointer<Request_Screen> request_Screen;
+    QPointer<Settings_Screen> settings_Screen;
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;

@@ -3,7 +3,6 @@
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsObject>
 #include <QParallelAnimationGroup>
-#include <QPauseAnimation>
 #include <QPointer>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
@@ -16,6 +15,21 @@ namespace Tween {
 namespace {
 
 constexpr const char *kTweenTag = "pinvale_tween";
+
+// A timer on the animation clock. Not a QPauseAnimation: while only pauses
+// run, Qt times them with a wall-clock timer instead of the animation
+// clock, so a test's clock would never reach them.
+class Wait final : public QAbstractAnimation {
+public:
+    explicit Wait(int ms) : m_ms(ms) {}
+    int duration() const override { return m_ms; }
+
+protected:
+    void updateCurrentTime(int) override {}
+
+private:
+    int m_ms;
+};
 
 // Tweens are children of their target, marked so killTweensOf() finds them.
 template <typename A> A *owned(A *anim, QObject *target)
@@ -73,7 +87,7 @@ QAbstractAnimation *to(QGraphicsObject *target, int ms, const Props &p, const QE
     if (p.rotation)
         group->addAnimation(prop(target, "rotation", *p.rotation, ms, ease));
     if (group->animationCount() == 0)
-        group->addAnimation(new QPauseAnimation(std::max(ms, 0)));
+        group->addAnimation(new Wait(std::max(ms, 0)));
     finish(group, std::move(done));
     group->start();
     return group;
@@ -155,7 +169,7 @@ QAbstractAnimation *pulse(QGraphicsObject *target, const QColor &color, double a
 
 QAbstractAnimation *delay(QObject *owner, int ms, std::function<void()> fn)
 {
-    auto *p = new QPauseAnimation(std::max(ms, 0));
+    auto *p = new Wait(std::max(ms, 0));
     p->setParent(owner);
     p->setProperty(kTweenTag, true);
     finish(p, std::move(fn));

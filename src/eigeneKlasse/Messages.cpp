@@ -1,21 +1,150 @@
 #include "eigeneKlasse/Messages.h"
 
+#include "Items/Alerts/Alert_Rate.h"
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "Sprache/Lang.h"
+#include "VO/PositionVO.h"
+#include "display/Tween.h"
+#include "eigeneKlasse/AppVars.h"
+#include "platform/Platform.h"
+
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QPointer>
+#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcMessages, "pinvale.messages")
+
+namespace {
+// The open rating prompt, and the wait between "Yes" and the ending.
+QPointer<Alert_Rate> s_prompt;
+QPointer<QAbstractAnimation> s_delay;
+
+void report(const QString &label)
+{
+    auto &analytics = platform::Platform::analytics();
+    if (analytics.isSupported())
+        analytics.event(QStringLiteral("uiEvents"), QStringLiteral("click"), label);
+}
+} // namespace
+
+Alert_Rate *Messages::ratePrompt()
+{
+    return s_prompt;
+}
 
 void Messages::exit_Screen()
 {
     exitscreenisshown = true;
-    qCDebug(lcMessages) << "exit";
+    // A back key while the prompt is open, or while the "Yes" answer waits
+    // for the store page: the user wants out. A second prompt over the first
+    // would only ask again; this counts as "later" and ends the app.
+    if (s_prompt && !s_prompt->isClosing()) {
+        s_prompt->answerLater();
+        return;
+    }
+    if (s_delay) {
+        s_delay->stop();
+        s_delay->deleteLater();
+        on_exit_yes();
+        return;
+    }
+    MainScreen_handler *ms = Main::ms();
+    if (AppVars::startcounter % 3 == 0 && AppVars::can_show_rec && ms) {
+        auto *prompt = new Alert_Rate;
+        s_prompt = prompt;
+        QObject::connect(prompt, &Alert_Rate::on_Never_Click, prompt, &Messages::onNever);
+        QObject::connect(prompt, &Alert_Rate::on_Maybe_Click, prompt, &Messages::onLater);
+        QObject::connect(prompt, &Alert_Rate::on_Yes_Click, prompt, &Messages::onYes);
+        ms->addChild(prompt);
+        return;
+    }
+    // Without the prompt the app ends at once. The state is written as on
+    // every other ending, so a rename or a removed photo since the last
+    // store moment is not lost.
+    on_exit_yes();
+}
+
+void Messages::onNever()
+{
+    AppVars::can_show_rec = false;
+    on_exit_yes();
+}
+
+void Messages::onLater()
+{
+    on_exit_yes();
+}
+
+void Messages::onYes()
+{
+    report(AppVars::filename + QStringLiteral(" Rate_Popup"));
+    rateApp();
+    AppVars::can_show_rec = false;
+    // The app ends 3 s later whether or not a store page opened.
+    QObject *owner = Main::ms();
+    if (!owner) return on_exit_yes();
+    s_delay = Tween::delay(owner, rateDelayMs, [] { on_exit_yes(); });
+}
+
+void Messages::on_exit_yes()
+{
+    set_notis();
+    AppVars::speicherSO();
     endApp();
+}
+
+void Messages::rateApp()
+{
+    report(AppVars::filename + QStringLiteral(" Rate_Button"));
+    const QString link =
+        AppVars::mode == AppMode::Web ? AppVars::market_Url() : AppVars::app_Url;
+    // No store app and no browser: nothing to tell the user.
+    if (!platform::Platform::opener().openUrl(QUrl(link)))
+        qCDebug(lcMessages) << "the store page could not be opened";
+}
+
+QString Messages::reminderBody(const PositionVO &position)
+{
+    if (position.adresse == Lang::no_local_query)
+        return PositionFormat::latitudeText(position.letztlat) + QStringLiteral("  ") +
+               PositionFormat::longitudeText(position.letztlon);
+    return position.adresse;
+}
+
+void Messages::set_notis()
+{
+    auto &notes = platform::Platform::notifications();
+    if (!notes.isSupported()) {
+        qCDebug(lcMessages) << "local notifications are not supported: no reminder";
+        return;
+    }
+    if (!notes.setUp()) qCDebug(lcMessages) << "the device services could not be set up";
+    notes.cancel(otherReminderId);
+    notes.cancel(reminderId);
+    if (AppVars::notification_intervall == QLatin1String("off")) return;
+    if (AppVars::positionarr.isEmpty()) return;
+    const PositionVO &newest = AppVars::positionarr.constFirst();
+    if (!notes.schedule(reminderId, reminderSeconds, Lang::saved_pinvale, reminderBody(newest)))
+        qCDebug(lcMessages) << "the reminder could not be scheduled";
 }
 
 void Messages::endApp()
 {
     ++endRequests;
-    // The app ends from the event loop; its quit handler writes the state
-    // first (see main), so nothing kept only in memory is lost.
     QCoreApplication::quit();
+}
+
+void Messages::resetForTests()
+{
+    exitscreenisshown = false;
+    endRequests = 0;
+    if (s_delay) {
+        s_delay->stop();
+        s_delay->deleteLater();
+    }
+    s_delay = nullptr;
+    s_prompt = nullptr;
 }

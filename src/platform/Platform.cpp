@@ -14,6 +14,7 @@ struct Registry {
     std::unique_ptr<Opener> opener;
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Push> push;
+    std::unique_ptr<Notifications> notifications;
     QString positionSpec = QStringLiteral("default");
     double nmeaUere = 5.0;
 };
@@ -45,6 +46,10 @@ Composer &Platform::composer() { return get(registry().composer, createComposer)
 Opener &Platform::opener() { return get(registry().opener, createOpener); }
 Analytics &Platform::analytics() { return get(registry().analytics, createAnalytics); }
 Push &Platform::push() { return get(registry().push, createPush); }
+Notifications &Platform::notifications()
+{
+    return get(registry().notifications, [] { return createNotifications(); });
+}
 
 void Platform::setDevice(std::unique_ptr<Device> d) { registry().device = std::move(d); }
 void Platform::setNetwork(std::unique_ptr<Network> n) { registry().network = std::move(n); }
@@ -54,6 +59,10 @@ void Platform::setComposer(std::unique_ptr<Composer> c) { registry().composer = 
 void Platform::setOpener(std::unique_ptr<Opener> o) { registry().opener = std::move(o); }
 void Platform::setAnalytics(std::unique_ptr<Analytics> a) { registry().analytics = std::move(a); }
 void Platform::setPush(std::unique_ptr<Push> p) { registry().push = std::move(p); }
+void Platform::setNotifications(std::unique_ptr<Notifications> n)
+{
+    registry().notifications = std::move(n);
+}
 
 void Platform::configurePositionSource(const QString &spec, double nmeaUere)
 {

@@ -105,6 +105,25 @@ signals:
     void alertDismissed(const QString &payload);
 };
 
+/**
+ * Local notifications: shown by the device at a set time, also when the app
+ * has ended by then. Ids are the app's own; showing a new notification under
+ * an id that is still scheduled or shown is the caller's to avoid (cancel it
+ * first).
+ */
+class Notifications {
+public:
+    virtual ~Notifications() = default;
+    /** Whether the device can show local notifications at all. */
+    virtual bool isSupported() const = 0;
+    /** Prepares the device services; false when that failed (the other calls may still work). */
+    virtual bool setUp() = 0;
+    /** Withdraws notification `id`: a scheduled one never shows, a shown one is closed. */
+    virtual void cancel(int id) = 0;
+    /** Shows `title` and `body` under `id` `seconds` from now; false when it cannot be scheduled. */
+    virtual bool schedule(int id, int seconds, const QString &title, const QString &body) = 0;
+};
+
 /** The registry of the facilities in use. */
 class Platform {
 public:
@@ -116,6 +135,7 @@ public:
     static Opener &opener();
     static Analytics &analytics();
     static Push &push();
+    static Notifications &notifications();
 
     static void setDevice(std::unique_ptr<Device> d);
     static void setNetwork(std::unique_ptr<Network> n);
@@ -125,6 +145,7 @@ public:
     static void setOpener(std::unique_ptr<Opener> o);
     static void setAnalytics(std::unique_ptr<Analytics> a);
     static void setPush(std::unique_ptr<Push> p);
+    static void setNotifications(std::unique_ptr<Notifications> n);
 
     /** Configures the desktop position sensor: "default", "nmea:<file|serial|socket://host:port>", "none". */
     static void configurePositionSource(const QString &spec, double nmeaUere);
@@ -139,5 +160,11 @@ std::unique_ptr<Composer> createComposer();
 std::unique_ptr<Opener> createOpener();
 std::unique_ptr<Analytics> createAnalytics();
 std::unique_ptr<Push> createPush();
+/**
+ * Local notifications. On a desktop they are shown by a small helper program
+ * that outlives the app; `helperProgram` names it (empty: the one installed
+ * beside the app's own program).
+ */
+std::unique_ptr<Notifications> createNotifications(const QString &helperProgram = {});
 
 } // namespace platform

@@ -180,8 +180,13 @@ private slots:
         app.start();
         QVERIFY(app.root->policy());
         app.backKey();
+        // Start count 0 counts as a multiple of three: the rating prompt is
+        // due, below the notice. A second back key answers it "later".
+        QVERIFY(Messages::ratePrompt());
+        QCOMPARE(Messages::endRequests, 0);
+        app.backKey();
         QCOMPARE(Messages::endRequests, 1);
-        QCOMPARE(storedStartCount(), -1); // the notice was never answered
+        QCOMPARE(storedStartCount(), 0); // the notice was never answered
     }
 
     void desktopModeAsksAtOnceWithTheDefaults()

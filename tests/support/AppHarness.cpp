@@ -16,8 +16,7 @@
 AppHarness::AppHarness(TestEnv &e) : env(e)
 {
     Ticker::getInstance()->resetForTests();
-    Messages::exitscreenisshown = false;
-    Messages::endRequests = 0;
+    Messages::resetForTests();
 }
 
 AppHarness::~AppHarness()

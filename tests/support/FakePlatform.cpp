@@ -38,6 +38,9 @@ FakePlatform FakePlatform::install()
     f.share = share.get();
     f.composer = composer.get();
     f.opener = opener.get();
+    auto notifications = std::make_unique<RecordingNotifications>();
+    f.notifications = notifications.get();
+    platform::Platform::setNotifications(std::move(notifications));
     platform::Platform::setDevice(std::move(device));
     platform::Platform::setNetwork(std::move(network));
     platform::Platform::setShare(std::move(share));

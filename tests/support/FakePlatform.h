@@ -71,12 +71,37 @@ struct RecordingOpener final : platform::Opener {
     QList<QUrl> urls;
     QStringList files;
     QList<QByteArray> fileBytes; // each file's content at the moment it was opened
+    bool works = true;           // false: as if no browser or store app were there
     bool openUrl(const QUrl &url) override
     {
         urls.append(url);
-        return true;
+        return works;
     }
     bool openFile(const QString &path) override;
+};
+
+/**
+ * Local notifications for the tests that are not about them: a desktop test
+ * run must not put reminders on the developer's own screen. The tests of the
+ * reminders install the real desktop facility on a private bus instead.
+ */
+struct RecordingNotifications final : platform::Notifications {
+    struct Scheduled {
+        int id;
+        int seconds;
+        QString title, body;
+    };
+    QList<Scheduled> scheduled;
+    QList<int> cancelled;
+    bool supported = true;
+    bool isSupported() const override { return supported; }
+    bool setUp() override { return true; }
+    void cancel(int id) override { cancelled.append(id); }
+    bool schedule(int id, int seconds, const QString &title, const QString &body) override
+    {
+        scheduled.append({id, seconds, title, body});
+        return true;
+    }
 };
 
 /** The installed doubles, so tests can read what they recorded. */
@@ -86,7 +111,8 @@ struct FakePlatform {
     RecordingShare *share = nullptr;
     RecordingComposer *composer = nullptr;
     RecordingOpener *opener = nullptr;
+    RecordingNotifications *notifications = nullptr;
 
-    /** Installs fresh doubles for device, network, share, composer and opener. */
+    /** Installs fresh doubles for device, network, share, composer, opener and notifications. */
     static FakePlatform install();
 };
