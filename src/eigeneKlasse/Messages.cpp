@@ -99,8 +99,7 @@ void Messages::on_exit_yes()
 void Messages::rateApp()
 {
     report(AppVars::filename + QStringLiteral(" Rate_Button"));
-    const QString link =
-        AppVars::mode == AppMode::Web ? AppVars::market_Url() : AppVars::app_Url;
+    const QString link = AppVars::mode == AppMode::Web ? AppVars::market_Url() : AppVars::app_Url;
     // No store app and no browser: nothing to tell the user.
     if (!platform::Platform::opener().openUrl(QUrl(link)))
         qCDebug(lcMessages) << "the store page could not be opened";
