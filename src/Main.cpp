@@ -186,6 +186,9 @@ void Main::on_native_Deactivate()
 {
     if (Stage *s = stage())
         s->setHighQuality(false);
+    // A phone may end a background app without notice: whatever is only in
+    // memory goes to the store now, as it does before an orderly end.
+    saveBeforeEnd();
 }
 
 void Main::onNetworkChanged() { AppVars::checkNetwork(); }

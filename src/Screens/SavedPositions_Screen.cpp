@@ -265,8 +265,12 @@ void SavedPositions_Screen::onName(int i)
     dlg->setOpenFlag(AppVars::alertname_is_shown);
     connect(dlg, &Alert_Name::on_OK_Click, this, [this](const QString &text) {
         Main::ms()->status_Screen->set_Status(countLine());
-        if (index >= 0 && index < AppVars::positionarr.size())
+        if (index >= 0 && index < AppVars::positionarr.size()) {
             AppVars::positionarr[index].myname_text = text.isEmpty() ? QStringLiteral("VCard") : text;
+            // A new name is the user's edit: it goes to the store at once, so a
+            // kill or a crash before the next store moment cannot lose it.
+            AppVars::speicherSO();
+        }
         fillList();
     });
     Main::ms()->addChild(dlg);
@@ -324,6 +328,9 @@ void SavedPositions_Screen::onPhoto(int i)
             return;
         deletePhotoFile(AppVars::positionarr.at(k).url);
         AppVars::positionarr[k].url.clear();
+        // Written at once: a store that still named the deleted file would
+        // bring the photo back as a dead path after a kill.
+        AppVars::speicherSO();
         fillList();
     });
     Main::ms()->addChild(viewer);

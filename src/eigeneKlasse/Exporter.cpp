@@ -7,13 +7,28 @@
 
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcExporter, "pinvale.export")
 
 Exporter::Exporter(QObject *parent) : QObject(parent) {}
 
+namespace {
+// The exports give unnamed records the name "VCard" in the list itself.
+bool isUnnamed(const PositionVO &r, bool nullCounts)
+{
+    return r.myname_text.isEmpty() || (nullCounts && r.myname_text == QLatin1String("null"));
+}
+} // namespace
+
 void Exporter::csvExport()
 {
+    const bool renames = std::any_of(AppVars::positionarr.cbegin(), AppVars::positionarr.cend(),
+                                     [](const PositionVO &r) { return isUnnamed(r, true); });
     const QByteArray bytes = PositionExport::csvContent(AppVars::positionarr);
+    // The names filled in are an edit of the list like any other: stored at
+    // once, whether or not the file can be written.
+    if (renames) AppVars::speicherSO();
     start(PositionExport::exportFolder() + QLatin1Char('/') + PositionExport::csvFileName(), bytes,
           Then::Composer);
 }
@@ -25,7 +40,9 @@ void Exporter::vcardExport(int index)
         emit failed(QStringLiteral("This position is no longer in the list."));
         return;
     }
+    const bool renames = isUnnamed(AppVars::positionarr.at(index), false);
     const QByteArray bytes = PositionExport::vcardContent(AppVars::positionarr[index]);
+    if (renames) AppVars::speicherSO();
     start(PositionExport::exportFolder() + QLatin1Char('/') + PositionExport::vcardFileName(),
           bytes, Then::Opener);
 }

@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -156,23 +157,28 @@ private slots:
 
     void renameThenBackKeyTakesTheTypedName_data()
     {
+        QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("name") << QStringLiteral("Car") << QStringLiteral("Car");
-        QTest::newRow("empty") << QString() << QStringLiteral("VCard");
+        QTest::newRow("name") << QStringLiteral("VCard") << QStringLiteral("Car")
+                              << QStringLiteral("Car");
+        QTest::newRow("empty") << QStringLiteral("Garage") << QString() << QStringLiteral("VCard");
     }
     void renameThenBackKeyTakesTheTypedName()
     {
+        QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        World w({record(1), record(2)});
+        PositionVO second = record(2);
+        second.myname_text = before;
+        World w({record(1), second});
         w.app->click(w.row(1)->edit_btn);
         QVERIFY(w.list()->alert_Name);
         QVERIFY(AppVars::alertname_is_shown);
         QCOMPARE(w.app->statusText(), QStringLiteral("name"));
         QLineEdit *input = w.list()->alert_Name->mt;
-        QCOMPARE(input->text(), QStringLiteral("VCard"));
-        QCOMPARE(input->selectedText(), QStringLiteral("VCard"));
+        QCOMPARE(input->text(), before);
+        QCOMPARE(input->selectedText(), before);
         w.app->advance(600);
         input->setText(QString());
         QTest::keyClicks(input, typed);
@@ -183,9 +189,7 @@ private slots:
         QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 2"));
         w.app->advance(600);
         QCOMPARE(w.row(1)->myname_text, expected);
-        // A new name waits for the next store moment.
-        QCOMPARE(stored().positionsarray.at(1).myname_text, QStringLiteral("VCard"));
-        QVERIFY(AppVars::speicherSO());
+        // The new name is in the store at once: a kill now loses nothing.
         QCOMPARE(stored().positionsarray.at(1).myname_text, expected);
     }
 
@@ -332,6 +336,61 @@ private slots:
         w.app->screenshot(QStringLiteral("export_failed"));
     }
 
+    void exportsStoreTheNamesTheyFillIn_data()
+    {
+        QTest::addColumn<bool>("csv");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("csv, empty name") << true << QString("");
+        QTest::newRow("csv, name null") << true << QStringLiteral("null");
+        QTest::newRow("vcard, empty name") << false << QString("");
+    }
+    void exportsStoreTheNamesTheyFillIn()
+    {
+        QFETCH(bool, csv);
+        QFETCH(QString, name);
+        PositionVO unnamed = record(1);
+        unnamed.myname_text = name;
+        World w({unnamed, record(2)});
+        QCOMPARE(stored().positionsarray.at(0).myname_text, name);
+        if (csv) {
+            w.app->click(w.list()->transferBtn);
+            w.app->advance(600);
+            w.app->click(w.list()->alert_transfer->csv_btn);
+        } else {
+            w.app->click(w.row(0)->vcard);
+            w.app->advance(600);
+            w.app->click(w.list()->alert_Vcard->yes_btn);
+        }
+        w.app->advance(600);
+        QTRY_VERIFY(
+            QFile::exists(PositionExport::exportFolder() +
+                          (csv ? QStringLiteral("/Pinvale.csv") : QStringLiteral("/Pinvale.txt"))));
+        QCOMPARE(AppVars::positionarr.at(0).myname_text, QStringLiteral("VCard"));
+        QCOMPARE(stored().positionsarray.at(0).myname_text, QStringLiteral("VCard"));
+    }
+
+    void goingToTheBackgroundWritesTheStore_data()
+    {
+        QTest::addColumn<Qt::ApplicationState>("state");
+        QTest::newRow("inactive") << Qt::ApplicationInactive;
+        QTest::newRow("suspended") << Qt::ApplicationSuspended;
+    }
+    void goingToTheBackgroundWritesTheStore()
+    {
+        QFETCH(Qt::ApplicationState, state);
+        World w({record(1)});
+        // A change that its own action does not store, as positions received
+        // from another phone.
+        AppVars::positionarr.prepend(record(7));
+        QCOMPARE(stored().positionsarray.size(), 1);
+        // The offscreen platform never leaves the active state, so the test
+        // sends the application's own notice the way a phone's platform would.
+        emit qGuiApp->applicationStateChanged(state);
+        QCOMPARE(stored().positionsarray.size(), 2);
+        QCOMPARE(stored().positionsarray.at(0).adresse, record(7).adresse);
+        emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
+    }
+
     void backKeyClosesTheExchangeDialogWithoutAChoice()
     {
         World w({record(1)});
@@ -358,6 +417,9 @@ private slots:
         World w({record(1), record(2)});
         const QString photo = ownPhoto(w.env, QStringLiteral("p.jpg"), size);
         AppVars::positionarr[0].url = photo;
+        // Attaching a photo writes the store; here the test does it.
+        QVERIFY(AppVars::speicherSO());
+        QCOMPARE(stored().positionsarray.at(0).url, photo);
         w.list()->fillList();
         QVERIFY(w.row(0)->fotopic->showsPhoto());
         w.app->click(w.row(0)->fotopic);
@@ -376,8 +438,9 @@ private slots:
         QCOMPARE(AppVars::positionarr.size(), 2);
         QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
         QVERIFY(!w.row(0)->fotopic->showsPhoto());
-        // Removing a photo waits for the next store moment.
+        // The store no longer names the deleted file.
         QCOMPARE(stored().positionsarray.at(0).url, QString());
+        QCOMPARE(stored().positionsarray.size(), 2);
     }
 
     void photoFromAnotherPhoneIsNeverDeleted()
