@@ -24,6 +24,8 @@ packages=(
   appstream desktop-file-utils
   # readers of the exported GPX and KML files (tests)
   python3-gpxpy python3-lxml
+  # real readers of the CSV and vCard exports in the tests
+  python3 python3-vobject
 )
 
 missing=()

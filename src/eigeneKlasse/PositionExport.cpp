@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcPositionExport, "pinvale.export.format")
 
@@ -19,11 +22,78 @@ QString linkOn(const QString &base, double lat, double lon)
 }
 
 // The list exports rename an unnamed record in place, so that the list shows
-// the name the file carried; it reaches the store with the next full write.
+// the name the file carried; the export flow then writes the store.
 const QString &defaultName()
 {
     static const QString name = QStringLiteral("VCard");
     return name;
+}
+
+// A CSV field is quoted when it holds the separator, a quote or a line break;
+// its quotes are doubled inside (RFC 4180). The fields after the first begin
+// with the blank of "; ", which goes inside the quotes, so that a reader sees
+// the same field text whether or not the field had to be quoted. An address's
+// line breaks become "/" before the test.
+void appendCsvField(QString &text, bool blank, QStringView field, bool linesToSlash)
+{
+    bool quote = false;
+    for (QChar c : field) {
+        if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+            (c == QLatin1Char('\n') && !linesToSlash)) {
+            quote = true;
+            break;
+        }
+    }
+    if (quote) text.append(QLatin1Char('"'));
+    if (blank) text.append(QLatin1Char(' '));
+    for (QChar c : field) {
+        if (c == QLatin1Char('\n') && linesToSlash)
+            c = QLatin1Char('/');
+        else if (c == QLatin1Char('"'))
+            text.append(c);
+        text.append(c);
+    }
+    if (quote) text.append(QLatin1Char('"'));
+}
+
+// A vCard text value with its backslashes, semicolons and commas escaped and
+// every line break (CR LF, LF or CR) written as "\n"; a value without them
+// stays as it is.
+QString vcardText(const QString &value)
+{
+    const auto special = [](QChar c) {
+        return c == QLatin1Char('\\') || c == QLatin1Char(';') || c == QLatin1Char(',') ||
+               c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    if (std::none_of(value.cbegin(), value.cend(), special)) return value;
+    QString out;
+    out.reserve(value.size() + 8);
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < value.size() &&
+                value.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            out.append(QLatin1String("\\n"));
+        } else {
+            if (special(c)) out.append(QLatin1Char('\\'));
+            out.append(c);
+        }
+    }
+    return out;
+}
+
+// The one-line address of the vCard. Records of older stores have none (the
+// field is unset): their display address then serves, its lines joined by
+// ", " as the geocoder wrote them.
+QString oneLineAddress(const PositionVO &record)
+{
+    if (!record.adresse_unformated.isNull()) return record.adresse_unformated;
+    QStringList lines = record.adresse.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return lines.join(QLatin1String(", "));
 }
 
 } // namespace
@@ -63,7 +133,6 @@ QByteArray csvContent(QList<PositionVO> &list)
 {
     // The whole file is built as one QString and encoded once: the byte order
     // mark is U+FEFF at its start, which UTF-8 turns into EF BB BF.
-    const QLatin1String sep("; ");
     qsizetype estimate = 1;
     for (const PositionVO &r : std::as_const(list))
         estimate += r.datum.size() + r.zeit.size() + r.myname_text.size() + r.adresse.size() +
@@ -75,16 +144,17 @@ QByteArray csvContent(QList<PositionVO> &list)
     for (PositionVO &r : list) {
         if (r.myname_text.isEmpty() || r.myname_text == QLatin1String("null"))
             r.myname_text = defaultName();
-        text.append(r.datum).append(sep).append(r.zeit).append(sep).append(r.myname_text);
-        text.append(sep);
-        const qsizetype from = text.size();
-        text.append(r.adresse);
-        QChar *c = text.data() + from;
-        QChar *const end = text.data() + text.size();
-        for (; c != end; ++c) {
-            if (*c == QLatin1Char('\n')) *c = QLatin1Char('/');
-        }
-        text.append(sep).append(r.breitengrad).append(sep).append(r.laengengrad);
+        appendCsvField(text, false, r.datum, false);
+        text.append(QLatin1Char(';'));
+        appendCsvField(text, true, r.zeit, false);
+        text.append(QLatin1Char(';'));
+        appendCsvField(text, true, r.myname_text, false);
+        text.append(QLatin1Char(';'));
+        appendCsvField(text, true, r.adresse, true);
+        text.append(QLatin1Char(';'));
+        appendCsvField(text, true, r.breitengrad, false);
+        text.append(QLatin1Char(';'));
+        appendCsvField(text, true, r.laengengrad, false);
         text.append(QLatin1String(";\r\n"));
     }
     return text.toUtf8();
@@ -93,16 +163,17 @@ QByteArray csvContent(QList<PositionVO> &list)
 QByteArray vcardContent(PositionVO &record)
 {
     if (record.myname_text.isEmpty()) record.myname_text = defaultName();
-    const QString &name = record.myname_text;
+    const QString name = vcardText(record.myname_text);
     const QLatin1String crlf("\r\n");
+    // The links are URIs, not text values: they go in unescaped.
     const QString text = QLatin1String("BEGIN:VCARD") + crlf + QLatin1String("VERSION:2.1") + crlf +
                          QLatin1String("N:;") + name + QLatin1String(";;;") + crlf +
                          QLatin1String("FN:") + name + crlf + QLatin1String("ADR;HOME:;;") +
-                         record.adresse_unformated + QLatin1String(";;;;") + crlf +
+                         vcardText(oneLineAddress(record)) + QLatin1String(";;;;") + crlf +
                          QLatin1String("URL:") + mapLink(record.letztlat, record.letztlon) + crlf +
                          QLatin1String("URL:") + AppVars::downloadUrl() + crlf +
-                         QLatin1String("NOTE: SERVICE FROM: ") + AppVars::Application_name + crlf +
-                         QLatin1String("END:VCARD");
+                         QLatin1String("NOTE: SERVICE FROM: ") +
+                         vcardText(AppVars::Application_name) + crlf + QLatin1String("END:VCARD");
     return text.toUtf8();
 }
 

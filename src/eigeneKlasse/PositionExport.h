@@ -39,15 +39,20 @@ QString photoShareText(const PositionVO &record);
 
 /**
  * The CSV file of `list` in list order: UTF-8 with byte order mark, one line per
- * record, each ending in ";\r\n", no header. Records named "" or "null" are
- * renamed "VCard" in the list itself before their line is built.
+ * record, fields separated by "; ", each line ending in ";\r\n", no header. A
+ * field that holds ";", a quote or a line break is quoted with its quotes
+ * doubled, the blank of its separator inside the quotes. Records named "" or
+ * "null" are renamed "VCard" in the list itself before their line is built.
  */
 QByteArray csvContent(QList<PositionVO> &list);
 
 /**
  * The vCard 2.1 file of `record`: nine lines joined by CR LF, none after the
- * last, UTF-8 without byte order mark. A record without a name is renamed
- * "VCard" first; the name "null" is kept.
+ * last, UTF-8 without byte order mark. Name, address and note put a backslash
+ * before each backslash, ";" and ",", and write line breaks as backslash-n. A record
+ * without a one-line address (older stores) gives its display address, lines
+ * joined by ", ". A record without a name is renamed "VCard" first; the name
+ * "null" is kept.
  */
 QByteArray vcardContent(PositionVO &record);
 

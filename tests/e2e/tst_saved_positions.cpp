@@ -271,9 +271,9 @@ private slots:
         }
         QTRY_COMPARE(w.env.fakes.opener->files, QStringList{file});
         const QByteArray expected = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;VCard;;;\r\nFN:VCard\r\n"
-                                    "ADR;HOME:;;Street 1, Town, Country;;;;\r\nURL:" +
-                                    PositionExport::mapLink(50.01, 7.99).toUtf8() + "\r\nURL:" +
-                                    AppVars::downloadUrl().toUtf8() +
+                                    "ADR;HOME:;;Street 1\\, Town\\, Country;;;;\r\nURL:" +
+                                    PositionExport::mapLink(50.01, 7.99).toUtf8() +
+                                    "\r\nURL:" + AppVars::downloadUrl().toUtf8() +
                                     "\r\nNOTE: SERVICE FROM: Pinvale Pro\r\nEND:VCARD";
         QCOMPARE(w.env.fakes.opener->fileBytes.constFirst(), expected);
     }

@@ -134,6 +134,8 @@ private slots:
     void texts_data();
     void texts();
     void csvBytes();
+    void csvQuotesFieldsThatNeedIt_data();
+    void csvQuotesFieldsThatNeedIt();
     void csvOfEmptyList();
     void vcardBytes_data();
     void vcardBytes();
@@ -286,6 +288,47 @@ void TestExports::csvBytes()
     QCOMPARE(names, QStringList({"Car", "VCard", "VCard", "VCard", "Hut"}));
 }
 
+void TestExports::csvQuotesFieldsThatNeedIt_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("line");
+
+    const QString car = QStringLiteral("Main Street 1\n Sampletown\n Germany");
+    const QString head = QStringLiteral("06.07.2015; 14:11:05;");
+    const QString carAddress = QStringLiteral("; Main Street 1/ Sampletown/ Germany");
+    const QString tail = QStringLiteral("; lat: 53.3385; lon: -6.2376;\r\n");
+
+    QTest::newRow("separator in the name")
+        << "Home; work" << car << head + "\" Home; work\"" + carAddress + tail;
+    QTest::newRow("quotes in the name")
+        << "say \"hi\"" << car << head + "\" say \"\"hi\"\"\"" + carAddress + tail;
+    QTest::newRow("line break in the name")
+        << "two\nlines" << car << head + "\" two\nlines\"" + carAddress + tail;
+    QTest::newRow("carriage return in the name")
+        << "two\rlines" << car << head + "\" two\rlines\"" + carAddress + tail;
+    QTest::newRow("separator in the address")
+        << "Car"
+        << "Flat 2; Back\n Yard" << head + " Car;\" Flat 2; Back/ Yard\"" + tail;
+    QTest::newRow("address lines alone need no quotes")
+        << "Car" << car << head + " Car" + carAddress + tail;
+    QTest::newRow("emoji and right-to-left text need no quotes")
+        << QStringLiteral("بيت 😀") << car << head + QStringLiteral(" بيت 😀") + carAddress + tail;
+}
+
+void TestExports::csvQuotesFieldsThatNeedIt()
+{
+    TestEnv env;
+    QFETCH(QString, name);
+    QFETCH(QString, address);
+    QFETCH(QString, line);
+    PositionVO r = car();
+    r.myname_text = name;
+    r.adresse = address;
+    QList<PositionVO> list{r};
+    QCOMPARE(QString::fromUtf8(PositionExport::csvContent(list).mid(kBom.size())), line);
+}
+
 void TestExports::csvOfEmptyList()
 {
     TestEnv env;
@@ -303,34 +346,61 @@ void TestExports::vcardBytes_data()
         "\r\nURL:" + kDownload.toUtf8() + "\r\nNOTE: SERVICE FROM: Pinvale Pro\r\nEND:VCARD";
     const QByteArray head = "BEGIN:VCARD\r\nVERSION:2.1\r\n";
 
-    QTest::newRow("named, commas kept in ADR")
+    QTest::newRow("named, commas kept in ADR, escaped")
         << car() << "Car"
         << head +
-               "N:;Car;;;\r\nFN:Car\r\nADR;HOME:;;Main Street 1, Sampletown, Germany;;;;\r\n"
+               "N:;Car;;;\r\nFN:Car\r\nADR;HOME:;;Main Street 1\\, Sampletown\\, Germany;;;;\r\n"
                "URL:" +
                kMaps.toUtf8() + "/maps?q=53.3385,-6.2376" + tail;
     QTest::newRow("name null is kept")
         << vienna(QStringLiteral("null")) << "null"
         << head +
-               QStringLiteral("N:;null;;;\r\nFN:null\r\nADR;HOME:;;Kärntner Straße 5, 1010 "
-                              "Wien, Österreich;;;;\r\nURL:")
+               QStringLiteral("N:;null;;;\r\nFN:null\r\nADR;HOME:;;Kärntner Straße 5\\, 1010 "
+                              "Wien\\, Österreich;;;;\r\nURL:")
                    .toUtf8() +
                kMaps.toUtf8() + "/maps?q=48.2052,16.3708" + tail;
     QTest::newRow("no name becomes VCard")
         << vienna(QString()) << "VCard"
         << head +
-               QStringLiteral("N:;VCard;;;\r\nFN:VCard\r\nADR;HOME:;;Kärntner Straße 5, 1010 "
-                              "Wien, Österreich;;;;\r\nURL:")
+               QStringLiteral("N:;VCard;;;\r\nFN:VCard\r\nADR;HOME:;;Kärntner Straße 5\\, 1010 "
+                              "Wien\\, Österreich;;;;\r\nURL:")
                    .toUtf8() +
                kMaps.toUtf8() + "/maps?q=48.2052,16.3708" + tail;
     QTest::newRow("no address, earlier one-line address")
         << lost(QStringLiteral("Old Road 2, Elsewhere")) << "Hut"
-        << head + "N:;Hut;;;\r\nFN:Hut\r\nADR;HOME:;;Old Road 2, Elsewhere;;;;\r\nURL:" +
+        << head + "N:;Hut;;;\r\nFN:Hut\r\nADR;HOME:;;Old Road 2\\, Elsewhere;;;;\r\nURL:" +
                kMaps.toUtf8() + "/maps?q=-33.8688,151.2093" + tail;
     QTest::newRow("no address, no lookup yet")
-        << lost(QString()) << "Hut"
+        << lost(QStringLiteral("")) << "Hut"
         << head + "N:;Hut;;;\r\nFN:Hut\r\nADR;HOME:;;;;;;\r\nURL:" + kMaps.toUtf8() +
                "/maps?q=-33.8688,151.2093" + tail;
+
+    // Older stores have no one-line address: the display address serves.
+    PositionVO older = car();
+    older.adresse_unformated = QString();
+    QTest::newRow("older store, no one-line address")
+        << older << "Car"
+        << head +
+               "N:;Car;;;\r\nFN:Car\r\nADR;HOME:;;Main Street 1\\, Sampletown\\, Germany;;;;\r\n"
+               "URL:" +
+               kMaps.toUtf8() + "/maps?q=53.3385,-6.2376" + tail;
+    PositionVO olderLost = lost(QString());
+    QTest::newRow("older store, no address")
+        << olderLost << "Hut"
+        << head + "N:;Hut;;;\r\nFN:Hut\r\nADR;HOME:;;no local query possible.;;;;\r\nURL:" +
+               kMaps.toUtf8() + "/maps?q=-33.8688,151.2093" + tail;
+
+    // Every character that means something in a vCard value is escaped.
+    PositionVO hard = car();
+    hard.myname_text = QStringLiteral("Home; work, a\\b\r\nnext\nlast");
+    hard.adresse_unformated = QStringLiteral("Flat 2; Back, Yard\\1");
+    QTest::newRow("escaped name and address")
+        << hard << hard.myname_text
+        << head +
+               "N:;Home\\; work\\, a\\\\b\\nnext\\nlast;;;\r\n"
+               "FN:Home\\; work\\, a\\\\b\\nnext\\nlast\r\n"
+               "ADR;HOME:;;Flat 2\\; Back\\, Yard\\\\1;;;;\r\nURL:" +
+               kMaps.toUtf8() + "/maps?q=53.3385,-6.2376" + tail;
 }
 
 void TestExports::vcardBytes()
