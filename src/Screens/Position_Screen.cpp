@@ -62,7 +62,10 @@ void Position_Screen::onAddedToStage()
 
     PositionVO rec;
     rec.adresse = AppVars::adresse;
-    rec.adresse_unformated = AppVars::adresse_unformated;
+    // After a failed lookup the state still holds the one-line address of an
+    // earlier place; paired with these coordinates it would send a vCard to
+    // the wrong street, so a record without an address carries none.
+    rec.adresse_unformated = hasNoAddress() ? QStringLiteral("") : AppVars::adresse_unformated;
     rec.letztlat = AppVars::letztlat;
     rec.letztlon = AppVars::letztlon;
     rec.breitengrad = lat;
@@ -204,9 +207,16 @@ void Position_Screen::afterSlideOut()
     }
 }
 
+bool Position_Screen::hasNoAddress()
+{
+    // "cancel" before any lookup leaves the address empty: that is no address
+    // either, and matching it as text would take every other such record.
+    return AppVars::adresse.isEmpty() || AppVars::adresse == Lang::no_local_query;
+}
+
 bool Position_Screen::storePosition(QString *message)
 {
-    const bool noAddress = AppVars::adresse == Lang::no_local_query;
+    const bool noAddress = hasNoAddress();
     const QString lat4 = PositionFormat::fourDecimals(AppVars::letztlat);
     const QString lon4 = PositionFormat::fourDecimals(AppVars::letztlon);
     const auto samePlace = [&](const PositionVO &r) {
@@ -225,6 +235,7 @@ bool Position_Screen::storePosition(QString *message)
         return false;
     }
     QString carried;
+    QString carriedName;
     for (qsizetype i = 0; i < list.size();) {
         const PositionVO &r = list.at(i);
         if (!samePlace(r)) {
@@ -233,9 +244,13 @@ bool Position_Screen::storePosition(QString *message)
         }
         if (!r.url.isEmpty())
             carried = r.url;
+        // The name the user gave goes with the place, like its photo.
+        if (!r.myname_text.isEmpty() && r.myname_text != QLatin1String("VCard"))
+            carriedName = r.myname_text;
         list.removeAt(i);
     }
     AppVars::positionVO.url = carried;
+    if (!carriedName.isEmpty()) AppVars::positionVO.myname_text = carriedName;
     StoreLimits::prependPosition(list, AppVars::positionVO);
     AppVars::speicherSO();
     return true;

@@ -48,6 +48,8 @@ public:
      * says why and false is returned.
      */
     static bool storePosition(QString *message = nullptr);
+    /** Whether the current address is none: empty, or the no-address text. */
+    static bool hasNoAddress();
 
 protected:
     void onAddedToStage() override;

@@ -22,6 +22,7 @@
 #include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "eigeneKlasse/Settings.h"
+#include "myItems/Refreshbtn.h"
 #include "myItems/Savebtn.h"
 #include "myItems/Searchbtn.h"
 #include "myItems/SettingsGreen_btn.h"
@@ -240,7 +241,7 @@ private slots:
         w.app->screenshot(QStringLiteral("no_network"));
     }
 
-    void storingTheSameAddressTwiceKeepsOneRecordWithItsPhoto()
+    void storingTheSameAddressTwiceKeepsOneRecordWithItsPhotoAndName()
     {
         World w;
         PositionVO earlier;
@@ -259,7 +260,7 @@ private slots:
         QCOMPARE(w.app->ms()->active_Screen, Screen::SavedPositions_Screen);
         QCOMPARE(AppVars::positionarr.size(), 1);
         const PositionVO &stored = AppVars::positionarr.constFirst();
-        QCOMPARE(stored.myname_text, QStringLiteral("VCard"));
+        QCOMPARE(stored.myname_text, QStringLiteral("Home"));
         QCOMPARE(stored.url, earlier.url);
         QCOMPARE(stored.genauigkeit, QStringLiteral("accuracy: 45 meter"));
         // It reached the store.
@@ -267,6 +268,69 @@ private slots:
         MySO(QStringLiteral("kestmoor")).holeSO(s);
         QCOMPARE(s.positionsarray.size(), 1);
         QCOMPARE(s.positionsarray.constFirst().url, earlier.url);
+        QCOMPARE(s.positionsarray.constFirst().myname_text, QStringLiteral("Home"));
+    }
+
+    void storingWithoutAnyLookupMatchesByCoordinates()
+    {
+        // "cancel" before any lookup leaves the address empty; records made so
+        // before stay unless they are at the same place.
+        World w;
+        PositionVO here, munich;
+        here.adresse = QStringLiteral("");
+        here.letztlat = kLat + 0.00004;
+        here.letztlon = kLon;
+        here.myname_text = QStringLiteral("Parking");
+        munich.adresse = QStringLiteral("");
+        munich.letztlat = 48.1374;
+        munich.letztlon = 11.5755;
+        AppVars::positionarr = {here, munich};
+        startedBefore();
+        w.app->start();
+        QVERIFY(w.feed.waitForClients(1));
+        w.reading(20); // 200 m: never accurate enough
+        QTRY_VERIFY(AppVars::geo_ok);
+        w.app->advance(600);
+        QTRY_VERIFY(w.app->ms()->request_Screen);
+        w.app->click(w.app->ms()->request_Screen->ab_btn);
+        QTRY_VERIFY(w.home());
+        w.app->advance(600);
+        QCOMPARE(w.home()->row->adressetext, QString());
+        w.app->click(w.home()->row->save_btn);
+        w.app->advance(600);
+        QCOMPARE(w.app->ms()->active_Screen, Screen::SavedPositions_Screen);
+        QCOMPARE(AppVars::positionarr.size(), 2);
+        QCOMPARE(AppVars::positionarr.at(0).myname_text, QStringLiteral("Parking"));
+        QCOMPARE(AppVars::positionarr.at(1).letztlat, munich.letztlat);
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("stored_without_address"));
+    }
+
+    void aRecordAfterAFailedLookupCarriesNoEarlierOneLineAddress()
+    {
+        World w;
+        toHome(w);
+        QCOMPARE(AppVars::adresse_unformated, kAddress);
+        // The next lookup finds nothing.
+        w.geo.setMode(GeocodingServer::Mode::ZeroResults);
+        w.app->advance(600);
+        w.app->click(w.home()->refreshBtn);
+        w.app->advance(600);
+        QTRY_VERIFY(w.app->ms()->request_Screen);
+        QVERIFY(w.feed.waitForClients(2));
+        w.reading(1);
+        QVERIFY(w.geo.waitForRequests(2));
+        QTRY_COMPARE(AppVars::adresse, QStringLiteral("no local query possible."));
+        QVERIFY(w.app->runUntil([&w] { return w.home() != nullptr; }));
+        w.app->advance(600);
+        w.app->click(w.home()->row->save_btn);
+        w.app->advance(600);
+        QCOMPARE(AppVars::positionarr.size(), 1);
+        const PositionVO &r = AppVars::positionarr.constFirst();
+        QCOMPARE(r.adresse, QStringLiteral("no local query possible."));
+        QCOMPARE(r.adresse_unformated, QStringLiteral(""));
+        PositionVO copy = r;
+        QVERIFY(PositionExport::vcardContent(copy).contains("\r\nADR;HOME:;;;;;;\r\n"));
     }
 
     void storingAfterAFailedLookupMatchesByCoordinates()
