@@ -443,6 +443,48 @@ private slots:
         QCOMPARE(stored().positionsarray.size(), 2);
     }
 
+    void photoViewerTakesUprightFromThePictureAsSeen_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("upright");
+        QTest::newRow("own portrait, not 480 wide") << QString() << QSize(720, 1280) << true;
+        QTest::newRow("own square") << QString() << QSize(600, 600) << true;
+        QTest::newRow("own landscape, 480 wide") << QString() << QSize(480, 360) << false;
+        QTest::newRow("EXIF 6, stored lying, seen upright")
+            << QStringLiteral("exif-orientation/portrait-3-4_6.jpg") << QSize() << true;
+        QTest::newRow("EXIF 1, landscape")
+            << QStringLiteral("exif-orientation/landscape-4-3_1.jpg") << QSize() << false;
+        QTest::newRow("EXIF 8, stored upright, seen lying")
+            << QStringLiteral("exif-orientation/landscape-4-3_8.jpg") << QSize() << false;
+    }
+    void photoViewerTakesUprightFromThePictureAsSeen()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(bool, upright);
+        World w({record(1)});
+        QString photo;
+        if (file.isEmpty()) {
+            photo = ownPhoto(w.env, QStringLiteral("p.jpg"), size);
+        } else {
+            const QString data = TestEnv::sharedTestData();
+            if (data.isEmpty()) QSKIP("the shared test data is absent");
+            photo = data + QStringLiteral("/images/") + file;
+            QVERIFY(QFile::exists(photo));
+        }
+        AppVars::positionarr[0].url = photo;
+        w.list()->fillList();
+        w.app->click(w.row(0)->fotopic);
+        Alert_Photo_Neu *viewer = w.list()->alert_Photo_Neu;
+        QVERIFY(viewer);
+        QCOMPARE(viewer->isUpright(), upright);
+        w.app->screenshot(QStringLiteral("viewer"));
+        w.app->backKey();
+        QVERIFY(!AppVars::pic_is_shown);
+        QVERIFY(QFile::exists(photo));
+    }
+
     void photoFromAnotherPhoneIsNeverDeleted()
     {
         World w({record(1)});

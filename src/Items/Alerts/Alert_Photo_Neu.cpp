@@ -16,11 +16,15 @@ Alert_Photo_Neu::~Alert_Photo_Neu() = default;
 
 void Alert_Photo_Neu::onAddedToStage()
 {
-    // The picture's own size, read once: 480 wide is upright, anything else lies.
+    // The picture's own size, read once from its header, as it is seen: a
+    // phone held upright stores its photo lying with an EXIF turn, so the turn
+    // is applied first. At least as high as wide is upright, anything else
+    // lies. A picture that cannot be read shows the upright fallback.
     QImageReader reader(url);
     reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    m_upright = size.width() == 480;
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    m_upright = !size.isValid() || size.height() >= size.width();
 
     auto *backdrop = new MyDarken;
     backdrop->setSize(480, 800);

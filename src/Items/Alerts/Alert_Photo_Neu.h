@@ -12,9 +12,10 @@ class Picture;
 class Sharebtn;
 
 /**
- * The photo of a stored position, full screen: an upright picture (480 wide)
- * as it is, any other turned by 90 degrees, with a translucent bar of
- * delete, map and share icons. A tap on the picture closes the viewer.
+ * The photo of a stored position, full screen: an upright picture (at least
+ * as high as wide once its EXIF orientation is applied) as it is, any other
+ * turned by 90 degrees, with a translucent bar of delete, map and share
+ * icons. A tap on the picture closes the viewer.
  */
 class Alert_Photo_Neu : public DisplayObject {
     Q_OBJECT
