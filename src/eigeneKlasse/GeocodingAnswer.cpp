@@ -35,7 +35,7 @@ GeocodingAnswer GeocodingAnswer::unusable(const QString &problem)
     return a;
 }
 
-GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
+QByteArray GeocodingAnswer::xmlPart(const QByteArray &body)
 {
     // A byte-order mark, or blank lines that a proxy put in front of the
     // declaration, would make the reader refuse an answer that is otherwise
@@ -43,9 +43,15 @@ GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
     qsizetype start = body.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     while (start < body.size() && isXmlSpace(body.at(start)))
         ++start;
-    if (start == body.size()) return unusable(QStringLiteral("empty answer"));
-    const QByteArray data =
-        start == 0 ? body : QByteArray::fromRawData(body.constData() + start, body.size() - start);
+    if (start == body.size()) return QByteArray();
+    return start == 0 ? body
+                      : QByteArray::fromRawData(body.constData() + start, body.size() - start);
+}
+
+GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
+{
+    const QByteArray data = xmlPart(body);
+    if (data.isEmpty()) return unusable(QStringLiteral("empty answer"));
 
     GeocodingAnswer a;
     QXmlStreamReader xml(data);

@@ -29,6 +29,11 @@ struct GeocodingAnswer {
     static GeocodingAnswer parse(const QByteArray &body);
     /** An answer that never arrived whole (for example one that was cut off for its size). */
     static GeocodingAnswer unusable(const QString &problem);
+    /**
+     * `body` without a leading byte-order mark and blank lines, uncopied (it
+     * refers to `body`'s bytes); empty when nothing else is there.
+     */
+    static QByteArray xmlPart(const QByteArray &body);
 };
 
 Q_DECLARE_METATYPE(GeocodingAnswer)

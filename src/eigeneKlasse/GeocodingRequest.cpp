@@ -1,6 +1,7 @@
 #include "eigeneKlasse/GeocodingRequest.h"
 
 #include "VO/PositionVO.h"
+#include "eigeneKlasse/GooglePlaces.h"
 #include "eigeneKlasse/Settings.h"
 
 #include <QHostAddress>
@@ -25,15 +26,6 @@ QString serviceKey()
     return Settings::value("GEOCODING_KEY");
 }
 
-// QUrlQuery leaves "+" as it is, and the service (like every form decoder)
-// reads a "+" in a query as a blank: "5+7" would arrive as "5 7". Every value
-// is therefore percent-encoded in full before it goes into the query, which
-// QUrlQuery then keeps as it is.
-QString queryValue(const QString &value)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(value));
-}
-
 bool isLocalHost(const QString &host)
 {
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
@@ -41,9 +33,18 @@ bool isLocalHost(const QString &host)
     return !a.isNull() && a.isLoopback();
 }
 
-// The service address from the setting GEOCODING_URL, with the endpoint path
-// and the common query variables; invalid when the setting is no web address.
-QUrl endpoint(QUrlQuery query)
+} // namespace
+
+// QUrlQuery leaves "+" as it is, and the service (like every form decoder)
+// reads a "+" in a query as a blank: "5+7" would arrive as "5 7". Every value
+// is therefore percent-encoded in full before it goes into the query, which
+// QUrlQuery then keeps as it is.
+QString GeocodingRequest::queryValue(const QString &value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QUrl GeocodingRequest::serviceUrl(QUrlQuery query)
 {
     QUrl url(Settings::value("GEOCODING_URL"), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
@@ -54,8 +55,6 @@ QUrl endpoint(QUrlQuery query)
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     url.setPath(base + GeocodingRequest::path);
-    query.addQueryItem(QStringLiteral("language"), QStringLiteral("en"));
-    query.addQueryItem(QStringLiteral("sensor"), QStringLiteral("false"));
     const QString key = serviceKey();
     if (!key.isEmpty()) {
         // A key in a plain-text request to another machine could be read on
@@ -68,6 +67,8 @@ QUrl endpoint(QUrlQuery query)
     url.setQuery(query);
     return url;
 }
+
+namespace {
 
 // Failures of the connection or the transfer itself, as opposed to an HTTP
 // answer that carries an error status (that one is read like any answer).
@@ -82,7 +83,8 @@ bool isTransportError(QNetworkReply::NetworkError e)
 } // namespace
 
 GeocodingRequest::GeocodingRequest(QObject *parent)
-    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_timeout(g_defaultTimeout)
+    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_timeout(g_defaultTimeout),
+      m_provider(std::make_shared<GooglePlaces>())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &GeocodingRequest::onTimeout);
@@ -109,14 +111,19 @@ QUrl GeocodingRequest::reverseUrl(double lat, double lon)
     q.addQueryItem(QStringLiteral("latlng"), PositionFormat::shortestDecimal(lat) +
                                                  QLatin1Char(',') +
                                                  PositionFormat::shortestDecimal(lon));
-    return endpoint(q);
+    q.addQueryItem(QStringLiteral("language"), QStringLiteral("en"));
+    q.addQueryItem(QStringLiteral("sensor"), QStringLiteral("false"));
+    return serviceUrl(q);
 }
 
 QUrl GeocodingRequest::forwardUrl(const QString &address)
 {
-    QUrlQuery q;
-    q.addQueryItem(QStringLiteral("address"), queryValue(address));
-    return endpoint(q);
+    return GooglePlaces().searchUrl(address);
+}
+
+void GeocodingRequest::setProvider(std::shared_ptr<const PlaceProvider> provider)
+{
+    if (provider) m_provider = std::move(provider);
 }
 
 QString GeocodingRequest::redact(const QString &text, const QString &secret)
@@ -145,12 +152,12 @@ QString GeocodingRequest::redactedUrl(const QUrl &url)
 
 void GeocodingRequest::sendLatLng(double lat, double lon)
 {
-    start(reverseUrl(lat, lon));
+    start(reverseUrl(lat, lon), Kind::Reverse);
 }
 
 void GeocodingRequest::sendAddress(const QString &address)
 {
-    start(forwardUrl(address));
+    start(m_provider->searchUrl(address), Kind::Forward);
 }
 
 bool GeocodingRequest::isRunning() const
@@ -158,10 +165,11 @@ bool GeocodingRequest::isRunning() const
     return !m_reply.isNull() || m_timer.isActive();
 }
 
-void GeocodingRequest::start(const QUrl &url)
+void GeocodingRequest::start(const QUrl &url, Kind kind)
 {
     abort();
     ++m_generation;
+    m_kind = kind;
     if (!url.isValid()) {
         failLater(QStringLiteral("the geocoding service address is not a web address"));
         return;
@@ -194,7 +202,11 @@ void GeocodingRequest::cutOffTooLarge()
 {
     qCDebug(lcGeocoding) << "answer larger than" << maxAnswerBytes << "bytes, cut off";
     dropReply();
-    emit finished(GeocodingAnswer::unusable(QStringLiteral("answer larger than 4 MiB")));
+    const QString problem = QStringLiteral("answer larger than 4 MiB");
+    if (m_kind == Kind::Forward)
+        emit placesFound(PlaceAnswer::unusable(problem));
+    else
+        emit finished(GeocodingAnswer::unusable(problem));
 }
 
 void GeocodingRequest::onFinished()
@@ -216,9 +228,23 @@ void GeocodingRequest::onFinished()
     }
     if (error != QNetworkReply::NoError)
         qCDebug(lcGeocoding) << "the service answered with an error:" << errorText;
-    GeocodingAnswer answer = GeocodingAnswer::parse(body);
-    qCDebug(lcGeocoding) << "HTTP" << httpStatus.toInt() << body.size() << "bytes, status"
-                         << answer.status << (answer.found ? QString() : answer.problem);
+    qCDebug(lcGeocoding) << "HTTP" << httpStatus.toInt() << body.size() << "bytes";
+    emitAnswer(body);
+}
+
+void GeocodingRequest::emitAnswer(const QByteArray &body)
+{
+    if (m_kind == Kind::Forward) {
+        const PlaceAnswer answer = m_provider->parseAnswer(body);
+        qCDebug(lcGeocoding) << "status" << answer.status << answer.matches.size() << "places,"
+                             << answer.skipped << "results without address or point"
+                             << (answer.ok ? QString() : redact(answer.problem, serviceKey()));
+        emit placesFound(answer);
+        return;
+    }
+    const GeocodingAnswer answer = GeocodingAnswer::parse(body);
+    qCDebug(lcGeocoding) << "status" << answer.status
+                         << (answer.found ? QString() : redact(answer.problem, serviceKey()));
     emit finished(answer);
 }
 
@@ -249,8 +275,7 @@ void GeocodingRequest::dropReply()
         reply->disconnect(this);
         // A finished reply must not be aborted again: Qt would report its
         // error a second time.
-        if (!reply->isFinished())
-            reply->abort();
+        if (!reply->isFinished()) reply->abort();
         reply->deleteLater();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "eigeneKlasse/GeocodingAnswer.h"
+#include "eigeneKlasse/PlaceAnswer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -10,14 +11,18 @@
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 
+class PlaceProvider;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QUrlQuery;
 
 /**
- * One request to the geocoding service (XML output): the reverse lookup of
- * a coordinate pair, or the forward search for an address text. Addresses
- * are always asked for in English.
+ * One request to the geocoding service: the reverse lookup of a coordinate
+ * pair (XML output, addresses in English), or the forward search for a text,
+ * whose address and answer a PlaceProvider defines (GooglePlaces unless one
+ * is set).
  *
  * The answer is read up to 4 MiB; a larger one is cut off and counts as an
  * answer without a usable address. An answer that does not come within the
@@ -41,8 +46,10 @@ public:
 
     /** Reverse lookup: the address of (lat, lon). */
     void sendLatLng(double lat, double lon);
-    /** Forward search: places that match `address`. */
+    /** Forward search: places that match `address`, answered by placesFound(). */
     void sendAddress(const QString &address);
+    /** The service of forward searches from now on (the geocoding service unless set). */
+    void setProvider(std::shared_ptr<const PlaceProvider> provider);
     /** Drops the request in flight; no signal follows for it. */
     void abort();
     /** Whether a request is in flight. */
@@ -58,21 +65,35 @@ public:
 
     /** The reverse-lookup address for (lat, lon), key included when one is set and may be sent. */
     static QUrl reverseUrl(double lat, double lon);
-    /** The forward-search address for `address`. */
+    /** The forward-search address for `address` at the geocoding service. */
     static QUrl forwardUrl(const QString &address);
+    /**
+     * The geocoding service's XML endpoint with `query` and, when set and
+     * allowed (HTTPS or this machine), the key; invalid when the setting
+     * GEOCODING_URL is no web address.
+     */
+    static QUrl serviceUrl(QUrlQuery query);
+    /** `value` percent-encoded in full, as a query value that every form decoder reads back
+     * unchanged. */
+    static QString queryValue(const QString &value);
     /** `url` as text with the value of its "key" query item replaced, for the debug trace. */
     static QString redactedUrl(const QUrl &url);
     /** `text` with every occurrence of `secret` (plain or percent-encoded) replaced. */
     static QString redact(const QString &text, const QString &secret);
 
 signals:
-    /** The service answered; `answer.found` tells whether it holds a usable address. */
+    /** The service answered a reverse lookup; `answer.found` tells whether it holds a usable
+     * address. */
     void finished(const GeocodingAnswer &answer);
+    /** The service answered a forward search; `answer.ok` tells whether it was accepted. */
+    void placesFound(const PlaceAnswer &answer);
     /** No answer: no connection, a broken transfer or the time-out. `reason` holds no secret. */
     void networkFailed(const QString &reason);
 
 private:
-    void start(const QUrl &url);
+    enum class Kind { Reverse, Forward };
+    void start(const QUrl &url, Kind kind);
+    void emitAnswer(const QByteArray &body);
     void onReadyRead();
     void onFinished();
     void onTimeout();
@@ -85,6 +106,8 @@ private:
     QByteArray m_body;
     QTimer m_timer;
     std::chrono::milliseconds m_timeout;
+    Kind m_kind = Kind::Reverse;
+    std::shared_ptr<const PlaceProvider> m_provider;
     // Counts started and dropped requests, so that a failure queued for a
     // request that was dropped meanwhile is not reported.
     quint64 m_generation = 0;

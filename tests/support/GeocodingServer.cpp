@@ -188,8 +188,22 @@ void GeocodingServer::answerNow(QTcpSocket *socket, const Request &request)
     }
     const QByteArray xml = "application/xml; charset=UTF-8";
     switch (m_mode) {
-    case Mode::Ok:
+    case Mode::Ok: {
+        const QString address = request.query.queryItemValue(QStringLiteral("address"),
+                                                             QUrl::FullyDecoded);
+        if (!m_forward.isEmpty() && request.query.hasQueryItem(QStringLiteral("address"))) {
+            const auto it = m_forward.constFind(address);
+            if (it == m_forward.cend())
+                respond(socket, 200, xml, answerXml(QStringLiteral("ZERO_RESULTS"), {}));
+            else
+                respond(socket, 200, xml, answerXml(QStringLiteral("OK"), *it));
+            return;
+        }
         respond(socket, 200, xml, answerXml(QStringLiteral("OK"), m_places));
+        return;
+    }
+    case Mode::Raw:
+        respond(socket, 200, xml, m_raw);
         return;
     case Mode::ZeroResults:
         respond(socket, 200, xml, answerXml(QStringLiteral("ZERO_RESULTS"), {}));

@@ -4,7 +4,12 @@
 // output (path /maps/api/geocode/xml), for reverse lookups and forward
 // searches alike, and records every request it was sent. Besides good
 // answers it can refuse, send garbage, cut an answer short, send far too
-// much, or accept a connection and never answer.
+// much, send a body of the test's own, or accept a connection and never
+// answer.
+//
+// Forward mode: once places are set for search texts (setForwardPlaces), a
+// request with an "address" is answered with the places of exactly that
+// text, and with ZERO_RESULTS for any other text, as the service does.
 
 #include <QByteArray>
 #include <QHash>
@@ -28,6 +33,7 @@ public:
         Oversized,           ///< a well-formed answer of about 5 MiB, Content-Length given
         OversizedUndeclared, ///< the same, without Content-Length (ends when the server closes)
         Stall,               ///< reads the request and never answers
+        Raw,                 ///< status 200 with the body given to setRawAnswer()
     };
 
     /** One result of an answer. */
@@ -63,6 +69,13 @@ public:
     Mode mode() const { return m_mode; }
     /** The results of Mode::Ok answers, first one first. */
     void setPlaces(const QList<Place> &places) { m_places = places; }
+    /** Forward mode: the results of Mode::Ok answers to a search for `text`. */
+    void setForwardPlaces(const QString &text, const QList<Place> &places)
+    {
+        m_forward.insert(text, places);
+    }
+    /** The body of Mode::Raw answers. */
+    void setRawAnswer(const QByteArray &body) { m_raw = body; }
     /** The error_message of Mode::RequestDenied answers. */
     void setErrorMessage(const QString &text) { m_errorMessage = text; }
     /** Holds each answer back for `ms` milliseconds after the request has arrived. */
@@ -98,6 +111,8 @@ private:
     Mode m_mode = Mode::Ok;
     int m_delayMs = 0;
     QList<Place> m_places;
+    QHash<QString, QList<Place>> m_forward;
+    QByteArray m_raw;
     QString m_errorMessage = QStringLiteral("The provided API key is invalid.");
     QList<Request> m_requests;
     QHash<QTcpSocket *, QByteArray> m_buffers;

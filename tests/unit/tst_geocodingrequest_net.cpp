@@ -22,6 +22,8 @@ private slots:
     void keyOnlyOverHttpsOrToThisMachine();
     void forwardSearchEncodesTheAddress();
     void sendingAgainDropsTheEarlierRequest();
+    void brokenSearchAnswersListNothing_data();
+    void brokenSearchAnswersListNothing();
     void abortDropsAQueuedFailure();
 };
 
@@ -45,6 +47,16 @@ void TestGeocodingRequestNet::keyOnlyOverHttpsOrToThisMachine()
     QCOMPARE(keyFor("http://127.0.0.1:8080"), QStringLiteral("secret-key"));
     QCOMPARE(keyFor("http://localhost:8080/"), QStringLiteral("secret-key"));
     QCOMPARE(keyFor("http://maps.example.org"), QString());
+
+    // The forward search carries the key the same way, and neither language nor sensor.
+    qputenv("PINVALE_GEOCODING_URL", "https://maps.example.org");
+    Settings::reload();
+    QCOMPARE(GeocodingRequest::forwardUrl(QStringLiteral("Dublin 2")).query(QUrl::FullyEncoded),
+             QStringLiteral("address=Dublin%202&key=secret-key"));
+    qputenv("PINVALE_GEOCODING_URL", "http://maps.example.org");
+    Settings::reload();
+    QCOMPARE(GeocodingRequest::forwardUrl(QStringLiteral("Dublin")).query(QUrl::FullyEncoded),
+             QStringLiteral("address=Dublin"));
 
     qputenv("PINVALE_GEOCODING_URL", "https://maps.example.org/base/");
     Settings::reload();
@@ -70,17 +82,20 @@ void TestGeocodingRequestNet::forwardSearchEncodesTheAddress()
 
     const QString text = QStringLiteral("Rue de l'\u00C9glise 5+7 & Co = 100% #2; a/b?c");
     GeocodingRequest request;
-    QSignalSpy finished(&request, &GeocodingRequest::finished);
+    QSignalSpy found(&request, &GeocodingRequest::placesFound);
     request.sendAddress(text);
-    QVERIFY(finished.wait());
+    QVERIFY(found.wait());
     QCOMPARE(server.requests().size(), 1);
     const QUrlQuery &q = server.requests().first().query;
     QCOMPARE(q.queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded), text);
-    QCOMPARE(q.queryItemValue(QStringLiteral("language")), QStringLiteral("en"));
-    QCOMPARE(q.queryItemValue(QStringLiteral("sensor")), QStringLiteral("false"));
-    const auto answer = finished.first().first().value<GeocodingAnswer>();
-    QVERIFY(answer.found);
-    QCOMPARE(answer.formattedAddress, QStringLiteral("Rue de l'\u00C9glise, 75015 Paris, France"));
+    // The search sends the text and nothing else (no key is set here).
+    QCOMPARE(q.queryItems().size(), 1);
+    const auto answer = found.first().first().value<PlaceAnswer>();
+    QVERIFY(answer.ok);
+    QCOMPARE(answer.matches.size(), 2);
+    QCOMPARE(answer.matches.at(0).formattedAddress,
+             QStringLiteral("Rue de l'\u00C9glise, 75015 Paris, France"));
+    QCOMPARE(answer.matches.at(1).lat, 50.8);
 }
 
 // A search typed again before the first answer came: only the second one's
@@ -94,7 +109,7 @@ void TestGeocodingRequestNet::sendingAgainDropsTheEarlierRequest()
     Settings::reload();
 
     GeocodingRequest request;
-    QSignalSpy finished(&request, &GeocodingRequest::finished);
+    QSignalSpy finished(&request, &GeocodingRequest::placesFound);
     QSignalSpy failed(&request, &GeocodingRequest::networkFailed);
     request.sendAddress(QStringLiteral("Dublin"));
     QVERIFY(server.waitForRequests(1));
@@ -108,6 +123,49 @@ void TestGeocodingRequestNet::sendingAgainDropsTheEarlierRequest()
     QCOMPARE(server.requests().last().query.queryItemValue(QStringLiteral("address")),
              QStringLiteral("Cork"));
     QVERIFY(!request.isRunning());
+}
+
+// Every answer that is no list of places ends the search with exactly one
+// report: an unusable answer or a network failure, never a partial list.
+void TestGeocodingRequestNet::brokenSearchAnswersListNothing_data()
+{
+    QTest::addColumn<GeocodingServer::Mode>("mode");
+    QTest::addColumn<bool>("networkFailure");
+    QTest::newRow("refused") << GeocodingServer::Mode::RequestDenied << false;
+    QTest::newRow("not XML") << GeocodingServer::Mode::Garbage << false;
+    QTest::newRow("truncated") << GeocodingServer::Mode::Truncated << false;
+    QTest::newRow("oversized") << GeocodingServer::Mode::Oversized << false;
+    QTest::newRow("oversized, no length") << GeocodingServer::Mode::OversizedUndeclared << false;
+    QTest::newRow("stalled") << GeocodingServer::Mode::Stall << true;
+}
+
+void TestGeocodingRequestNet::brokenSearchAnswersListNothing()
+{
+    QFETCH(GeocodingServer::Mode, mode);
+    QFETCH(bool, networkFailure);
+    TestEnv env;
+    GeocodingServer server;
+    server.setMode(mode);
+    server.setPlaces({{QStringLiteral("A, B"), 1, 2}, {QStringLiteral("C, D"), 3, 4},
+                      {QStringLiteral("E, F"), 5, 6}});
+    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
+    Settings::reload();
+
+    GeocodingRequest request;
+    request.setTimeout(300ms);
+    QSignalSpy found(&request, &GeocodingRequest::placesFound);
+    QSignalSpy failed(&request, &GeocodingRequest::networkFailed);
+    request.sendAddress(QStringLiteral("Sampletown"));
+    QVERIFY(QTest::qWaitFor([&] { return found.size() + failed.size() > 0; }, 10000));
+    QVERIFY(!request.isRunning());
+    QCOMPARE(failed.size(), networkFailure ? 1 : 0);
+    QCOMPARE(found.size(), networkFailure ? 0 : 1);
+    if (!networkFailure) {
+        const auto answer = found.first().first().value<PlaceAnswer>();
+        QVERIFY(!answer.ok);
+        QVERIFY(answer.matches.isEmpty());
+        QVERIFY(!answer.problem.isEmpty());
+    }
 }
 
 // A failure that is only reported from the event loop (a bad service
