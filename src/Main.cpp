@@ -3,6 +3,7 @@
 #include "Items/Alerts/Alert_Policy.h"
 #include "Items/Alerts/Alert_Share.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "Screens/Settings_Screen.h"
@@ -166,6 +167,10 @@ void Main::onNativeKeydown()
     }
     if (front == Screen::SavedPositions_Screen && m->savedPositions_Screen) {
         m->savedPositions_Screen->onBackKey();
+        return;
+    }
+    if (front == Screen::Places_Screen && m->places_Screen) {
+        m->places_Screen->onBackKey();
         return;
     }
     if (front == Screen::Position_Screen && AppVars::alertShare_isshown &&

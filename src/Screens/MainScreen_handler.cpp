@@ -1,10 +1,12 @@
 #include "Screens/MainScreen_handler.h"
 
 #include "Items/Alerts/Alert_OK.h"
+#include "Items/Alerts/Alert_Search.h"
 #include "Items/Alerts/Alert_Yes.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
+#include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
@@ -17,6 +19,7 @@
 #include "platform/Platform.h"
 #include "speech/Speech.h"
 
+#include <QLineEdit>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcScreens, "pinvale.screens")
@@ -43,6 +46,7 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
      &make<SavedPositions_Screen, &MainScreen_handler::savedPositions_Screen>},
     {Screen::Request_Screen, &make<Request_Screen, &MainScreen_handler::request_Screen>},
     {Screen::Settings_Screen, &make<Settings_Screen, &MainScreen_handler::settings_Screen>},
+    {Screen::Places_Screen, &make<Places_Screen, &MainScreen_handler::places_Screen>},
 };
 
 ScreenMaker screenFactory(Screen screen)
@@ -194,7 +198,7 @@ void MainScreen_handler::on_Micro_Click()
         } else {
             AppVars::comes_from_speech = false;
             AppVars::speechString = kSecondSpokenTestAddress;
-            qCDebug(lcScreens) << "test address for the open search dialog";
+            intoSearchDialog(kSecondSpokenTestAddress);
         }
         return;
     }
@@ -213,7 +217,17 @@ void MainScreen_handler::onSpeechRecognized(const QString &text)
     } else {
         AppVars::comes_from_speech = false;
         AppVars::speechString = text;
+        intoSearchDialog(text);
     }
+}
+
+void MainScreen_handler::intoSearchDialog(const QString &text)
+{
+    // The user may still change the phrase before confirming it.
+    if (places_Screen && places_Screen->alertsearch_is_shown && places_Screen->alert_search)
+        places_Screen->alert_search->mt->setText(text);
+    else
+        qCDebug(lcScreens) << "a phrase for the place search, but its dialog is not open";
 }
 
 void MainScreen_handler::onSpeechNotRecognized() { qCDebug(lcScreens) << "speech not recognised"; }

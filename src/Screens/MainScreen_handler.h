@@ -14,6 +14,7 @@ class Micropic;
 class Position_Screen;
 class Tutorial_Screen;
 class SavedPositions_Screen;
+class Places_Screen;
 class Request_Screen;
 class Settings_Screen;
 class PictureLoader;
@@ -50,6 +51,7 @@ public:
     QPointer<SavedPositions_Screen> savedPositions_Screen;
     QPointer<Request_Screen> request_Screen;
     QPointer<Settings_Screen> settings_Screen;
+    QPointer<Places_Screen> places_Screen;
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;
@@ -78,5 +80,7 @@ private:
     static inline MainScreen_handler *s_running = nullptr;
 
     DisplayObject *build(Screen screen);
+    /** Puts `text` into the input of the place search's open dialog. */
+    void intoSearchDialog(const QString &text);
     bool m_activated = false;
 };

@@ -213,8 +213,8 @@ private slots:
         toHome(w);
         w.app->advance(600);
         Position_Screen *home = w.home();
-        // The settings are part of the build: their icon is not tapped here.
-        w.app->click(home->searchBtn);
+        // The settings and the place search are part of the build: their icons are not
+        // tapped here.
         w.app->click(home->fotopic);
         w.app->advance(600);
         QCOMPARE(w.home(), home);

@@ -6,6 +6,7 @@
 #include "Items/Alerts/Alert_OK.h"
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Places_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
@@ -117,15 +118,20 @@ private slots:
     {
         World w;
         QVERIFY(w.app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
-        // On another screen: the place search is asked to search the text.
+        // On another screen: the place search opens and takes the text at once.
         Main::ms()->onSpeechRecognized(QStringLiteral("Dublin Castle"));
-        QVERIFY(AppVars::comes_from_speech);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
+        QVERIFY(Main::ms()->places_Screen);
+        QCOMPARE(Main::ms()->places_Screen->eingabe, QStringLiteral("Dublin Castle"));
+        QVERIFY(!AppVars::comes_from_speech); // taken by the place search
         QCOMPARE(AppVars::speechString, QStringLiteral("Dublin Castle"));
-        // On the place search itself: only its dialog's field is filled.
-        Main::ms()->active_Screen = Screen::Places_Screen;
+        // On the place search itself: no new screen, only the text is handed on.
+        QPointer<Places_Screen> places = Main::ms()->places_Screen.data();
         Main::ms()->onSpeechRecognized(QStringLiteral("Temple Bar"));
         QVERIFY(!AppVars::comes_from_speech);
         QCOMPARE(AppVars::speechString, QStringLiteral("Temple Bar"));
+        QCOMPARE(Main::ms()->places_Screen.data(), places.data());
+        QCOMPARE(places->eingabe, QStringLiteral("Dublin Castle"));
     }
 
     void desktopMicrophoneOutsideThePlaceSearchAsksForIt()
@@ -133,10 +139,9 @@ private slots:
         World w;
         QVERIFY(w.app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
         Main::ms()->on_Micro_Click();
-        QVERIFY(AppVars::comes_from_speech);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
         QVERIFY(!AppVars::speechString.isEmpty());
-        // The place search is not part of this build: the switch changes nothing.
-        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+        QCOMPARE(Main::ms()->places_Screen->eingabe, AppVars::speechString);
     }
 };
 
