@@ -7,6 +7,7 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
+#include "VO/StoreLimits.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GeocodingRequest.h"
@@ -361,7 +362,15 @@ void Places_Screen::onSave(int n)
     r.laengengrad = PositionFormat::longitudeText(m.letztlon);
     r.genauigkeit = accuracyText();
     // A found place is a new record every time: nothing earlier is replaced.
-    AppVars::positionarr.prepend(r);
+    // A full list takes none; the matches stay and the user is told why.
+    QString refused;
+    if (!StoreLimits::prependPosition(AppVars::positionarr, r, &refused)) {
+        qCDebug(lcPlaces) << "match not stored: the list is full";
+        auto *alert = new Alert_OK;
+        alert->message = refused;
+        Main::ms()->addChild(alert);
+        return;
+    }
     AppVars::speicherSO();
     save_clicked = true;
     leave();

@@ -15,6 +15,7 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GeocodingRequest.h"
 #include "eigeneKlasse/MySO.h"
@@ -61,7 +62,7 @@ struct World {
 
     // A desktop trial start: the address is asked for at once and the home
     // screen follows.
-    World()
+    explicit World(const QList<PositionVO> &records = {})
     {
         env.set("GEOCODING_URL", geo.url().toUtf8());
         env.set("OS_NAME", "Windows 10");
@@ -71,7 +72,7 @@ struct World {
                               {QStringLiteral("Sample Lake, Austria"), 47.25, 13.5}});
         geo.setForwardPlaces(QStringLiteral("Cork"),
                              {{QStringLiteral("Cork, Ireland"), 51.9, -8.47}});
-        if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
+        if (!TestEnv::storeStartedBefore(1, records)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
     }
     ~World()
@@ -233,6 +234,27 @@ private slots:
         QCOMPARE(AppVars::positionarr.at(0).adresse_unformated, kMain);
         QCOMPARE(AppVars::positionarr.at(1).adresse_unformated, kMain);
         QCOMPARE(stored().positionsarray.size(), 2);
+    }
+
+    void aFullListTakesNoMatch()
+    {
+        PositionVO r;
+        r.adresse_unformated = QStringLiteral("Street, Town, Country");
+        r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
+        r.letztlat = 50;
+        r.letztlon = 8;
+        World w(QList<PositionVO>(StoreLimits::maxPositions, r));
+        QVERIFY(w.toPlaces());
+        QVERIFY(w.search(QStringLiteral("Cork")));
+        QVERIFY(w.listed(1));
+        w.app->advance(600);
+        w.app->click(w.places()->rows().at(0)->save_btn);
+        QVERIFY(messageShowing(StoreLimits::listFullText()));
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
+        QCOMPARE(AppVars::positionarr.size(), StoreLimits::maxPositions);
+        QCOMPARE(AppVars::positionarr.constFirst().adresse_unformated, r.adresse_unformated);
+        QCOMPARE(stored().positionsarray.size(), StoreLimits::maxPositions);
     }
 
     void anEmptyTextSendsNothingAndBringsTheHintBack_data()

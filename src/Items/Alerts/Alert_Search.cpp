@@ -41,8 +41,7 @@ Alert_Search::~Alert_Search() = default;
 
 void Alert_Search::onAddedToStage()
 {
-    if (MainScreen_handler *ms = Main::ms())
-        ms->micro->setVisible(AppVars::spu_geht);
+    if (MainScreen_handler *ms = Main::ms()) ms->micro->setVisible(AppVars::spu_geht);
     AlertFrame::onAddedToStage();
 }
 
