@@ -9,23 +9,18 @@
 // into one UTF-8 buffer, and the file is parsed in place into a Document
 // whose strings point into the read buffer; write and restore both stay well
 // under 20 ms at 10,000 positions and grow linearly (bench/bench_store.cpp).
-//
-// The parser scans whitespace and copies strings 16 bytes at a time where the
-// processor allows it, which is most of the work of reading a store.
-#if defined(__SSE4_2__)
-#define RAPIDJSON_SSE42
-#elif defined(__SSE2__)
-#define RAPIDJSON_SSE2
-#elif defined(__ARM_NEON)
-#define RAPIDJSON_NEON
-#endif
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+// Reading is StoreReader's: a stream of events into the record, sound on any
+// bytes.
+#include "VO/StoreLimits.h"
+#include "eigeneKlasse/OwnFiles.h"
+#include "eigeneKlasse/StoreReader.h"
+
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -36,27 +31,23 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcStore, "pinvale.store")
 
 namespace {
 
-constexpr char kKey[] = "speichern";
-
-// A store of 10,000 positions is a few megabytes. A file far beyond any real
-// store is not read into memory at all; it is treated as unreadable and kept.
-constexpr qint64 kMaxStoreBytes = 256LL * 1024 * 1024;
-
-// Full precision: the default parser may be a unit in the last place off, and
-// a coordinate must read back exactly as it was written. Iterative: a file of
-// deeply nested brackets must not exhaust the stack.
-constexpr unsigned kParseFlags =
-    rapidjson::kParseFullPrecisionFlag | rapidjson::kParseIterativeFlag;
-
-using Value = rapidjson::Value;
+// A store of 10,000 real positions is a few megabytes; the writer never
+// writes more than the bounds allow. A file beyond them is not read into
+// memory at all; it is treated as unreadable and kept.
+constexpr qint64 kMaxStoreBytes = StoreLimits::maxStoreBytes;
 
 /**
  * RapidJSON's writer with two additions for the store: texts are written as
@@ -82,12 +73,28 @@ public:
     }
 
     /** A text value; a text that was never set is null, so it comes back unset. */
-    void Text(const QString &s)
+    void Text(const QString &text)
     {
-        if (s.isNull()) {
+        if (text.isNull()) {
             Null();
             return;
         }
+        // Never longer than the reader takes back; every road that fills a
+        // text bounds it already, so this cut is only the last guard.
+        if (text.size() > StoreLimits::maxTextLength) {
+            clippedTexts = true;
+            writeText(StoreLimits::clipped(text));
+        } else {
+            writeText(text);
+        }
+    }
+
+    /** Set when a text had to be cut to the bound the reader takes. */
+    bool clippedTexts = false;
+
+private:
+    void writeText(const QString &s)
+    {
         Prefix(rapidjson::kStringType);
         const qsizetype n = s.size();
         // At most six bytes per UTF-16 unit (\u001F) and the two quotes.
@@ -181,6 +188,7 @@ public:
         EndValue(true);
     }
 
+public:
     /** A number; JSON has no NaN or infinity, so an unset coordinate is null. */
     void Number(double d)
     {
@@ -236,101 +244,31 @@ void writeRecord(StoreWriter &w, const Speicher &s)
     w.Number(s.darken);
     w.Name("backgroundurl");
     w.Text(s.backgroundurl);
+    // Never more entries than the reader keeps; the roads that grow the
+    // lists stop at the bounds already, so this is only the last guard.
     w.Name("positionsarray");
     w.StartArray();
-    for (const PositionVO &p : s.positionsarray)
-        writePosition(w, p);
+    const qsizetype positions = std::min(s.positionsarray.size(), StoreLimits::maxPositions);
+    for (qsizetype i = 0; i < positions; ++i)
+        writePosition(w, s.positionsarray.at(i));
     w.EndArray();
     w.Name("background_array_own");
     w.StartArray();
-    for (const QString &path : s.background_array_own)
-        w.Text(path);
+    const qsizetype own = std::min(s.background_array_own.size(), StoreLimits::maxOwnBackgrounds);
+    for (qsizetype i = 0; i < own; ++i)
+        w.Text(s.background_array_own.at(i));
     w.EndArray();
     w.EndObject();
     w.EndObject();
-}
-
-QString textOf(const Value &v)
-{
-    return QString::fromUtf8(v.GetString(), qsizetype(v.GetStringLength()));
-}
-
-bool isNamed(const Value &name, const char *wanted)
-{
-    return std::strcmp(name.GetString(), wanted) == 0;
-}
-
-// Members are taken by name and only when they have the type of their field;
-// anything else (null, a wrong type, an unknown name) leaves the target's value.
-void restoreText(const Value &v, QString &field)
-{
-    if (v.IsString()) field = textOf(v);
-}
-
-void restorePosition(const Value &stored, PositionVO &p)
-{
-    for (auto m = stored.MemberBegin(); m != stored.MemberEnd(); ++m) {
-        const char *name = m->name.GetString();
-        if (m->value.IsString())
-            p.setText(name, textOf(m->value));
-        else if (m->value.IsNumber())
-            p.setNumber(name, m->value.GetDouble());
-    }
-}
-
-void restoreRecord(const Value &stored, Speicher &s)
-{
-    for (auto m = stored.MemberBegin(); m != stored.MemberEnd(); ++m) {
-        const Value &name = m->name;
-        const Value &v = m->value;
-        if (isNamed(name, "startcounter")) {
-            if (v.IsInt()) {
-                s.startcounter = v.GetInt();
-            } else if (v.IsNumber()) {
-                // A writer that keeps every number as a double gives 3.0.
-                const double d = v.GetDouble();
-                if (d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
-                    d <= std::numeric_limits<int>::max())
-                    s.startcounter = int(d);
-            }
-        } else if (isNamed(name, "current_Language")) {
-            restoreText(v, s.current_Language);
-        } else if (isNamed(name, "notification_intervall")) {
-            restoreText(v, s.notification_intervall);
-        } else if (isNamed(name, "can_show_rec")) {
-            if (v.IsBool()) s.can_show_rec = v.GetBool();
-        } else if (isNamed(name, "darken")) {
-            if (v.IsNumber()) s.darken = v.GetDouble();
-        } else if (isNamed(name, "backgroundurl")) {
-            restoreText(v, s.backgroundurl);
-        } else if (isNamed(name, "positionsarray")) {
-            if (!v.IsArray()) continue;
-            s.positionsarray.clear();
-            s.positionsarray.reserve(qsizetype(v.Size()));
-            for (const Value &entry : v.GetArray()) {
-                if (entry.IsObject()) restorePosition(entry, s.positionsarray.emplace_back());
-            }
-        } else if (isNamed(name, "background_array_own")) {
-            if (!v.IsArray()) continue;
-            s.background_array_own.clear();
-            s.background_array_own.reserve(qsizetype(v.Size()));
-            for (const Value &entry : v.GetArray()) {
-                if (entry.IsString()) s.background_array_own.append(textOf(entry));
-            }
-        }
-    }
 }
 
 } // namespace
 
-/** A readable store file, parsed in place: the document's strings point into `bytes`. */
+/** What a read of a readable store file gave, with the file's size and time to tell it again. */
 struct MySO::Parsed {
-    QByteArray bytes;
-    rapidjson::Document doc;
+    StoreReader::Result result;
     qint64 size = -1;
     QDateTime modified;
-
-    const Value &record() const { return doc[kKey]; }
 };
 
 MySO::MySO(const QString &name)
@@ -360,9 +298,57 @@ bool MySO::setAside(const QString &reason)
     return true;
 }
 
+void MySO::removeStaleTemporaries()
+{
+    // An interrupted write leaves the temporary file of QSaveFile beside the
+    // store (<name>.json.XXXXXX) where the file system has no anonymous
+    // temporary files. One from before this run can never be finished; a
+    // newer one may belong to another running instance and is left alone.
+    static const QDateTime runStarted = QDateTime::currentDateTime();
+    const QFileInfo store(m_path);
+    QDirIterator it(store.absolutePath(), {store.fileName() + QStringLiteral(".??????")},
+                    QDir::Files | QDir::Hidden | QDir::System);
+    while (it.hasNext()) {
+        const QFileInfo tmp(it.next());
+        const QString suffix = tmp.fileName().mid(store.fileName().size() + 1);
+        const bool random = std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+            return c.isLetterOrNumber() && c.unicode() < 0x80;
+        });
+        if (!random || tmp.isSymLink() || !tmp.isFile() || tmp.lastModified() >= runStarted)
+            continue;
+        if (QFile::remove(tmp.absoluteFilePath()))
+            qCDebug(lcStore) << "removed the temporary file of an interrupted write:"
+                             << tmp.fileName();
+    }
+}
+
+bool MySO::keepAside()
+{
+    const QString base = m_path + QStringLiteral(".repaired-") +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = base;
+    for (int n = 1; QFileInfo(target).exists() || QFileInfo(target).isSymLink(); ++n)
+        target = base + QLatin1Char('-') + QString::number(n);
+    // A second name for the same bytes: the write that follows renames the
+    // new store over the old name, and the original stays whole under this
+    // one. Where the file system has no links, a copy does the same.
+    const bool kept =
+        ::link(QFile::encodeName(m_path).constData(), QFile::encodeName(target).constData()) == 0 ||
+        QFile::copy(m_path, target);
+    if (!kept) {
+        qCDebug(lcStore) << "store not written: its original could not be kept aside as" << target;
+        return false;
+    }
+    OwnFiles::makePrivate(target);
+    qCDebug(lcStore) << "the original of the repaired store is kept as" << target;
+    return true;
+}
+
 std::unique_ptr<MySO::Parsed> MySO::read()
 {
+    if (!m_inspected) removeStaleTemporaries();
     m_inspected = true;
+    m_repairPending = false;
     const QFileInfo info(m_path);
     if (!info.exists() && !info.isSymLink()) {
         m_blocked = false;
@@ -372,44 +358,54 @@ std::unique_ptr<MySO::Parsed> MySO::read()
     auto parsed = std::make_unique<Parsed>();
     parsed->size = info.size();
     parsed->modified = info.lastModified();
-    if (parsed->size > kMaxStoreBytes) {
-        setAside(QStringLiteral("%1 bytes, more than a store can hold").arg(parsed->size));
+    // Opened without waiting for a writer (a FIFO would block for good) and
+    // read only when it is a regular file.
+    const int fd =
+        ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        setAside(QString::fromLocal8Bit(std::strerror(errno)));
         return nullptr;
     }
-    QFile f(m_path);
-    if (!f.open(QIODevice::ReadOnly)) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        setAside(QStringLiteral("not a regular file"));
+        return nullptr;
+    }
+    if (st.st_size > kMaxStoreBytes) {
+        ::close(fd);
+        setAside(QStringLiteral("%1 bytes, more than a store can hold").arg(qint64(st.st_size)));
+        return nullptr;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         setAside(f.errorString());
         return nullptr;
     }
-    parsed->bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        setAside(f.errorString());
+    // Never more than the limit, even when the file grows while it is read.
+    const QByteArray bytes = f.read(kMaxStoreBytes + 1);
+    if (f.error() != QFileDevice::NoError || bytes.size() > kMaxStoreBytes) {
+        setAside(f.error() != QFileDevice::NoError ? f.errorString()
+                                                   : QStringLiteral("grew past the limit"));
         return nullptr;
     }
     f.close();
 
-    // JSON text never holds a raw NUL, and the in-place parser would take one
-    // for the end of the text and ignore what follows.
-    if (parsed->bytes.contains('\0')) {
-        setAside(QStringLiteral("a NUL byte in the text"));
+    parsed->result = StoreReader::parse(bytes);
+    if (!parsed->result.readable) {
+        setAside(parsed->result.error);
         return nullptr;
     }
-    parsed->doc.ParseInsitu<kParseFlags>(parsed->bytes.data());
-    if (parsed->doc.HasParseError()) {
-        setAside(
-            QStringLiteral("%1 at byte %2")
-                .arg(QString::fromUtf8(rapidjson::GetParseError_En(parsed->doc.GetParseError())))
-                .arg(parsed->doc.GetErrorOffset()));
-        return nullptr;
-    }
-    if (!parsed->doc.IsObject()) {
-        setAside(QStringLiteral("the top level is not an object"));
-        return nullptr;
-    }
-    const auto it = parsed->doc.FindMember(kKey);
-    if (it == parsed->doc.MemberEnd() || !it->value.IsObject()) {
-        setAside(QStringLiteral("no object under \"speichern\""));
-        return nullptr;
+    if (parsed->result.repaired()) {
+        // Reading left something out or mended it: the next write would lose
+        // that for good, so the original bytes are kept aside first.
+        m_repairPending = true;
+        qCDebug(lcStore).noquote()
+            << "store" << m_path << "read with" << parsed->result.repairCount
+            << "repairs; its original is kept aside before the next write. Dropped or mended:"
+            << parsed->result.repairs.join(QStringLiteral("; "))
+            << (parsed->result.repairCount > parsed->result.repairs.size() ? "; …" : "");
     }
     m_blocked = false;
     return parsed;
@@ -433,7 +429,7 @@ Speicher &MySO::holeSO(Speicher &target)
             parsed.reset();
     }
     if (!parsed) parsed = read();
-    if (parsed) restoreRecord(parsed->record(), target);
+    if (parsed) StoreReader::apply(parsed->result, target);
     return target;
 }
 
@@ -449,24 +445,36 @@ bool MySO::speichern(const Speicher &value)
         return false;
     }
     m_blocked = false;
+    // A store that reading had to mend keeps its original bytes.
+    if (m_repairPending && QFileInfo::exists(m_path) && !keepAside()) return false;
 
     rapidjson::StringBuffer buffer;
-    buffer.Reserve(size_t(512 + value.positionsarray.size() * 400));
+    buffer.Reserve(
+        size_t(512 + std::min(value.positionsarray.size(), StoreLimits::maxPositions) * 400));
     StoreWriter writer(buffer);
     writeRecord(writer, value);
+    if (writer.clippedTexts || value.positionsarray.size() > StoreLimits::maxPositions ||
+        value.background_array_own.size() > StoreLimits::maxOwnBackgrounds)
+        qCDebug(lcStore) << "store written within its bounds: texts, positions or own pictures "
+                            "beyond them were left out";
 
     const QString dir = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(dir)) {
+    if (!OwnFiles::makePrivateFolder(dir)) {
         qCDebug(lcStore) << "store not written: cannot create folder" << dir;
         return false;
     }
     // QSaveFile writes a temporary file beside the store, syncs it and renames
     // it over the store, so the store is either the old or the new content.
     QSaveFile f(m_path);
+    // Never fall back to writing the store in place: a write that breaks off
+    // would destroy the previous content.
+    f.setDirectWriteFallback(false);
     if (!f.open(QIODevice::WriteOnly)) {
         qCDebug(lcStore) << "store not written:" << m_path << f.errorString();
         return false;
     }
+    // Where the user has been is for the user alone, whatever the umask.
+    OwnFiles::makePrivate(f.handle());
     const qint64 size = qint64(buffer.GetSize());
     if (f.write(buffer.GetString(), size) != size) {
         qCDebug(lcStore) << "store not written:" << m_path << f.errorString();
@@ -477,5 +485,6 @@ bool MySO::speichern(const Speicher &value)
         qCDebug(lcStore) << "store not written:" << m_path << f.errorString();
         return false;
     }
+    m_repairPending = false;
     return true;
 }

@@ -13,7 +13,12 @@
  * Every write replaces the whole file atomically, so a failed or interrupted
  * write leaves the previous content. A file that cannot be read as a store is
  * moved aside (<name>.json.unreadable-<yyyyMMdd-HHmmss>) before anything is
- * written over it, so a damaged store is never silently lost.
+ * written over it, so a damaged store is never silently lost; a file from
+ * which reading had to leave anything out keeps its original bytes under
+ * <name>.json.repaired-<yyyyMMdd-HHmmss> before the first write. The store
+ * and its folder are private to the user (0600, 0700), the writer keeps
+ * within the bounds of StoreLimits, and temporary files of writes that an
+ * earlier run did not finish are removed when the store is first read.
  */
 class MySO {
 public:
@@ -41,12 +46,19 @@ private:
     std::unique_ptr<Parsed> read();
     /** Moves the unreadable file aside under a name of its own; false when that failed. */
     bool setAside(const QString &reason);
+    /** Keeps the original bytes of a repaired store under a name of its own; false when that
+     * failed. */
+    bool keepAside();
+    /** Removes temporary files that interrupted writes of earlier runs left beside the store. */
+    void removeStaleTemporaries();
 
     QString m_path;
     /** The file has been looked at since the store was opened, so a write may replace it. */
     bool m_inspected = false;
     /** An unreadable file is still in the way because moving it aside failed. */
     bool m_blocked = false;
+    /** The file was read with repairs, and its original is not yet kept aside. */
+    bool m_repairPending = false;
     /** What daten_vorhanden() read, kept for the holeSO() that follows it. */
     std::unique_ptr<Parsed> m_cache;
 };
