@@ -1,17 +1,69 @@
 #include "Main.h"
 #include "display/Stage.h"
+#include "eigeneKlasse/FileCommands.h"
+#include "eigeneKlasse/GeoLink.h"
+#include "eigeneKlasse/LinkReceiver.h"
+#include "platform/LinkChannel.h"
 #include "platform/Lifecycle.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTextStream>
+
+namespace {
+void nameTheApp()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Pinvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PINVALE_VERSION));
+}
+
+QStringList arguments(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    return args;
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    const QStringList args = arguments(argc, argv);
+    // Exports and imports run without a window, so they work over ssh and in scripts.
+    if (FileCommands::wantsFileCommand(args)) {
+        QCoreApplication app(argc, argv);
+        nameTheApp();
+        return FileCommands::run(args);
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pinvale"));
+    nameTheApp();
     QApplication::setApplicationDisplayName(QStringLiteral("Pinvale"));
-    QApplication::setApplicationVersion(QStringLiteral(PINVALE_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlar.Pinvale"));
     platform::installTerminationHandler();
+
+    // A geo: link (from a browser, another app or the launcher) goes to the
+    // app that is already open; only without one does this start show it.
+    QString link;
+    for (const QString &a : args)
+        if (a.startsWith(QLatin1String("geo:"), Qt::CaseInsensitive))
+            link = a;
+    if (!link.isEmpty()) {
+        QByteArray answer;
+        if (platform::LinkChannel::sendToRunning("geo " + link.toUtf8(), &answer)) {
+            QTextStream(stdout) << QString::fromUtf8(answer) << Qt::endl;
+            return answer.startsWith("shown") ? 0 : 1;
+        }
+        GeoLink position;
+        QString why;
+        if (GeoLink::parse(link, &position, &why))
+            LinkReceiver::showLink(position);
+        else
+            QTextStream(stderr) << "geo link not used: " << why << Qt::endl;
+    }
+    platform::LinkChannel channel;
+    channel.listen();
+    LinkReceiver receiver(&channel);
 
     Stage stage;
     stage.setWindowTitle(QStringLiteral("Pinvale"));

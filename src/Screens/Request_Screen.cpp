@@ -31,7 +31,8 @@ void Request_Screen::onAddedToStage()
     ms->status_Screen->set_Status(Lang::waitinggps);
 
     // 3. Hardware and network check.
-    if (AppVars::mode == AppVars::Mode::Mobile && !platform::Platform::positions().isSupported()) {
+    if (AppVars::mode == AppVars::Mode::Mobile && !AppVars::linked_position &&
+        !platform::Platform::positions().isSupported()) {
         auto *alert = new Alert_OK;
         alert->message = QStringLiteral("Please check GPS");
         ms->addChild(alert);
@@ -71,9 +72,10 @@ void Request_Screen::onAddedToStage()
     connect(gpsreq, &GPS_Request::on_alles_geladen, this, &Request_Screen::onGeladen);
     connect(gpsreq, &GPS_Request::statusText, ms->status_Screen, &Status_Screen::set_Status);
 
-    // 7. Web mode asks at once; on a phone the request waits for the first
-    // background reading, which it learns of on the frame ticks.
-    if (AppVars::mode == AppVars::Mode::Web)
+    // 7. Web mode and a position from a link ask at once; on a phone the
+    // request waits for the first background reading, which it learns of on
+    // the frame ticks.
+    if (AppVars::mode == AppVars::Mode::Web || AppVars::linked_position)
         startRequest();
     else
         connect(Main::ticker(), &Ticker::tick, this, &Request_Screen::onTick);

@@ -44,6 +44,13 @@ struct AppState {
     QString adresse_unformated;
     QList<PositionVO> positionarr;
     PositionVO positionVO;
+    // A position handed over by a geo: link: the next request screen looks
+    // it up at once instead of waiting for a reading. Kept apart from
+    // letztlat/letztlon, which the background listener keeps overwriting.
+    bool linked_position = false;
+    double linked_lat = 0;
+    double linked_lon = 0;
+    double linked_acc = 5;
 
     // Settings and backgrounds.
     QString notification_intervall = QStringLiteral("weekly");
@@ -134,6 +141,10 @@ public:
     static inline QString &adresse_unformated = state.adresse_unformated;
     static inline QList<PositionVO> &positionarr = state.positionarr;
     static inline PositionVO &positionVO = state.positionVO;
+    static inline bool &linked_position = state.linked_position;
+    static inline double &linked_lat = state.linked_lat;
+    static inline double &linked_lon = state.linked_lon;
+    static inline double &linked_acc = state.linked_acc;
     static inline QString &notification_intervall = state.notification_intervall;
     static inline bool &can_show_rec = state.can_show_rec;
     static inline double &darken = state.darken;

@@ -37,6 +37,15 @@ void GPS_Request::init()
     letztlon = AppVars::letztlon;
     letztacc = AppVars::letztacc;
 
+    if (AppVars::linked_position) {
+        // A link named the position: there is nothing to wait for.
+        AppVars::linked_position = false;
+        AppVars::letztlat = letztlat = AppVars::linked_lat;
+        AppVars::letztlon = letztlon = AppVars::linked_lon;
+        AppVars::letztacc = letztacc = AppVars::linked_acc;
+        sendAddressRequest();
+        return;
+    }
     if (AppVars::mode != AppVars::Mode::Mobile) {
         // Desktop mode waits for no sensor: the last known position (the
         // default one when nothing is known) is looked up at once.

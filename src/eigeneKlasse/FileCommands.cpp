@@ -1,0 +1,192 @@
+#include "eigeneKlasse/FileCommands.h"
+
+#include "VO/Speicher.h"
+#include "VO/StoreLimits.h"
+#include "eigeneKlasse/MySO.h"
+#include "platform/LinkChannel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace FileCommands {
+namespace {
+
+QTextStream &out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+QTextStream &err()
+{
+    static QTextStream s(stderr);
+    return s;
+}
+
+QString usage()
+{
+    return QStringLiteral("Usage: pinvale [geo:LAT,LON[;u=METRES]]\n"
+                          "       pinvale --export FILE\n"
+                          "       pinvale --import FILE\n"
+                          "The format follows the file's extension: %1.\n")
+        .arg(PositionFiles::knownExtensions());
+}
+
+bool readFile(const QString &path, QByteArray *bytes, QString *error)
+{
+    const QFileInfo info(path);
+    // Only a regular file is read: a pipe or a device would never end.
+    if (!info.isFile()) {
+        *error = info.exists() ? QStringLiteral("%1 is not a regular file").arg(path)
+                               : QStringLiteral("%1 does not exist").arg(path);
+        return false;
+    }
+    if (info.size() > PositionFiles::maxFileBytes) {
+        *error = QStringLiteral("%1 is larger than %2 MiB")
+                     .arg(path)
+                     .arg(PositionFiles::maxFileBytes / (1024 * 1024));
+        return false;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1 could not be read: %2").arg(path, f.errorString());
+        return false;
+    }
+    *bytes = f.read(PositionFiles::maxFileBytes + 1);
+    return true;
+}
+
+} // namespace
+
+bool wantsFileCommand(const QStringList &args)
+{
+    for (const QString &a : args)
+        if (a == QLatin1String("--export") || a == QLatin1String("--import") ||
+            a.startsWith(QLatin1String("--export=")) || a.startsWith(QLatin1String("--import=")) ||
+            a == QLatin1String("--help") || a == QLatin1String("-h"))
+            return true;
+    return false;
+}
+
+QString exportTo(const QString &path)
+{
+    PositionFiles::Format format;
+    if (!PositionFiles::formatFromPath(path, &format))
+        return QStringLiteral("unknown format of %1: use one of %2").arg(path, PositionFiles::knownExtensions());
+    Speicher store;
+    MySO so(QStringLiteral("kestmoor"));
+    if (so.daten_vorhanden())
+        so.holeSO(store);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+    // The positions are the user's location history: readable by them only.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(PositionFiles::write(format, store));
+    if (!file.commit())
+        return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+    out() << store.positionsarray.size() << " positions written to " << path << Qt::endl;
+    return {};
+}
+
+QString importInto(QList<PositionVO> &list, const QString &path, bool *changed)
+{
+    *changed = false;
+    PositionFiles::Format format;
+    if (!PositionFiles::formatFromPath(path, &format))
+        return QStringLiteral("nothing imported: unknown format of %1 (use one of %2)")
+            .arg(path, PositionFiles::knownExtensions());
+    QByteArray bytes;
+    QString error;
+    if (!readFile(path, &bytes, &error))
+        return QStringLiteral("nothing imported: ") + error;
+    PositionFiles::ImportResult result = PositionFiles::read(format, bytes);
+    if (!result.error.isEmpty())
+        return result.summary();
+
+    const qsizetype take = std::min(StoreLimits::roomForPositions(list.size()), result.records.size());
+    if (take < result.records.size()) {
+        result.skipped += int(result.records.size() - take);
+        result.notes.prepend(QStringLiteral("%1 not taken: ").arg(result.records.size() - take) +
+                             StoreLimits::listFullText());
+        result.records.resize(take);
+    }
+    if (take > 0) {
+        QList<PositionVO> merged;
+        merged.reserve(list.size() + take);
+        for (PositionVO &r : result.records) {
+            StoreLimits::clipTexts(r);
+            merged.append(r);
+        }
+        merged.append(list);
+        list = std::move(merged);
+        *changed = true;
+    }
+    return result.summary();
+}
+
+int run(const QStringList &args)
+{
+    QString exportPath, importPath;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            out() << usage();
+            return 0;
+        }
+        QString *target = a.startsWith(QLatin1String("--export")) ? &exportPath
+                          : a.startsWith(QLatin1String("--import")) ? &importPath
+                                                                    : nullptr;
+        if (!target) {
+            err() << "unknown argument: " << a << "\n" << usage();
+            return 2;
+        }
+        const qsizetype eq = a.indexOf(QLatin1Char('='));
+        if (eq >= 0)
+            *target = a.mid(eq + 1);
+        else if (i + 1 < args.size())
+            *target = args[++i];
+        if (target->isEmpty()) {
+            err() << a << " needs a file name\n" << usage();
+            return 2;
+        }
+    }
+    if (!exportPath.isEmpty() && !importPath.isEmpty()) {
+        err() << "--export and --import cannot be combined\n";
+        return 2;
+    }
+    if (!exportPath.isEmpty()) {
+        const QString e = exportTo(QFileInfo(exportPath).absoluteFilePath());
+        if (!e.isEmpty()) {
+            err() << e << Qt::endl;
+            return 1;
+        }
+        return 0;
+    }
+
+    const QString path = QFileInfo(importPath).absoluteFilePath();
+    // The open app keeps the list in memory and writes it whole: it must do
+    // the import itself, or its next write would undo this one.
+    QByteArray answer;
+    if (platform::LinkChannel::sendToRunning("import " + path.toUtf8(), &answer, 30000)) {
+        out() << QString::fromUtf8(answer) << Qt::endl;
+        return answer.startsWith("nothing imported") ? 1 : 0;
+    }
+    Speicher store;
+    MySO so(QStringLiteral("kestmoor"));
+    if (so.daten_vorhanden())
+        so.holeSO(store);
+    bool changed = false;
+    const QString summary = importInto(store.positionsarray, path, &changed);
+    if (changed && !so.speichern(store)) {
+        err() << "the store could not be written; nothing imported" << Qt::endl;
+        return 1;
+    }
+    out() << summary << Qt::endl;
+    return summary.startsWith(QLatin1String("nothing imported")) ? 1 : 0;
+}
+
+} // namespace FileCommands

@@ -1,0 +1,73 @@
+#include "eigeneKlasse/LinkReceiver.h"
+
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/FileCommands.h"
+#include "platform/LinkChannel.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcLinkReceiver, "pinvale.links")
+
+namespace {
+// Places given by coordinates are exact as far as the app can tell; found
+// places of the search get the same accuracy.
+constexpr double kLinkAccuracy = 5;
+} // namespace
+
+LinkReceiver::LinkReceiver(platform::LinkChannel *channel, QObject *parent) : QObject(parent)
+{
+    connect(channel, &platform::LinkChannel::received, this,
+            [this](const QByteArray &message, const std::function<void(const QByteArray &)> &answer) {
+                answer(handle(message));
+            });
+}
+
+QByteArray LinkReceiver::handle(const QByteArray &message)
+{
+    const QString text = QString::fromUtf8(message);
+    if (text.startsWith(QLatin1String("geo "))) {
+        GeoLink link;
+        QString why;
+        if (!GeoLink::parse(text.mid(4), &link, &why)) {
+            qCDebug(lcLinkReceiver) << "geo link refused:" << why;
+            return "refused: " + why.toUtf8();
+        }
+        showLink(link);
+        return "shown: " + link.toString().toUtf8();
+    }
+    if (text.startsWith(QLatin1String("import "))) {
+        const QString path = text.mid(7);
+        // The path comes from a process of the same user, but it must still
+        // name a file: nothing relative to wherever this app happens to run.
+        if (!QFileInfo(path).isAbsolute())
+            return "nothing imported: the path is not absolute";
+        bool changed = false;
+        const QString summary = FileCommands::importInto(AppVars::positionarr, path, &changed);
+        if (changed) {
+            AppVars::speicherSO();
+            MainScreen_handler *ms = Main::ms();
+            if (ms && ms->active_Screen == Screen::SavedPositions_Screen && ms->currentScreen())
+                ms->switchTo(Screen::SavedPositions_Screen);
+        }
+        qCDebug(lcLinkReceiver) << "import of" << path << ":" << summary;
+        return summary.toUtf8();
+    }
+    return "refused: unknown message";
+}
+
+void LinkReceiver::showLink(const GeoLink &link)
+{
+    AppVars::linked_lat = link.lat;
+    AppVars::linked_lon = link.lon;
+    AppVars::linked_acc = link.uncertainty >= 0 ? link.uncertainty : kLinkAccuracy;
+    AppVars::linked_position = true;
+    qCDebug(lcLinkReceiver) << "showing the linked position" << link.toString();
+    MainScreen_handler *ms = Main::ms();
+    if (ms && ms->currentScreen()) {
+        ms->entferneWindows();
+        ms->switchTo(Screen::Request_Screen);
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "eigeneKlasse/GeoLink.h"
+
+#include <QByteArray>
+#include <QObject>
+
+#include <functional>
+
+namespace platform {
+class LinkChannel;
+}
+
+/**
+ * What the running app does with a message of a second start: a geo: link
+ * shows that position on the home screen with its looked-up address, ready to
+ * store; an import puts the file's positions at the front of the list and
+ * stores them at once. Every message is outside input and is checked before
+ * anything changes.
+ */
+class LinkReceiver : public QObject {
+    Q_OBJECT
+public:
+    explicit LinkReceiver(platform::LinkChannel *channel, QObject *parent = nullptr);
+
+    /** Handles one message; returns the answer line. */
+    QByteArray handle(const QByteArray &message);
+
+    /**
+     * Makes `link` the position the next request screen looks up instead of
+     * waiting for a reading, and switches there when the app is running.
+     */
+    static void showLink(const GeoLink &link);
+};
