@@ -3,8 +3,8 @@
 #include "eigeneKlasse/FileCommands.h"
 #include "eigeneKlasse/GeoLink.h"
 #include "eigeneKlasse/LinkReceiver.h"
-#include "platform/LinkChannel.h"
 #include "platform/Lifecycle.h"
+#include "platform/LinkChannel.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -46,8 +46,7 @@ int main(int argc, char *argv[])
     // app that is already open; only without one does this start show it.
     QString link;
     for (const QString &a : args)
-        if (a.startsWith(QLatin1String("geo:"), Qt::CaseInsensitive))
-            link = a;
+        if (a.startsWith(QLatin1String("geo:"), Qt::CaseInsensitive)) link = a;
     if (!link.isEmpty()) {
         QByteArray answer;
         if (platform::LinkChannel::sendToRunning("geo " + link.toUtf8(), &answer)) {

@@ -75,11 +75,11 @@ QString exportTo(const QString &path)
 {
     PositionFiles::Format format;
     if (!PositionFiles::formatFromPath(path, &format))
-        return QStringLiteral("unknown format of %1: use one of %2").arg(path, PositionFiles::knownExtensions());
+        return QStringLiteral("unknown format of %1: use one of %2")
+            .arg(path, PositionFiles::knownExtensions());
     Speicher store;
     MySO so(QStringLiteral("kestmoor"));
-    if (so.daten_vorhanden())
-        so.holeSO(store);
+    if (so.daten_vorhanden()) so.holeSO(store);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
@@ -101,13 +101,12 @@ QString importInto(QList<PositionVO> &list, const QString &path, bool *changed)
             .arg(path, PositionFiles::knownExtensions());
     QByteArray bytes;
     QString error;
-    if (!readFile(path, &bytes, &error))
-        return QStringLiteral("nothing imported: ") + error;
+    if (!readFile(path, &bytes, &error)) return QStringLiteral("nothing imported: ") + error;
     PositionFiles::ImportResult result = PositionFiles::read(format, bytes);
-    if (!result.error.isEmpty())
-        return result.summary();
+    if (!result.error.isEmpty()) return result.summary();
 
-    const qsizetype take = std::min(StoreLimits::roomForPositions(list.size()), result.records.size());
+    const qsizetype take =
+        std::min(StoreLimits::roomForPositions(list.size()), result.records.size());
     if (take < result.records.size()) {
         result.skipped += int(result.records.size() - take);
         result.notes.prepend(QStringLiteral("%1 not taken: ").arg(result.records.size() - take) +
@@ -137,7 +136,7 @@ int run(const QStringList &args)
             out() << usage();
             return 0;
         }
-        QString *target = a.startsWith(QLatin1String("--export")) ? &exportPath
+        QString *target = a.startsWith(QLatin1String("--export"))   ? &exportPath
                           : a.startsWith(QLatin1String("--import")) ? &importPath
                                                                     : nullptr;
         if (!target) {
@@ -177,8 +176,7 @@ int run(const QStringList &args)
     }
     Speicher store;
     MySO so(QStringLiteral("kestmoor"));
-    if (so.daten_vorhanden())
-        so.holeSO(store);
+    if (so.daten_vorhanden()) so.holeSO(store);
     bool changed = false;
     const QString summary = importInto(store.positionsarray, path, &changed);
     if (changed && !so.speichern(store)) {

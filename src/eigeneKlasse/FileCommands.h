@@ -19,10 +19,12 @@ namespace FileCommands {
 /** Whether `args` (without the program name) ask for a file operation or the help text. */
 bool wantsFileCommand(const QStringList &args);
 
-/** Runs the file operation `args` ask for; the exit code of the program. Prints to stdout/stderr. */
+/** Runs the file operation `args` ask for; the exit code of the program. Prints to stdout/stderr.
+ */
 int run(const QStringList &args);
 
-/** Writes the store's positions to `path` in the format of its extension; empty or the error text. */
+/** Writes the store's positions to `path` in the format of its extension; empty or the error text.
+ */
 QString exportTo(const QString &path);
 
 /**

@@ -13,16 +13,14 @@ bool number(QStringView s, double *out)
 {
     bool ok = false;
     const double v = s.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
+    if (!ok || !std::isfinite(v)) return false;
     *out = v;
     return true;
 }
 
 bool fail(QString *why, const QString &text)
 {
-    if (why)
-        *why = text;
+    if (why) *why = text;
     return false;
 }
 
@@ -30,13 +28,10 @@ bool fail(QString *why, const QString &text)
 bool coordinates(QStringView s, GeoLink *out)
 {
     const auto parts = s.split(QLatin1Char(','));
-    if (parts.size() < 2 || parts.size() > 3)
-        return false;
+    if (parts.size() < 2 || parts.size() > 3) return false;
     double lat = 0, lon = 0;
-    if (!number(parts[0], &lat) || !number(parts[1], &lon))
-        return false;
-    if (lat < -90 || lat > 90 || lon < -180 || lon > 180)
-        return false;
+    if (!number(parts[0], &lat) || !number(parts[1], &lon)) return false;
+    if (lat < -90 || lat > 90 || lon < -180 || lon > 180) return false;
     out->lat = lat;
     out->lon = lon;
     return true;
@@ -77,13 +72,13 @@ bool GeoLink::parse(const QString &text, GeoLink *out, QString *why)
     if (query.startsWith(QLatin1String("q="))) {
         QStringView v = query.mid(2);
         const qsizetype label = v.indexOf(QLatin1Char('('));
-        if (label >= 0)
-            v = v.left(label);
+        if (label >= 0) v = v.left(label);
         GeoLink fromQuery = link;
         if (coordinates(v, &fromQuery))
             link = fromQuery;
         else if (link.lat == 0 && link.lon == 0)
-            return fail(why, QStringLiteral("the link searches for a place by name, which is not supported"));
+            return fail(why, QStringLiteral(
+                                 "the link searches for a place by name, which is not supported"));
     }
     *out = link;
     return true;
@@ -93,7 +88,6 @@ QString GeoLink::toString() const
 {
     QString s = QStringLiteral("geo:") + PositionFormat::shortestDecimal(lat) + QLatin1Char(',') +
                 PositionFormat::shortestDecimal(lon);
-    if (uncertainty >= 0)
-        s += QStringLiteral(";u=") + QString::number(std::lround(uncertainty));
+    if (uncertainty >= 0) s += QStringLiteral(";u=") + QString::number(std::lround(uncertainty));
     return s;
 }

@@ -19,10 +19,7 @@ constexpr double kLinkAccuracy = 5;
 
 LinkReceiver::LinkReceiver(platform::LinkChannel *channel, QObject *parent) : QObject(parent)
 {
-    connect(channel, &platform::LinkChannel::received, this,
-            [this](const QByteArray &message, const std::function<void(const QByteArray &)> &answer) {
-                answer(handle(message));
-            });
+    channel->setHandler([this](const QByteArray &message) { return handle(message); });
 }
 
 QByteArray LinkReceiver::handle(const QByteArray &message)
@@ -42,8 +39,7 @@ QByteArray LinkReceiver::handle(const QByteArray &message)
         const QString path = text.mid(7);
         // The path comes from a process of the same user, but it must still
         // name a file: nothing relative to wherever this app happens to run.
-        if (!QFileInfo(path).isAbsolute())
-            return "nothing imported: the path is not absolute";
+        if (!QFileInfo(path).isAbsolute()) return "nothing imported: the path is not absolute";
         bool changed = false;
         const QString summary = FileCommands::importInto(AppVars::positionarr, path, &changed);
         if (changed) {

@@ -74,7 +74,7 @@ public:
     {
         s = s.trimmed();
         if (s.size() > maxTextChars) {
-            s.truncate(maxTextChars);
+            s = StoreLimits::clipped(s);
             note(QStringLiteral("entry %1: %2 cut to %3 characters")
                      .arg(entry)
                      .arg(QLatin1String(what))

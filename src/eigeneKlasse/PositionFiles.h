@@ -2,6 +2,7 @@
 
 #include "VO/PositionVO.h"
 #include "VO/Speicher.h"
+#include "VO/StoreLimits.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -28,8 +29,8 @@ enum class Format { Gpx, Kml, Csv, Vcard, Json };
 
 /** Largest file that is read. */
 constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
-/** Longest text field taken from a file; longer ones are cut. */
-constexpr qsizetype maxTextChars = 4096;
+/** Longest text field taken from a file (the store's bound); longer ones are cut. */
+constexpr qsizetype maxTextChars = StoreLimits::maxTextLength;
 
 /** The format named by the file's extension (.gpx, .kml, .csv, .vcf, .json); false when unknown. */
 bool formatFromPath(const QString &path, Format *format);

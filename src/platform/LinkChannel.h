@@ -41,13 +41,14 @@ public:
     /** The socket name of this user and data folder. */
     static QString serverName();
 
-signals:
-    /** A message arrived; call `answer` once with the reply line. */
-    void received(const QByteArray &message, const std::function<void(const QByteArray &)> &answer);
+    /** What answers a message that arrived: the message in, the reply line out. */
+    using Handler = std::function<QByteArray(const QByteArray &message)>;
+    void setHandler(Handler handler) { m_handler = std::move(handler); }
 
 private:
     void onNewConnection();
     QLocalServer *m_server = nullptr;
+    Handler m_handler;
 };
 
 } // namespace platform

@@ -4,7 +4,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -27,17 +26,16 @@ QString LinkChannel::serverName()
 {
     const QByteArray folder =
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
-    const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray hash =
+        QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
     return QStringLiteral("pinvale-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
 }
 
 bool LinkChannel::listen()
 {
-    if (m_server)
-        return m_server->isListening();
+    if (m_server) return m_server->isListening();
     QByteArray ignored;
-    if (sendToRunning(QByteArrayLiteral("ping"), &ignored, 1000))
-        return false;
+    if (sendToRunning(QByteArrayLiteral("ping"), &ignored, 1000)) return false;
     // Nobody answered, so a socket file left by a crashed run is stale.
     QLocalServer::removeServer(serverName());
     m_server = new QLocalServer(this);
@@ -50,7 +48,10 @@ bool LinkChannel::listen()
     return true;
 }
 
-bool LinkChannel::isListening() const { return m_server && m_server->isListening(); }
+bool LinkChannel::isListening() const
+{
+    return m_server && m_server->isListening();
+}
 
 void LinkChannel::onNewConnection()
 {
@@ -69,8 +70,7 @@ void LinkChannel::onNewConnection()
                 socket->abort();
                 return;
             }
-            if (!socket->canReadLine())
-                return;
+            if (!socket->canReadLine()) return;
             timer->stop();
             QByteArray line = socket->readLine(maxMessageBytes);
             socket->disconnect(this);
@@ -81,16 +81,12 @@ void LinkChannel::onNewConnection()
                 socket->disconnectFromServer();
                 return;
             }
-            QPointer<QLocalSocket> guard(socket);
-            emit received(line, [guard](const QByteArray &answer) {
-                if (!guard)
-                    return;
-                QByteArray out = answer;
-                out.replace('\n', ' ');
-                guard->write(out + '\n');
-                guard->flush();
-                guard->disconnectFromServer();
-            });
+            QByteArray answer =
+                m_handler ? m_handler(line) : QByteArrayLiteral("refused: not ready");
+            answer.replace('\n', ' ');
+            socket->write(answer + '\n');
+            socket->flush();
+            socket->disconnectFromServer();
         });
     }
 }
@@ -99,21 +95,17 @@ bool LinkChannel::sendToRunning(const QByteArray &message, QByteArray *answer, i
 {
     QLocalSocket socket;
     socket.connectToServer(serverName());
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    if (!socket.waitForConnected(timeoutMs)) return false;
     QByteArray line = message;
     line.replace('\n', ' ');
     socket.write(line + '\n');
-    if (!socket.waitForBytesWritten(timeoutMs))
-        return false;
+    if (!socket.waitForBytesWritten(timeoutMs)) return false;
     QByteArray reply;
     while (!reply.contains('\n') && reply.size() <= maxMessageBytes) {
-        if (!socket.waitForReadyRead(timeoutMs))
-            break;
+        if (!socket.waitForReadyRead(timeoutMs)) break;
         reply += socket.readAll();
     }
-    if (!reply.contains('\n'))
-        return false;
+    if (!reply.contains('\n')) return false;
     *answer = reply.left(reply.indexOf('\n'));
     return true;
 }

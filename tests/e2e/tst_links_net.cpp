@@ -1,0 +1,285 @@
+// Positions that reach the app from outside: geo: links (read, and handed to
+// the open app over its local socket) and files imported or exported on the
+// command line, with and without an open app.
+
+#include "AppHarness.h"
+#include "GeocodingServer.h"
+
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "VO/StoreLimits.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/GeoLink.h"
+#include "eigeneKlasse/LinkReceiver.h"
+#include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/PositionFiles.h"
+#include "myListinlays/Inlay_Positions_neu.h"
+#include "platform/LinkChannel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <future>
+#include <thread>
+
+namespace {
+
+const QString kAddress = QStringLiteral("Odeonsplatz 1, 80539 München, Germany");
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QByteArray gpxOf(const QList<PositionVO> &records)
+{
+    Speicher s;
+    s.positionsarray = records;
+    return PositionFiles::write(PositionFiles::Format::Gpx, s);
+}
+
+// Sends `message` to the open app from another thread, as a second start of
+// the program would, while this thread keeps the app running.
+QByteArray sendFromSecondStart(AppHarness &app, const QByteArray &message)
+{
+    auto reply = std::async(std::launch::async, [message] {
+        QByteArray answer;
+        return platform::LinkChannel::sendToRunning(message, &answer, 10000)
+                   ? answer
+                   : QByteArray("NO ANSWER");
+    });
+    while (reply.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+        QTest::qWait(5);
+        app.advance(16);
+    }
+    return reply.get();
+}
+
+// The real program in the test's home: the environment points its data
+// folder where the test looks.
+struct Program {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    explicit Program(const TestEnv &t)
+    {
+        env.insert(QStringLiteral("HOME"), t.home());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), t.home() + QStringLiteral("/data"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    }
+    QString storeFile() const
+    {
+        return env.value(QStringLiteral("XDG_DATA_HOME")) +
+               QStringLiteral("/Pinvale/kestmoor.json");
+    }
+    int run(const QStringList &args, QString *output = nullptr) const
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(PINVALE_APP_BINARY), args);
+        if (!p.waitForFinished(60000)) return -1;
+        if (output)
+            *output =
+                QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+        return p.exitCode();
+    }
+};
+
+} // namespace
+
+class tst_Links : public QObject {
+    Q_OBJECT
+
+private slots:
+    void geoLinksAreRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("lat");
+        QTest::addColumn<double>("lon");
+        QTest::addColumn<double>("u");
+        QTest::newRow("plain") << "geo:48.1374,11.5755" << true << 48.1374 << 11.5755 << -1.0;
+        QTest::newRow("altitude and u")
+            << "geo:48.1374,11.5755,519;u=35" << true << 48.1374 << 11.5755 << 35.0;
+        QTest::newRow("upper case, crs")
+            << "GEO:-33.85,151.21;crs=wgs84;u=0" << true << -33.85 << 151.21 << 0.0;
+        QTest::newRow("query form")
+            << "geo:0,0?q=52.5163,13.3777(Brandenburger Tor)" << true << 52.5163 << 13.3777 << -1.0;
+        QTest::newRow("percent-encoded")
+            << "geo:48.1%2C11.5%3Bu%3D7" << true << 48.1 << 11.5 << 7.0;
+        QTest::newRow("place by name") << "geo:0,0?q=Marienplatz" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("latitude out of range") << "geo:91,0" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("longitude out of range") << "geo:0,180.5" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("not a number") << "geo:abc,def" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("infinite") << "geo:1e999,0" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("other system") << "geo:1,2;crs=moon-2011" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("negative u") << "geo:1,2;u=-3" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("other scheme") << "http://x/?q=1,2" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("huge") << "geo:1,2;" + QString(5000, QLatin1Char('x')) << false << 0.0 << 0.0
+                              << 0.0;
+    }
+    void geoLinksAreRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        GeoLink link;
+        QString why;
+        QCOMPARE(GeoLink::parse(text, &link, &why), ok);
+        if (!ok) {
+            QVERIFY(!why.isEmpty());
+            return;
+        }
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QFETCH(double, u);
+        QCOMPARE(link.lat, lat);
+        QCOMPARE(link.lon, lon);
+        QCOMPARE(link.uncertainty, u);
+    }
+
+    void aLinkToTheOpenAppShowsThePositionReadyToStore()
+    {
+        TestEnv env;
+        GeocodingServer geo;
+        geo.setPlaces({{kAddress, 48.1425, 11.5775}});
+        env.set("GEOCODING_URL", geo.url().toUtf8());
+        env.set("POSITION_SOURCE", "none");
+        env.set("OS_NAME", "Debian GNU/Linux 12 (bookworm)");
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        AppHarness app(env);
+        app.start();
+        platform::LinkChannel channel;
+        QVERIFY(channel.listen());
+        LinkReceiver receiver(&channel);
+        app.advance(600);
+
+        const QByteArray answer = sendFromSecondStart(app, "geo geo:48.1425,11.5775;u=12");
+        QCOMPARE(answer, QByteArray("shown: geo:48.1425,11.5775;u=12"));
+        QVERIFY(geo.waitForRequests(1));
+        QCOMPARE(geo.requests().constFirst().query.queryItemValue(QStringLiteral("latlng")),
+                 QStringLiteral("48.1425,11.5775"));
+        QVERIFY(app.runUntil([&] { return app.ms()->position_Screen != nullptr; }));
+        app.advance(600);
+        Inlay_Positions_neu *row = app.ms()->position_Screen->row;
+        QCOMPARE(row->adressetext, QStringLiteral("Odeonsplatz 1\n 80539 München\n Germany"));
+        QCOMPARE(row->mylatlon, QStringLiteral("lat: 48.1425  lon: 11.5775"));
+        QCOMPARE(row->myacc, QStringLiteral("accuracy: 12 meter"));
+        app.screenshot(QStringLiteral("linked_position"));
+
+        // A broken link changes nothing.
+        QVERIFY(sendFromSecondStart(app, "geo geo:200,0").startsWith("refused: "));
+        QVERIFY(sendFromSecondStart(app, "rm -rf /").startsWith("refused: "));
+        QCOMPARE(geo.requests().size(), 1);
+    }
+
+    void anImportGoesToTheOpenAppAndIsStored()
+    {
+        TestEnv env;
+        env.set("POSITION_SOURCE", "none");
+        const PositionVO old = PositionFiles::makeRecord(
+            1, 2, QStringLiteral("old"), QStringLiteral("Old Road 1, Town"), {}, {});
+        QVERIFY(TestEnv::storeStartedBefore(1, {old}));
+        AppHarness app(env);
+        app.start();
+        platform::LinkChannel channel;
+        QVERIFY(channel.listen());
+        LinkReceiver receiver(&channel);
+        app.advance(600);
+
+        const QString file = env.home() + QStringLiteral("/in.gpx");
+        QVERIFY(writeFile(
+            file, gpxOf({PositionFiles::makeRecord(10, 20, QStringLiteral("a"), {}, {}, {}),
+                         PositionFiles::makeRecord(30, 40, QStringLiteral("b"), {}, {}, {})})));
+        QCOMPARE(sendFromSecondStart(app, "import " + file.toUtf8()),
+                 QByteArray("2 positions taken, 0 skipped"));
+        QCOMPARE(AppVars::positionarr.size(), 3);
+        QCOMPARE(AppVars::positionarr[0].myname_text, QStringLiteral("a"));
+        QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("b"));
+        QCOMPARE(AppVars::positionarr[2].myname_text, QStringLiteral("old"));
+        Speicher stored;
+        MySO(QStringLiteral("kestmoor")).holeSO(stored);
+        QCOMPARE(stored.positionsarray, AppVars::positionarr);
+
+        QVERIFY(sendFromSecondStart(app, "import relative.gpx").startsWith("nothing imported"));
+        QVERIFY(sendFromSecondStart(app, "import " + env.home().toUtf8())
+                    .startsWith("nothing imported"));
+        QCOMPARE(AppVars::positionarr.size(), 3);
+    }
+
+    void theCommandLineExportsAndImportsWithoutAWindow_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("gpx") << "gpx";
+        QTest::newRow("kml") << "kml";
+        QTest::newRow("csv") << "csv";
+        QTest::newRow("vcf") << "vcf";
+        QTest::newRow("json") << "json";
+    }
+    void theCommandLineExportsAndImportsWithoutAWindow()
+    {
+        QFETCH(QString, extension);
+        TestEnv env;
+        Program program(env);
+        // A store of the program's own, in its data folder.
+        QList<PositionVO> records = {
+            PositionFiles::makeRecord(48.13743, 11.57549, QStringLiteral("Büro; Arbeit"),
+                                      QStringLiteral("Marienplatz 1, 80331 München, Germany"),
+                                      QDateTime(QDate(2026, 5, 1), QTime(8, 0, 1)), {}),
+            PositionFiles::makeRecord(-33.8568, 151.2153, QStringLiteral("Oper"),
+                                      QStringLiteral("Sydney"),
+                                      QDateTime(QDate(2026, 5, 2), QTime(9, 0, 2)), {})};
+        QVERIFY(TestEnv::storeStartedBefore(1, records));
+        QVERIFY(QDir().mkpath(QFileInfo(program.storeFile()).path()));
+        QVERIFY(QFile::copy(env.storeFile(), program.storeFile()));
+
+        const QString file = env.home() + QStringLiteral("/out.") + extension;
+        QString output;
+        QCOMPARE(program.run({QStringLiteral("--export"), file}, &output), 0);
+        QCOMPARE(output, QStringLiteral("2 positions written to ") + file);
+        QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+                 QFileDevice::Permissions());
+
+        // Imported into the same store, the records come again, first.
+        QCOMPARE(program.run({QStringLiteral("--import"), file}, &output), 0);
+        QCOMPARE(output, QStringLiteral("2 positions taken, 0 skipped"));
+        QFile stored(program.storeFile());
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        Speicher s;
+        QVERIFY(writeFile(env.storeFile(), stored.readAll()));
+        MySO(QStringLiteral("kestmoor")).holeSO(s);
+        QCOMPARE(s.positionsarray.size(), 4);
+        QCOMPARE(s.positionsarray[0].myname_text, s.positionsarray[2].myname_text);
+        QVERIFY(qAbs(s.positionsarray[1].letztlat - -33.8568) < 1e-4);
+    }
+
+    void theCommandLineSaysWhatWentWrong_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("unknown format")
+            << QStringList{"--export", "/tmp/x.doc"} << 1 << "unknown format";
+        QTest::newRow("missing file")
+            << QStringList{"--import", "/nonexistent/x.gpx"} << 1 << "does not exist";
+        QTest::newRow("directory")
+            << QStringList{"--import", "/tmp.gpx"} << 1 << "nothing imported";
+        QTest::newRow("no file name") << QStringList{"--import"} << 2 << "needs a file name";
+        QTest::newRow("both") << QStringList{"--import", "a.gpx", "--export", "b.gpx"} << 2
+                              << "cannot be combined";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--export FILE";
+    }
+    void theCommandLineSaysWhatWentWrong()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, says);
+        TestEnv env;
+        QString output;
+        QCOMPARE(Program(env).run(args, &output), code);
+        QVERIFY2(output.contains(says), qPrintable(output));
+    }
+};
+
+QTEST_MAIN(tst_Links)
+#include "tst_links_net.moc"
