@@ -6,7 +6,7 @@ include(GNUInstallDirs)
 
 set(pinvale_app_id com.quenlar.Pinvale)
 
-install(TARGETS pinvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS pinvale pinvale-reminder RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES share/${pinvale_app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES share/${pinvale_app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES src/assets/icons/MySplash.svg
