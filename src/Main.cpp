@@ -7,6 +7,7 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "Screens/Settings_Screen.h"
+#include "Screens/NewLanguage_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
@@ -163,6 +164,10 @@ void Main::onNativeKeydown()
     const Screen front = m->active_Screen;
     if (front == Screen::Settings_Screen && m->settings_Screen) {
         m->settings_Screen->on_Back_Click();
+        return;
+    }
+    if (front == Screen::NewLanguage_Screen && m->newlanguage_Screen) {
+        m->newlanguage_Screen->on_Back_Click();
         return;
     }
     if (front == Screen::SavedPositions_Screen && m->savedPositions_Screen) {

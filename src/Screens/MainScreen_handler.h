@@ -17,6 +17,7 @@ class SavedPositions_Screen;
 class Places_Screen;
 class Request_Screen;
 class Settings_Screen;
+class NewLanguage_Screen;
 class PictureLoader;
 
 /**
@@ -52,6 +53,7 @@ public:
     QPointer<Request_Screen> request_Screen;
     QPointer<Settings_Screen> settings_Screen;
     QPointer<Places_Screen> places_Screen;
+    QPointer<NewLanguage_Screen> newlanguage_Screen;
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;
