@@ -9,7 +9,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git clang-format
   # Qt 6 modules
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins
+  qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins qt6-serialport-dev
   qt6-sensors-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   # platform plugins so the offscreen and desktop platforms start

@@ -74,7 +74,8 @@ QString embeddedFamily()
 void startBackgroundListener()
 {
     platform::Platform::configurePositionSource(Settings::value("POSITION_SOURCE"),
-                                                Settings::value("NMEA_UERE").toDouble());
+                                                Settings::value("NMEA_UERE").toDouble(),
+                                                Settings::value("NMEA_BAUD").toInt());
     platform::PositionSensor &sensor = platform::Platform::positions();
     if (!sensor.isSupported()) {
         qCDebug(lcAppVars) << "no position sensor: keeping the default position";

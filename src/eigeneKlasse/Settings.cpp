@@ -31,6 +31,7 @@ const Default kDefaults[] = {
     {"SERVERPIC_FOLDER", PINVALE_DEFAULT_SERVERPIC_FOLDER},
     {"POSITION_SOURCE", PINVALE_DEFAULT_POSITION_SOURCE},
     {"NMEA_UERE", "5"},
+    {"NMEA_BAUD", "4800"},
     // Empty: the operating system's name comes from the platform.
     {"OS_NAME", ""},
 };

@@ -15,8 +15,9 @@ struct Registry {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Push> push;
     std::unique_ptr<Notifications> notifications;
-    QString positionSpec = QStringLiteral("default");
+    QString positionSource = QStringLiteral("default");
     double nmeaUere = 5.0;
+    qint32 nmeaBaud = kNmeaBaud;
 };
 
 Registry &registry()
@@ -39,7 +40,7 @@ Network &Platform::network() { return get(registry().network, createNetwork); }
 PositionSensor &Platform::positions()
 {
     auto &r = registry();
-    return get(r.positions, [&] { return createPositionSensor(r.positionSpec, r.nmeaUere); });
+    return get(r.positions, [&] { return createPositionSensor(r.positionSource, r.nmeaUere, r.nmeaBaud); });
 }
 ShareSheet &Platform::share() { return get(registry().share, createShareSheet); }
 Composer &Platform::composer() { return get(registry().composer, createComposer); }
@@ -64,12 +65,13 @@ void Platform::setNotifications(std::unique_ptr<Notifications> n)
     registry().notifications = std::move(n);
 }
 
-void Platform::configurePositionSource(const QString &spec, double nmeaUere)
+void Platform::configurePositionSource(const QString &source, double nmeaUere, qint32 nmeaBaud)
 {
     auto &r = registry();
-    r.positionSpec = spec;
+    r.positionSource = source;
     r.nmeaUere = nmeaUere;
-    r.positions.reset(); // made again from the new spec on next use
+    r.nmeaBaud = nmeaBaud;
+    r.positions.reset(); // made again from the new setting on next use
 }
 
 } // namespace platform

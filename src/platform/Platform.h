@@ -45,6 +45,9 @@ signals:
     void reachabilityChanged();
 };
 
+/** The line speed of a serial NMEA receiver unless a setting says otherwise (NMEA 0183's own). */
+inline constexpr qint32 kNmeaBaud = 4800;
+
 /** Where positions come from. */
 class PositionSensor {
 public:
@@ -147,14 +150,20 @@ public:
     static void setPush(std::unique_ptr<Push> p);
     static void setNotifications(std::unique_ptr<Notifications> n);
 
-    /** Configures the desktop position sensor: "default", "nmea:<file|serial|socket://host:port>", "none". */
-    static void configurePositionSource(const QString &spec, double nmeaUere);
+    /**
+     * Configures the desktop position sensor from the setting POSITION_SOURCE
+     * ("default", "nmea:<file|serial port|socket://host:port>", "none"), the
+     * range error of an NMEA source and the line speed of a serial one.
+     */
+    static void configurePositionSource(const QString &source, double nmeaUere,
+                                        qint32 nmeaBaud = kNmeaBaud);
 };
 
 // Factories of this platform's implementations (one *_qt.cpp / *_none.cpp each).
 std::unique_ptr<Device> createDevice();
 std::unique_ptr<Network> createNetwork();
-std::unique_ptr<PositionSensor> createPositionSensor(const QString &spec, double nmeaUere);
+std::unique_ptr<PositionSensor> createPositionSensor(const QString &source, double nmeaUere,
+                                                     qint32 nmeaBaud = kNmeaBaud);
 std::unique_ptr<ShareSheet> createShareSheet();
 std::unique_ptr<Composer> createComposer();
 std::unique_ptr<Opener> createOpener();

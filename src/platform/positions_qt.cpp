@@ -6,121 +6,18 @@
 #include <QIODevice>
 #include <QLoggingCategory>
 #include <QNmeaPositionInfoSource>
-#include <QSocketNotifier>
+#include <QSerialPort>
 #include <QTcpSocket>
 #include <QUrl>
 
-#include <cerrno>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcPositions, "pinvale.positions")
 
 namespace platform {
 namespace {
-
-/**
- * A serial GPS receiver (/dev/ttyUSB0, /dev/ttyACM0, a pseudo terminal) read
- * without blocking. QFile cannot serve here: it never emits readyRead(), and
- * the NMEA source only reads when told that a line has arrived. So the file
- * descriptor is watched with a socket notifier and whatever arrives is kept
- * in our own buffer until the source reads it line by line.
- */
-class SerialNmeaDevice final : public QIODevice {
-public:
-    explicit SerialNmeaDevice(const QString &path) : m_path(path) {}
-    ~SerialNmeaDevice() override { closeFd(); }
-
-    bool openDevice()
-    {
-        m_fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
-        if (m_fd < 0) {
-            setErrorString(QString::fromLocal8Bit(strerror(errno)));
-            return false;
-        }
-        // A terminal would otherwise echo, translate line ends and hold back
-        // partial lines. Raw mode keeps the bytes as the receiver sent them;
-        // the line speed stays whatever the system set for the port.
-        termios tio{};
-        if (::isatty(m_fd) && ::tcgetattr(m_fd, &tio) == 0) {
-            const speed_t in = cfgetispeed(&tio);
-            const speed_t out = cfgetospeed(&tio);
-            cfmakeraw(&tio);
-            tio.c_cflag |= CLOCAL | CREAD;
-            cfsetispeed(&tio, in);
-            cfsetospeed(&tio, out);
-            ::tcsetattr(m_fd, TCSANOW, &tio);
-        }
-        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-        connect(m_notifier, &QSocketNotifier::activated, this, [this] { readFromFd(); });
-        return QIODevice::open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return true; }
-    qint64 bytesAvailable() const override
-    {
-        return m_pending.size() + QIODevice::bytesAvailable();
-    }
-    bool canReadLine() const override
-    {
-        return m_pending.contains('\n') || QIODevice::canReadLine();
-    }
-    void close() override
-    {
-        QIODevice::close();
-        closeFd();
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 n = qMin<qint64>(maxSize, m_pending.size());
-        memcpy(data, m_pending.constData(), size_t(n));
-        m_pending.remove(0, n);
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    void readFromFd()
-    {
-        char buf[4096];
-        for (;;) {
-            const ssize_t n = ::read(m_fd, buf, sizeof buf);
-            if (n > 0) {
-                m_pending.append(buf, n);
-                // A receiver that sends no line end would otherwise grow the
-                // buffer without bound; an NMEA sentence is at most 82 bytes.
-                if (m_pending.size() > 64 * 1024 && !m_pending.contains('\n')) m_pending.clear();
-                continue;
-            }
-            if (n < 0 && (errno == EAGAIN || errno == EINTR)) break;
-            // End of data (the receiver was unplugged) or a read error.
-            qCDebug(lcPositions) << "serial source" << m_path << "ended:"
-                                 << (n == 0 ? QStringLiteral("no more data")
-                                            : QString::fromLocal8Bit(strerror(errno)));
-            m_notifier->setEnabled(false);
-            break;
-        }
-        if (!m_pending.isEmpty()) emit readyRead();
-    }
-
-    void closeFd()
-    {
-        if (m_notifier) m_notifier->setEnabled(false);
-        if (m_fd >= 0) ::close(m_fd);
-        m_fd = -1;
-    }
-
-    QString m_path;
-    int m_fd = -1;
-    QSocketNotifier *m_notifier = nullptr;
-    QByteArray m_pending;
-};
 
 /** No position sensor: the app waits for nothing and keeps its default position. */
 class NoSensor final : public PositionSensor {
@@ -168,8 +65,9 @@ class NmeaSensor final : public PositionSensor {
 public:
     enum class Kind { File, Serial, Socket };
 
-    NmeaSensor(Kind kind, QString path, QString host, quint16 port, double uere)
-        : m_kind(kind), m_path(std::move(path)), m_host(std::move(host)), m_port(port), m_uere(uere)
+    NmeaSensor(Kind kind, QString path, QString host, quint16 port, double uere, qint32 baud)
+        : m_kind(kind), m_path(std::move(path)), m_host(std::move(host)), m_port(port),
+          m_uere(uere), m_baud(baud)
     {
     }
 
@@ -215,15 +113,28 @@ private:
             return f;
         }
         case Kind::Serial: {
-            auto *d = new SerialNmeaDevice(m_path);
-            d->setParent(owner);
-            if (!d->openDevice()) {
+            // NMEA 0183 is 8 data bits, no parity, one stop bit; only the
+            // speed differs between receivers (4800 by the standard, many
+            // newer ones send at 9600 or more).
+            auto *port = new QSerialPort(m_path, owner);
+            port->setBaudRate(m_baud);
+            port->setDataBits(QSerialPort::Data8);
+            port->setParity(QSerialPort::NoParity);
+            port->setStopBits(QSerialPort::OneStop);
+            port->setFlowControl(QSerialPort::NoFlowControl);
+            if (!port->open(QIODevice::ReadOnly)) {
                 qCDebug(lcPositions)
-                    << "cannot open NMEA port" << m_path << ":" << d->errorString();
-                delete d;
+                    << "cannot open NMEA port" << m_path << ":" << port->errorString();
+                delete port;
                 return nullptr;
             }
-            return d;
+            QObject::connect(port, &QSerialPort::errorOccurred, port,
+                             [port, path = m_path](QSerialPort::SerialPortError e) {
+                                 if (e != QSerialPort::NoError)
+                                     qCDebug(lcPositions) << "NMEA port" << path << ":"
+                                                          << port->errorString();
+                             });
+            return port;
         }
         case Kind::Socket: {
             auto *s = new QTcpSocket(owner);
@@ -246,9 +157,10 @@ private:
     QString m_host;
     quint16 m_port;
     double m_uere;
+    qint32 m_baud;
 };
 
-std::unique_ptr<PositionSensor> nmeaSensor(const QString &target, double uere)
+std::unique_ptr<PositionSensor> nmeaSensor(const QString &target, double uere, qint32 baud)
 {
     if (target.startsWith(QLatin1String("socket://"))) {
         const QUrl url(target);
@@ -257,42 +169,55 @@ std::unique_ptr<PositionSensor> nmeaSensor(const QString &target, double uere)
             return nullptr;
         }
         return std::make_unique<NmeaSensor>(NmeaSensor::Kind::Socket, QString(), url.host(),
-                                            quint16(url.port()), uere);
+                                            quint16(url.port()), uere, baud);
     }
     if (target.isEmpty()) {
         qCDebug(lcPositions) << "position source: nmea: needs a file, port or socket";
         return nullptr;
     }
-    // A character device or a pipe is a live receiver; anything else is a
-    // recording. A path that does not exist yet is taken as a recording
-    // (isSupported() then tells that it is missing).
+    // A character device is a serial receiver; anything else is a recording.
+    // A path that does not exist yet is taken as a recording (isSupported()
+    // then tells that it is missing). A pipe is neither: it has no line
+    // settings and cannot be replayed at the pace of its time stamps.
     struct stat st {};
-    const bool live = ::stat(QFile::encodeName(target).constData(), &st) == 0 &&
-                      (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode));
-    return std::make_unique<NmeaSensor>(live ? NmeaSensor::Kind::Serial : NmeaSensor::Kind::File,
-                                        target, QString(), 0, uere);
+    const bool exists = ::stat(QFile::encodeName(target).constData(), &st) == 0;
+    if (exists && S_ISFIFO(st.st_mode)) {
+        qCDebug(lcPositions) << "position source" << target
+                             << "is a pipe: use a serial port, a file or socket://host:port";
+        return nullptr;
+    }
+    const bool serial = exists && S_ISCHR(st.st_mode);
+    return std::make_unique<NmeaSensor>(serial ? NmeaSensor::Kind::Serial : NmeaSensor::Kind::File,
+                                        target, QString(), 0, uere, baud);
 }
 
 } // namespace
 
-std::unique_ptr<PositionSensor> createPositionSensor(const QString &spec, double nmeaUere)
+std::unique_ptr<PositionSensor> createPositionSensor(const QString &source, double nmeaUere,
+                                                     qint32 nmeaBaud)
 {
     // A range error of 0 would make every reading look exact (2 x HDOP x 0),
     // so only a positive one is passed on; otherwise the accuracy of NMEA
     // readings stays unknown, and the app does not take them for a fix.
     if (!(nmeaUere > 0) || !std::isfinite(nmeaUere)) {
-        if (spec.startsWith(QLatin1String("nmea:")))
+        if (source.startsWith(QLatin1String("nmea:")))
             qCDebug(lcPositions) << "NMEA range error" << nmeaUere
                                  << "is no positive number: accuracies stay unknown";
         nmeaUere = std::numeric_limits<double>::quiet_NaN();
     }
-    if (spec == QLatin1String("default")) return std::make_unique<DefaultSensor>();
-    if (spec == QLatin1String("none")) return std::make_unique<NoSensor>();
-    if (spec.startsWith(QLatin1String("nmea:"))) {
-        if (auto s = nmeaSensor(spec.mid(5), nmeaUere)) return s;
+    if (!(nmeaBaud > 0)) {
+        if (source.startsWith(QLatin1String("nmea:")))
+            qCDebug(lcPositions) << "NMEA line speed" << nmeaBaud << "is no positive number; using"
+                                 << kNmeaBaud;
+        nmeaBaud = kNmeaBaud;
+    }
+    if (source == QLatin1String("default")) return std::make_unique<DefaultSensor>();
+    if (source == QLatin1String("none")) return std::make_unique<NoSensor>();
+    if (source.startsWith(QLatin1String("nmea:"))) {
+        if (auto s = nmeaSensor(source.mid(5), nmeaUere, nmeaBaud)) return s;
         return std::make_unique<NoSensor>();
     }
-    qCDebug(lcPositions) << "unknown position source" << spec << "- working without a sensor";
+    qCDebug(lcPositions) << "unknown position source" << source << "- working without a sensor";
     return std::make_unique<NoSensor>();
 }
 

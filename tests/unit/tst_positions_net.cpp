@@ -11,8 +11,12 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QFile>
+
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <termios.h>
 #include <unistd.h>
 
 namespace {
@@ -39,11 +43,14 @@ private slots:
     void recordingGivesEachSubscriptionItsOwnReplay();
     void socketDeliversEachReadingWhenPushed();
     void serialPortDeliversReadings();
+    void serialPortTakesTheLineSpeedOfTheSetting_data();
+    void serialPortTakesTheLineSpeedOfTheSetting();
+    void pipeGivesNoSensor();
 };
 
 void TestPositions::sourcesWithoutSensor_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("source");
     QTest::newRow("none") << QStringLiteral("none");
     QTest::newRow("unknown kind") << QStringLiteral("gpsd://localhost");
     QTest::newRow("nmea without target") << QStringLiteral("nmea:");
@@ -53,9 +60,9 @@ void TestPositions::sourcesWithoutSensor_data()
 
 void TestPositions::sourcesWithoutSensor()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, source);
     TestEnv env;
-    const auto sensor = platform::createPositionSensor(spec, 5);
+    const auto sensor = platform::createPositionSensor(source, 5);
     QVERIFY(sensor);
     QVERIFY(!sensor->isSupported());
     QObject owner;
@@ -134,15 +141,64 @@ void TestPositions::serialPortDeliversReadings()
     QSignalSpy spy(source, &QGeoPositionInfoSource::positionUpdated);
     source->startUpdates();
 
+    int sent = 0;
     for (const NmeaFeed::Reading &r : NmeaFeed::series(47.3769, 8.5417, {3, 1.5}, 1000)) {
         const QByteArray bytes = NmeaFeed::sentences(r);
         QCOMPARE(::write(master, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
-        QTest::qWait(50);
+        ++sent;
+        QTRY_COMPARE(spy.size(), sent);
     }
-    QTRY_COMPARE(spy.size(), 2);
     QCOMPARE(accuracies(spy), (QList<double>{30, 15}));
     delete source;
     ::close(master);
+}
+
+void TestPositions::serialPortTakesTheLineSpeedOfTheSetting_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("NMEA 0183") << 4800 << int(B4800);
+    QTest::newRow("faster receiver") << 38400 << int(B38400);
+    QTest::newRow("no number keeps 4800") << 0 << int(B4800);
+}
+
+void TestPositions::serialPortTakesTheLineSpeedOfTheSetting()
+{
+    QFETCH(int, baud);
+    QFETCH(int, expected);
+    TestEnv env;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        QSKIP("no pseudo terminals on this machine");
+    const QString port = QString::fromLocal8Bit(ptsname(master));
+    const auto sensor = platform::createPositionSensor(QStringLiteral("nmea:") + port, 5, baud);
+    QObject owner;
+    QGeoPositionInfoSource *source = sensor->create(&owner);
+    QVERIFY(source);
+    // The line settings belong to the terminal, so another descriptor of it sees them.
+    const int other = ::open(QFile::encodeName(port).constData(), O_RDONLY | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(other >= 0);
+    termios tio{};
+    QCOMPARE(::tcgetattr(other, &tio), 0);
+    QCOMPARE(int(cfgetispeed(&tio)), expected);
+    QCOMPARE(int(tio.c_cflag & CSIZE), int(CS8));
+    QVERIFY(!(tio.c_cflag & PARENB));
+    QVERIFY(!(tio.c_cflag & CSTOPB));
+    ::close(other);
+    delete source;
+    ::close(master);
+}
+
+void TestPositions::pipeGivesNoSensor()
+{
+    // A pipe has no line settings and no pace of its own: it is refused
+    // rather than read as a port or replayed as a recording.
+    TestEnv env;
+    const QString path = env.home() + QStringLiteral("/gps.fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const auto sensor = platform::createPositionSensor(QStringLiteral("nmea:") + path, 5);
+    QVERIFY(sensor);
+    QVERIFY(!sensor->isSupported());
 }
 
 QTEST_GUILESS_MAIN(TestPositions)
