@@ -272,16 +272,14 @@ QString AppVars::convert_digit(int n)
 
 QString AppVars::convert_date_to_Date_fullYear(const QDateTime &d)
 {
-    const QDate date = d.toLocalTime().date();
-    return convert_digit(date.day()) + QLatin1Char('.') + convert_digit(date.month()) +
-           QLatin1Char('.') + QString::number(date.year());
+    // Qt's "yyyy" pads the year to four digits, and the year is never padded.
+    const QDateTime local = d.toLocalTime();
+    return local.toString(QStringLiteral("dd.MM.")) + QString::number(local.date().year());
 }
 
 QString AppVars::convert_date_to_Hour_inclSecond(const QDateTime &d)
 {
-    const QTime time = d.toLocalTime().time();
-    return convert_digit(time.hour()) + QLatin1Char(':') + convert_digit(time.minute()) +
-           QLatin1Char(':') + convert_digit(time.second());
+    return d.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
 void AppVars::resetForTests()
