@@ -44,25 +44,6 @@ bool stacked(const QList<QGraphicsItem *> &rows)
 
 } // namespace
 
-// The content container: tells its list when rows come and go.
-class MyListContent : public DisplayObject {
-public:
-    explicit MyListContent(MyList *list) : m_list(list) {}
-
-protected:
-    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override
-    {
-        if (change == ItemChildAddedChange)
-            m_list->scheduleCull();
-        else if (change == ItemChildRemovedChange)
-            m_list->childLeft(value.value<QGraphicsItem *>());
-        return DisplayObject::itemChange(change, value);
-    }
-
-private:
-    MyList *m_list;
-};
-
 MyList::MyList(int windowHeight, QGraphicsItem *parent)
     : DisplayObject(parent), m_window(windowHeight)
 {
@@ -74,9 +55,8 @@ MyList::MyList(int windowHeight, QGraphicsItem *parent)
     listholder->setFlag(ItemClipsChildrenToShape);
     addChild(listholder);
 
-    mc = new MyListContent(this);
+    mc = new DisplayObject;
     listholder->addChild(mc);
-    connect(mc, &QGraphicsObject::yChanged, this, &MyList::cull);
 
     // Drag or tap: every mouse event meant for the list's window or for any
     // row inside it passes sceneEventFilter() first. The press is always let
@@ -113,95 +93,6 @@ double MyList::measureContent() const
             bottom, r->mapRectToParent(r->boundingRect() | r->childrenBoundingRect()).bottom());
     }
     return std::max(bottom, mc->hitArea().bottom());
-}
-
-void MyList::scheduleCull()
-{
-    m_fullCull = true;
-    if (m_cullQueued) return;
-    m_cullQueued = true;
-    // Owners add rows in a loop and place them after adding: look once, when they are done.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_cullQueued = false;
-            cull();
-        },
-        Qt::QueuedConnection);
-}
-
-void MyList::childLeft(QGraphicsItem *child)
-{
-    // A row taken out of the list is given back visible.
-    if (m_culled.remove(child)) child->setVisible(true);
-    scheduleCull();
-}
-
-void MyList::cull()
-{
-    const QList<QGraphicsItem *> rows = mc->childItems();
-    const double top = -mc->y() - cullMargin;
-    const double bottom = -mc->y() + m_window + cullMargin;
-    if (m_fullCull) {
-        cullAll(rows, top, bottom);
-        return;
-    }
-    // While scrolling, the rows are as the last full pass found them: stacked.
-    // Find the rows in view by halving, and touch only those whose state
-    // changes at the edges of the window.
-    const auto yLess = [](double v, const QGraphicsItem *r) { return v < r->y(); };
-    const auto yBefore = [](const QGraphicsItem *r, double v) { return r->y() < v; };
-    const qsizetype a = std::max<qsizetype>(
-        0, std::upper_bound(rows.cbegin(), rows.cend(), top, yLess) - rows.cbegin() - 1);
-    const qsizetype b =
-        std::lower_bound(rows.cbegin(), rows.cend(), bottom, yBefore) - rows.cbegin();
-    const auto setShown = [&](qsizetype i, bool shown) {
-        QGraphicsItem *r = rows.at(i);
-        if (shown) {
-            if (!r->isVisible() && m_culled.remove(r)) r->setVisible(true);
-        } else if (r->isVisible()) {
-            r->setVisible(false);
-            m_culled.insert(r);
-        }
-    };
-    for (qsizetype i = std::min(m_shownFrom, rows.size()); i < std::min(m_shownTo, rows.size());
-         ++i)
-        if (i < a || i >= b) setShown(i, false);
-    for (qsizetype i = a; i < b; ++i)
-        if (i < m_shownFrom || i >= m_shownTo) setShown(i, true);
-    m_shownFrom = a;
-    m_shownTo = b;
-}
-
-void MyList::cullAll(const QList<QGraphicsItem *> &rows, double top, double bottom)
-{
-    if (!stacked(rows)) {
-        // Rows in any order: show them all rather than guess their extents,
-        // and look again next time.
-        for (QGraphicsItem *r : std::as_const(m_culled))
-            r->setVisible(true);
-        m_culled.clear();
-        return;
-    }
-    // One pass over the rows' positions (no row is measured): a row is in view
-    // when it starts above the window's bottom and the next row starts below
-    // the window's top.
-    m_shownFrom = rows.size();
-    m_shownTo = 0;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QGraphicsItem *r = rows.at(i);
-        const bool inView = r->y() < bottom && (i + 1 == rows.size() || rows.at(i + 1)->y() > top);
-        if (inView) {
-            m_shownFrom = std::min(m_shownFrom, i);
-            m_shownTo = i + 1;
-            if (!r->isVisible() && m_culled.remove(r)) r->setVisible(true);
-        } else if (r->isVisible()) {
-            r->setVisible(false);
-            m_culled.insert(r);
-        }
-    }
-    if (m_shownTo < m_shownFrom) m_shownFrom = m_shownTo = 0;
-    m_fullCull = false;
 }
 
 bool MyList::sceneEventFilter(QGraphicsItem *, QEvent *event)
@@ -251,9 +142,6 @@ void MyList::press(const QPointF &scenePos)
     m_dragged = false;
     m_pressPointer = pointerY(scenePos);
     m_pressY = mc->y();
-    // Rows may have been restacked since the last look.
-    m_fullCull = true;
-    cull();
     // Measured once per press: the content does not change under the finger.
     m_contentH = measureContent();
     m_newer = {mc->y(), Clock::nowMs()};

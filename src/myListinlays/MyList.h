@@ -21,10 +21,9 @@ class QGraphicsSceneMouseEvent;
  * still tap reaches the row under the pointer, a press that turns into a
  * drag does not.
  *
- * Rows far outside the window are hidden while they are out of view, so a
- * list of thousands of rows draws as fast as a short one. This relies on the
- * rows being stacked one below the other (as owners do); owners hide and show
- * the controls inside a row, never a whole row.
+ * The list draws what its content holds. An owner of a very long list keeps
+ * only the rows near the window in the content (the saved list does), so the
+ * list itself never hides or skips rows.
  */
 class MyList : public DisplayObject {
     Q_OBJECT
@@ -54,17 +53,11 @@ public:
     /** Throw speed (units per second) above which a press only stops the throw. */
     static constexpr double catchSpeed = 150;
 
-    /** Rows hidden because they are out of view (for tests and diagnostics). */
-    int culledRows() const { return int(m_culled.size()); }
-    /** Units above and below the window within which rows stay shown. */
-    static constexpr double cullMargin = 200;
-
 protected:
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
     void onRemovedFromStage() override;
 
 private:
-    friend class MyListContent;
     struct Sample {
         double pos = 0;
         qint64 ms = 0;
@@ -77,10 +70,6 @@ private:
     double throwSpeedNow() const;
     double pointerY(const QPointF &scenePos) const;
     double measureContent() const;
-    void cull();
-    void cullAll(const QList<QGraphicsItem *> &rows, double top, double bottom);
-    void scheduleCull();
-    void childLeft(QGraphicsItem *child);
 
     int m_window;
     bool m_down = false;
@@ -91,11 +80,6 @@ private:
     double m_pressPointer = 0, m_pressY = 0, m_contentH = 0;
     Sample m_older, m_newer;
     QAbstractAnimation *m_frames = nullptr;
-
-    QSet<QGraphicsItem *> m_culled; // rows this list hid
-    bool m_cullQueued = false;
-    bool m_fullCull = true; // look at every row next time (rows came, went or moved)
-    qsizetype m_shownFrom = 0, m_shownTo = 0; // rows in view at the last look
 
     QPointer<QAbstractAnimation> m_throw;
     Tween::ThrowPlan m_plan{};

@@ -111,8 +111,7 @@ private slots:
     void tapReachesRowIcon();
     void tapThatCatchesAFastThrowOnlyStopsIt();
     void rowsOutsideTheWindowTakeNoPresses();
-    void rowsOutOfViewAreHidden();
-    void unorderedRowsAreNotHidden();
+    void farRowsOfALongListTakeTaps();
 };
 
 void tst_MyList::structure()
@@ -371,64 +370,23 @@ void tst_MyList::rowsOutsideTheWindowTakeNoPresses()
     QCOMPARE(clicks.count(), 0);
 }
 
-void tst_MyList::rowsOutOfViewAreHidden()
+void tst_MyList::farRowsOfALongListTakeTaps()
 {
     TestEnv env;
     ManualClock clock;
-    World w(clock, 10000);
-    QCoreApplication::processEvents(); // the list looks once the owner is done adding
-    QCOMPARE(w.list->restMin(), -(10000 * kRowH - 540));
-    auto shown = [&] {
-        QList<int> s;
-        for (int i = 0; i < w.rows.size(); ++i)
-            if (w.rows.at(i).row->isVisible()) s.append(i);
-        return s;
-    };
-    // The rows in the window and a margin of two rows each way stay shown.
-    QList<int> expect;
-    for (int i = 0; i < 8; ++i)
-        expect.append(i);
-    QCOMPARE(shown(), expect);
-    QCOMPARE(w.list->culledRows(), 10000 - 8);
+    World w(clock, 2000);
+    QCOMPARE(w.list->restMin(), -(2000 * kRowH - 540));
 
-    // Far down by a flick: the rows there come into view and take taps.
+    // Far down by a flick: the rows there are in view and take taps.
     const QPointF end = w.drag(QPointF(200, 650), -500, 3);
     w.release(end);
     w.settle();
     QCOMPARE(w.y(), w.list->restMin());
-    const QList<int> now = shown();
-    QVERIFY(now.size() <= 12);
-    QVERIFY(now.contains(9999) && now.contains(9995));
     const Row &last = w.rows.last();
     QSignalSpy clicks(last.icon, &DisplayObject::clicked);
     QTest::mouseClick(w.stage.viewport(), Qt::LeftButton, {},
                       w.at(last.icon->mapToScene(last.icon->hitArea().center())));
     QCOMPARE(clicks.count(), 1);
-
-    // An owner-set offset shows the rows there at once.
-    w.list->mc->setY(-5000 * kRowH);
-    QVERIFY(w.rows.at(5000).row->isVisible() && w.rows.at(5004).row->isVisible());
-    QVERIFY(!w.rows.at(9999).row->isVisible());
-
-    // A row taken out of the list is given back visible.
-    DisplayObject *row = w.rows.at(0).row;
-    QVERIFY(!row->isVisible());
-    w.list->mc->removeChild(row);
-    QVERIFY(row->isVisible());
-    delete row;
-}
-
-void tst_MyList::unorderedRowsAreNotHidden()
-{
-    TestEnv env;
-    ManualClock clock;
-    World w(clock, 50);
-    w.rows.at(10).row->setY(4000); // out of order
-    QCoreApplication::processEvents();
-    QCOMPARE(w.list->culledRows(), 0);
-    for (const Row &r : std::as_const(w.rows))
-        QVERIFY(r.row->isVisible());
-    QCOMPARE(w.list->restMin(), -(50 * kRowH - 540));
 }
 
 QTEST_MAIN(tst_MyList)
