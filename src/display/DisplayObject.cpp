@@ -11,7 +11,12 @@ DisplayObject::DisplayObject(QGraphicsItem *parent) : QGraphicsObject(parent)
     setAcceptHoverEvents(false);
 }
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject()
+{
+    for (const QPointer<QGraphicsObject> &item : std::as_const(m_unplaced))
+        if (item && !item->parentItem())
+            delete item.data();
+}
 
 void DisplayObject::addChild(DisplayObject *child)
 {

@@ -2,6 +2,7 @@
 
 #include <QGraphicsObject>
 #include <QList>
+#include <QPointer>
 
 /**
  * The base of every screen, dialog and control: a node of the display tree
@@ -42,6 +43,17 @@ public:
     void setHitArea(const QRectF &r);
     QRectF hitArea() const { return m_hit; }
 
+    /**
+     * Keeps `item`, made before it has its place (the buttons a dialog makes
+     * in its constructor and places when it is built), and deletes it with
+     * this object if it has no parent by then.
+     */
+    template <typename T> T *keepUntilPlaced(T *item)
+    {
+        m_unplaced.append(item);
+        return item;
+    }
+
     /** Height of the content: the bottom edge of the children's bounding rectangle. */
     double contentHeight() const;
 
@@ -67,6 +79,7 @@ private:
     void updateStage();
 
     QRectF m_hit;
+    QList<QPointer<QGraphicsObject>> m_unplaced;
     bool m_onStage = false;
     bool m_pressed = false;
 };

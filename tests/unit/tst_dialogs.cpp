@@ -3,8 +3,14 @@
 // key, the background fallback, and presses that must not reach the screen
 // below.
 
+#include "Items/Alerts/Alert_Delete.h"
+#include "Items/Alerts/Alert_Name.h"
 #include "Items/Alerts/Alert_OK.h"
+#include "Items/Alerts/Alert_Policy.h"
+#include "Items/Alerts/Alert_Share.h"
+#include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
+#include "MyGraphics/MyLargeButton.h"
 #include "MyGraphics/MyDarken.h"
 #include "MyGraphics/MyMediumButton.h"
 #include "MyGraphics/Navibutton_Neu.h"
@@ -26,6 +32,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -67,7 +75,13 @@ QString longText()
     return words.join(QLatin1Char(' '));
 }
 
+// Makes a dialog that never comes onto the stage and names one of the buttons
+// it made in its constructor.
+using DialogMaker = std::function<std::pair<DisplayObject *, QGraphicsObject *>()>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(DialogMaker)
 
 class tst_Dialogs : public QObject {
     Q_OBJECT
@@ -85,6 +99,8 @@ private slots:
     void backGivesNoAnswerAndClearsFlags();
     void twoDialogsGoTogether();
     void flagFallsWithADialogClosedByAnother();
+    void unshownDialogTakesItsButtonsAlong_data();
+    void unshownDialogTakesItsButtonsAlong();
     void backgroundFallback_data();
     void backgroundFallback();
     void pressesDoNotReachTheScreenBelow();
@@ -374,6 +390,51 @@ void tst_Dialogs::twoDialogsGoTogether()
     QCOMPARE(belowRemoved.count(), 1);
     QCOMPARE(belowYes.count() + belowNo.count(), 0);
     QVERIFY(guardBelow.isNull() || !guardBelow->isOnStage()); // removed, and discarded by now
+}
+
+void tst_Dialogs::unshownDialogTakesItsButtonsAlong_data()
+{
+    using Maker = DialogMaker;
+    QTest::addColumn<Maker>("make");
+    QTest::newRow("message") << Maker([] {
+        auto *d = new Alert_OK;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->ok_btn);
+    });
+    QTest::newRow("yes/no") << Maker([] {
+        auto *d = new Alert_Yes;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->no_btn);
+    });
+    QTest::newRow("privacy notice") << Maker([] {
+        auto *d = new Alert_Policy;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->info_btn);
+    });
+    QTest::newRow("share") << Maker([] {
+        auto *d = new Alert_Share;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->abort_btn);
+    });
+    QTest::newRow("exchange") << Maker([] {
+        auto *d = new Alert_Transfer;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->csv_btn);
+    });
+    QTest::newRow("name") << Maker([] {
+        auto *d = new Alert_Name;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->ok_btn);
+    });
+    QTest::newRow("photo delete question") << Maker([] {
+        auto *d = new Alert_Delete;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->yes_btn);
+    });
+}
+
+void tst_Dialogs::unshownDialogTakesItsButtonsAlong()
+{
+    QFETCH(DialogMaker, make);
+    TestEnv env;
+    const auto [dialog, button] = make();
+    QPointer<QGraphicsObject> guard(button);
+    QVERIFY(guard);
+    delete dialog;
+    QVERIFY(guard.isNull());
 }
 
 void tst_Dialogs::flagFallsWithADialogClosedByAnother()

@@ -13,9 +13,9 @@
 
 Alert_Delete::Alert_Delete(QGraphicsItem *parent) : DisplayObject(parent)
 {
-    yes_btn = new Navibutton_Neu;
+    yes_btn = keepUntilPlaced(new Navibutton_Neu);
     yes_btn->setText(Lang::yes);
-    no_btn = new Navibutton_Neu;
+    no_btn = keepUntilPlaced(new Navibutton_Neu);
     no_btn->setText(Lang::no);
     // The panel swallows taps so they do not reach the photo below.
     setHitArea({0, 0, panelWidth, panelHeight});

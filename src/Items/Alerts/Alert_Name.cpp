@@ -18,7 +18,7 @@ class InputHolder : public DisplayObject {};
 Alert_Name::Alert_Name(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
     header = Lang::name;
-    ok_btn = new Navibutton_Neu;
+    ok_btn = keepUntilPlaced(new Navibutton_Neu);
     ok_btn->setText(Lang::ok);
     mt = new QLineEdit;
     mt->setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -34,7 +34,12 @@ Alert_Name::Alert_Name(QGraphicsItem *parent) : AlertFrame(60, parent)
     connect(mt, &QLineEdit::returnPressed, this, &Alert_Name::confirm);
 }
 
-Alert_Name::~Alert_Name() = default;
+Alert_Name::~Alert_Name()
+{
+    // Once shown, the input belongs to its proxy; before that, to nobody else.
+    if (!m_proxy)
+        delete mt;
+}
 
 void Alert_Name::setText(const QString &text)
 {

@@ -7,15 +7,11 @@
 
 Alert_OK::Alert_OK(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
-    ok_btn = new Navibutton_Neu;
+    ok_btn = keepUntilPlaced(new Navibutton_Neu);
     ok_btn->setText(Lang::ok);
 }
 
-Alert_OK::~Alert_OK()
-{
-    // Buttons of a dialog that never came onto the stage belong to nobody else.
-    if (!ok_btn->parentItem()) delete ok_btn;
-}
+Alert_OK::~Alert_OK() = default;
 
 void Alert_OK::buildContent()
 {

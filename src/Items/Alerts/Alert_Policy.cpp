@@ -4,9 +4,9 @@
 
 Alert_Policy::Alert_Policy(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
-    ok_btn = new Navibutton_Neu;
+    ok_btn = keepUntilPlaced(new Navibutton_Neu);
     ok_btn->setText(QStringLiteral("ok"));
-    info_btn = new Navibutton_Neu;
+    info_btn = keepUntilPlaced(new Navibutton_Neu);
     info_btn->setText(QStringLiteral("more Info"));
 }
 

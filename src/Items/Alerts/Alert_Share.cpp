@@ -20,11 +20,11 @@ void showHomePhotoIcon(bool shown)
 Alert_Share::Alert_Share(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
     header = QStringLiteral("SHARE");
-    position_btn = new MyLargeButton(Lang::my_postion, AppVars::green);
-    way_btn = new MyLargeButton(Lang::on_the_way, AppVars::yellow);
-    late_btn = new MyLargeButton(Lang::be_late, AppVars::yellow);
-    help_btn = new MyLargeButton(Lang::need_help, AppVars::red);
-    abort_btn = new MyLargeButton(Lang::abort, AppVars::white);
+    position_btn = keepUntilPlaced(new MyLargeButton(Lang::my_postion, AppVars::green));
+    way_btn = keepUntilPlaced(new MyLargeButton(Lang::on_the_way, AppVars::yellow));
+    late_btn = keepUntilPlaced(new MyLargeButton(Lang::be_late, AppVars::yellow));
+    help_btn = keepUntilPlaced(new MyLargeButton(Lang::need_help, AppVars::red));
+    abort_btn = keepUntilPlaced(new MyLargeButton(Lang::abort, AppVars::white));
 }
 
 Alert_Share::~Alert_Share() = default;

@@ -12,10 +12,10 @@
 Alert_Transfer::Alert_Transfer(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
     header = Lang::transfer;
-    import_btn = new MyLargeButton(QStringLiteral("wifi import"), AppVars::green);
-    export_btn = new MyLargeButton(QStringLiteral("wifi export"), AppVars::red);
-    csv_btn = new MyLargeButton(QStringLiteral("csv -> email"), AppVars::red);
-    back_btn = new MyLargeButton(Lang::back, AppVars::green);
+    import_btn = keepUntilPlaced(new MyLargeButton(QStringLiteral("wifi import"), AppVars::green));
+    export_btn = keepUntilPlaced(new MyLargeButton(QStringLiteral("wifi export"), AppVars::red));
+    csv_btn = keepUntilPlaced(new MyLargeButton(QStringLiteral("csv -> email"), AppVars::red));
+    back_btn = keepUntilPlaced(new MyLargeButton(Lang::back, AppVars::green));
 }
 
 Alert_Transfer::~Alert_Transfer() = default;

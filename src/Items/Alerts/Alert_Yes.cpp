@@ -8,18 +8,13 @@
 
 Alert_Yes::Alert_Yes(QGraphicsItem *parent) : AlertFrame(40, parent)
 {
-    yes_btn = new Navibutton_Neu;
+    yes_btn = keepUntilPlaced(new Navibutton_Neu);
     yes_btn->setText(Lang::yes);
-    no_btn = new Navibutton_Neu;
+    no_btn = keepUntilPlaced(new Navibutton_Neu);
     no_btn->setText(Lang::no);
 }
 
-Alert_Yes::~Alert_Yes()
-{
-    // Buttons of a dialog that never came onto the stage belong to nobody else.
-    if (!yes_btn->parentItem()) delete yes_btn;
-    if (!no_btn->parentItem()) delete no_btn;
-}
+Alert_Yes::~Alert_Yes() = default;
 
 void Alert_Yes::buildContent()
 {
