@@ -27,10 +27,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
@@ -106,25 +102,6 @@ private:
         const char16_t *const end = p + n;
         static const char hex[] = "0123456789ABCDEF";
         while (p != end) {
-#if defined(__SSE2__)
-            // Eight units at a time while they are plain ASCII that needs no
-            // escaping, which is nearly all of an address or a date.
-            while (end - p >= 8) {
-                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-                const __m128i ascii = _mm_cmpeq_epi16(
-                    _mm_and_si128(v, _mm_set1_epi16(short(0xFF80))), _mm_setzero_si128());
-                const __m128i special =
-                    _mm_or_si128(_mm_cmplt_epi16(v, _mm_set1_epi16(0x20)),
-                                 _mm_or_si128(_mm_cmpeq_epi16(v, _mm_set1_epi16('"')),
-                                              _mm_cmpeq_epi16(v, _mm_set1_epi16('\\'))));
-                // Every lane must be ASCII and not special, else the run ends here.
-                if (_mm_movemask_epi8(_mm_andnot_si128(special, ascii)) != 0xFFFF) break;
-                _mm_storel_epi64(reinterpret_cast<__m128i *>(out), _mm_packus_epi16(v, v));
-                out += 8;
-                p += 8;
-            }
-            if (p == end) break;
-#endif
             const char16_t c = *p++;
             if (c < 0x80) {
                 if (c >= 0x20 && c != u'"' && c != u'\\') {
