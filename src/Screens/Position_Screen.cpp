@@ -280,13 +280,11 @@ void Position_Screen::onPreset(const QString &text)
 {
     general_message = text;
     connect(Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
-            &Position_Screen::onWindowsGone, Qt::UniqueConnection);
+            &Position_Screen::onWindowsGone, Qt::SingleShotConnection);
 }
 
 void Position_Screen::onWindowsGone()
 {
-    disconnect(Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
-               &Position_Screen::onWindowsGone);
     // Shared only once the dialog has gone, never while it is on the screen.
     const QString text = PositionExport::positionShareText(general_message, AppVars::adresse,
                                                            AppVars::letztlat, AppVars::letztlon);

@@ -242,14 +242,14 @@ void SavedPositions_Screen::onVCard(int i)
     alert_Vcard = q;
     q->setOpenFlag(AppVars::alertVcard_isshown);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
-        auto *ms = Main::ms();
-        auto conn = std::make_shared<QMetaObject::Connection>();
-        *conn = connect(ms, &MainScreen_handler::on_windows_entfernt, this, [this, conn] {
-            disconnect(*conn);
-            if (index < 0 || index >= AppVars::positionarr.size())
-                return;
-            startExporter()->vcardExport(index);
-        });
+        connect(
+            Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
+            [this] {
+                if (index < 0 || index >= AppVars::positionarr.size())
+                    return;
+                startExporter()->vcardExport(index);
+            },
+            Qt::SingleShotConnection);
     });
     Main::ms()->addChild(q);
 }

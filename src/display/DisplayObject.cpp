@@ -3,7 +3,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
-#include <QTimer>
 
 DisplayObject::DisplayObject(QGraphicsItem *parent) : QGraphicsObject(parent)
 {
@@ -94,8 +93,9 @@ void DisplayObject::updateStage()
     if (now == m_onStage)
         return;
     m_onStage = now;
-    // The hooks may add or remove children, or even delete siblings; keep
-    // this object alive for the duration of the call.
+    // The hooks may add or remove children, or even delete this object; the
+    // guard only tells whether it still exists afterwards, so that no signal
+    // is emitted from a deleted object.
     QPointer<DisplayObject> self(this);
     if (now) {
         onAddedToStage();

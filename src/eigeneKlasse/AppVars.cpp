@@ -12,6 +12,7 @@
 #include <QGeoPositionInfoSource>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
 #include <QPointer>
 
 #include <algorithm>
@@ -27,12 +28,14 @@ QString kDefaultFamily()
     return QStringLiteral("Noto Sans");
 }
 
-// The listener and the speech bridge are children of the application, so
-// they go with it rather than at static destruction after it.
+// The listener, the speech bridge and the network access are children of the
+// application, so they go with it rather than at static destruction after
+// it; the guards tell when they have gone.
 struct Owned {
     std::unique_ptr<MySO> store;
     QPointer<QGeoPositionInfoSource> listener;
     QPointer<Speech> speech;
+    QPointer<QNetworkAccessManager> network;
 };
 
 Owned &owned()
@@ -143,6 +146,13 @@ MySO &AppVars::mySO()
     auto &store = owned().store;
     if (!store) store = std::make_unique<MySO>(QStringLiteral("kestmoor"));
     return *store;
+}
+
+QNetworkAccessManager &AppVars::networkAccess()
+{
+    auto &network = owned().network;
+    if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+    return *network;
 }
 
 QGeoPositionInfoSource *AppVars::positionListener()
@@ -287,6 +297,7 @@ void AppVars::resetForTests()
     Owned &o = owned();
     delete o.listener;
     delete o.speech;
+    delete o.network;
     o.store.reset();
 
     state = State();

@@ -12,6 +12,7 @@
 class MySO;
 class Speech;
 class QGeoPositionInfoSource;
+class QNetworkAccessManager;
 
 /** The run mode: a phone, or the desktop trial. */
 enum class AppMode { Mobile, Web };
@@ -194,6 +195,8 @@ public:
 
     /** The store "kestmoor", opened on first use. */
     static MySO &mySO();
+    /** The app's one access to the web, shared by every request (connections and caches with it). */
+    static QNetworkAccessManager &networkAccess();
     /** The background position listener, or null when the device has no sensor. */
     static QGeoPositionInfoSource *positionListener();
     /** Applies a reading of the background listener (four assignments). */

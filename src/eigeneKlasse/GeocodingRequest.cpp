@@ -1,6 +1,7 @@
 #include "eigeneKlasse/GeocodingRequest.h"
 
 #include "VO/PositionVO.h"
+#include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GooglePlaces.h"
 #include "eigeneKlasse/Settings.h"
 
@@ -83,8 +84,7 @@ bool isTransportError(QNetworkReply::NetworkError e)
 } // namespace
 
 GeocodingRequest::GeocodingRequest(QObject *parent)
-    : QObject(parent), m_nam(new QNetworkAccessManager(this)), m_timeout(g_defaultTimeout),
-      m_provider(std::make_shared<GooglePlaces>())
+    : QObject(parent), m_timeout(g_defaultTimeout), m_provider(std::make_shared<GooglePlaces>())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &GeocodingRequest::onTimeout);
@@ -179,7 +179,7 @@ void GeocodingRequest::start(const QUrl &url, Kind kind)
                       QStringLiteral("Pinvale/%1").arg(QStringLiteral(PINVALE_VERSION)));
     qCDebug(lcGeocoding) << "GET" << redactedUrl(url);
     m_body.clear();
-    m_reply = m_nam->get(request);
+    m_reply = AppVars::networkAccess().get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > maxAnswerBytes) cutOffTooLarge();

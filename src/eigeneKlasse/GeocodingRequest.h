@@ -14,7 +14,6 @@
 #include <memory>
 
 class PlaceProvider;
-class QNetworkAccessManager;
 class QNetworkReply;
 class QUrlQuery;
 
@@ -101,7 +100,6 @@ private:
     void dropReply();
     void failLater(const QString &reason);
 
-    QNetworkAccessManager *m_nam;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     QTimer m_timer;

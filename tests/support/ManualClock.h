@@ -3,9 +3,12 @@
 #include <QAnimationDriver>
 
 /**
- * Replaces Qt's animation clock: time moves only when a test says so. All
- * tweens, the app's timers, the per-frame tick and the app's millisecond
- * clock run on it, so a test advances the whole app deterministically.
+ * Replaces Qt's animation clock: time moves only when a test says so. The
+ * tweens, the app's own delays (Tween::delay), the per-frame tick
+ * and the app's millisecond clock run on it, so a test advances them
+ * deterministically. Network time-outs are not on it: the address lookup's
+ * time-out is a real QTimer, which a test shortens with
+ * GeocodingRequest::setDefaultTimeout() and waits for in real time.
  */
 class ManualClock : public QAnimationDriver {
     Q_OBJECT
