@@ -1,7 +1,7 @@
-// The position record and the texts every Part builds from it: date and
-// time, the four-decimal coordinates that also decide "the same place", the
-// accuracy sentence, the shortest decimal of map links and the display form of
-// an address.
+// The position record and the texts the app builds from it wherever a
+// position is shown, stored or shared: date and time, the four-decimal
+// coordinates that also decide "the same place", the accuracy sentence, the
+// shortest decimal of map links and the display form of an address.
 
 #include "Sprache/Lang.h"
 #include "VO/PositionVO.h"
