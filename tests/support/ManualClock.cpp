@@ -9,6 +9,15 @@
 ManualClock::ManualClock()
 {
     install();
+    // Animations of an earlier test that are still running (a pulse on an
+    // object not deleted yet) kept Qt's animation timer going on the wall
+    // clock since the previous manual clock went. Qt hands its wall time over
+    // to the newly installed driver, so the first frame would carry the real
+    // time that passed since then, enough under load to end a whole slide-in
+    // in one frame. A frame at time 0 now spends that jump on the old
+    // animations alone: every animation of this test starts after it.
+    if (isRunning())
+        QAnimationDriver::advance();
     Clock::setSource([this] { return m_total; });
 }
 
