@@ -7,6 +7,7 @@
 #include "Items/Alerts/Alert_Name.h"
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Policy.h"
+#include "Items/Alerts/Alert_Rate.h"
 #include "Items/Alerts/Alert_Share.h"
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
@@ -394,33 +395,36 @@ void tst_Dialogs::twoDialogsGoTogether()
 
 void tst_Dialogs::unshownDialogTakesItsButtonsAlong_data()
 {
-    using Maker = DialogMaker;
-    QTest::addColumn<Maker>("make");
-    QTest::newRow("message") << Maker([] {
+    QTest::addColumn<DialogMaker>("make");
+    QTest::newRow("message") << DialogMaker([] {
         auto *d = new Alert_OK;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->ok_btn);
     });
-    QTest::newRow("yes/no") << Maker([] {
+    QTest::newRow("yes/no") << DialogMaker([] {
         auto *d = new Alert_Yes;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->no_btn);
     });
-    QTest::newRow("privacy notice") << Maker([] {
+    QTest::newRow("privacy notice") << DialogMaker([] {
         auto *d = new Alert_Policy;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->info_btn);
     });
-    QTest::newRow("share") << Maker([] {
+    QTest::newRow("share") << DialogMaker([] {
         auto *d = new Alert_Share;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->abort_btn);
     });
-    QTest::newRow("exchange") << Maker([] {
+    QTest::newRow("exchange") << DialogMaker([] {
         auto *d = new Alert_Transfer;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->csv_btn);
     });
-    QTest::newRow("name") << Maker([] {
+    QTest::newRow("name") << DialogMaker([] {
         auto *d = new Alert_Name;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->ok_btn);
     });
-    QTest::newRow("photo delete question") << Maker([] {
+    QTest::newRow("rating prompt") << DialogMaker([] {
+        auto *d = new Alert_Rate;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->later_btn);
+    });
+    QTest::newRow("photo delete question") << DialogMaker([] {
         auto *d = new Alert_Delete;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->yes_btn);
     });

@@ -16,20 +16,15 @@ constexpr double kNeverY = 300, kLaterY = 450, kYesY = 600;
 Alert_Rate::Alert_Rate(QGraphicsItem *parent) : AlertFrame(30, parent)
 {
     header = Lang::want_rate;
-    never_btn = new Navibutton_Neu;
+    never_btn = keepUntilPlaced(new Navibutton_Neu);
     never_btn->setText(Lang::never);
-    later_btn = new Navibutton_Neu;
+    later_btn = keepUntilPlaced(new Navibutton_Neu);
     later_btn->setText(Lang::later);
-    yes_btn = new Navibutton_Neu;
+    yes_btn = keepUntilPlaced(new Navibutton_Neu);
     yes_btn->setText(Lang::yes);
 }
 
-Alert_Rate::~Alert_Rate()
-{
-    // Buttons of a prompt that never came onto the stage belong to nobody else.
-    for (Navibutton_Neu *b : {never_btn, later_btn, yes_btn})
-        if (!b->parentItem()) delete b;
-}
+Alert_Rate::~Alert_Rate() = default;
 
 void Alert_Rate::buildContent()
 {
