@@ -8,6 +8,7 @@
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Policy.h"
 #include "Items/Alerts/Alert_Rate.h"
+#include "Items/Alerts/Alert_Search.h"
 #include "Items/Alerts/Alert_Share.h"
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
@@ -423,6 +424,10 @@ void tst_Dialogs::unshownDialogTakesItsButtonsAlong_data()
     QTest::newRow("rating prompt") << DialogMaker([] {
         auto *d = new Alert_Rate;
         return std::pair<DisplayObject *, QGraphicsObject *>(d, d->later_btn);
+    });
+    QTest::newRow("place search") << DialogMaker([] {
+        auto *d = new Alert_Search;
+        return std::pair<DisplayObject *, QGraphicsObject *>(d, d->ok_btn);
     });
     QTest::newRow("photo delete question") << DialogMaker([] {
         auto *d = new Alert_Delete;

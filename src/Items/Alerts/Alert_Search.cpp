@@ -18,7 +18,7 @@ class InputHolder : public DisplayObject {};
 Alert_Search::Alert_Search(QGraphicsItem *parent) : AlertFrame(60, parent)
 {
     header = Lang::search;
-    ok_btn = new Navibutton_Neu;
+    ok_btn = keepUntilPlaced(new Navibutton_Neu);
     ok_btn->setText(Lang::ok);
     mt = new QLineEdit;
     mt->setAttribute(Qt::WA_InputMethodEnabled, true);
@@ -37,7 +37,12 @@ Alert_Search::Alert_Search(QGraphicsItem *parent) : AlertFrame(60, parent)
     connect(mt, &QLineEdit::returnPressed, this, &Alert_Search::confirm);
 }
 
-Alert_Search::~Alert_Search() = default;
+Alert_Search::~Alert_Search()
+{
+    // Once shown, the input belongs to its proxy; before that, to nobody else.
+    if (!m_proxy)
+        delete mt;
+}
 
 void Alert_Search::onAddedToStage()
 {
