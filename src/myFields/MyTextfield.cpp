@@ -176,6 +176,12 @@ QSizeF MyTextfield::textSize() const
     return m_textSize;
 }
 
+bool MyTextfield::showsWholeText() const
+{
+    ensureLayout();
+    return m_textSize.width() <= box().width() - 2 * gutter && m_visible == m_layout->lineCount();
+}
+
 QRectF MyTextfield::boundingRect() const
 {
     ensureLayout();

@@ -55,6 +55,9 @@ public:
     int visibleLineCount() const;
     /** Width and height of the laid-out text (all lines). */
     QSizeF textSize() const;
+    /** Whether the whole text shows: no line wider than the box inside its gutters, none cut off.
+     */
+    bool showsWholeText() const;
 
     /** The box in own coordinates (it may start left of 0 with automatic sizing). */
     QRectF box() const;

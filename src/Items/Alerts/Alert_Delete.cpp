@@ -34,6 +34,7 @@ void Alert_Delete::onAddedToStage()
     text->setText(QLocale::system().toUpper(Lang::delete_it));
     text->setY(10);
     addChild(text);
+    m_text = text;
     yes_btn->setScale(0.5);
     yes_btn->setPos(110, 115);
     no_btn->setScale(0.5);

@@ -2,6 +2,7 @@
 
 #include "display/DisplayObject.h"
 
+class MyTextfield;
 class Navibutton_Neu;
 
 /** The small delete confirmation over a photo: "DELETE ?" with Yes (pulsing) and No. */
@@ -12,6 +13,8 @@ public:
     Navibutton_Neu *yes_btn = nullptr;
     Navibutton_Neu *no_btn = nullptr;
     static constexpr double panelWidth = 440, panelHeight = 170;
+    /** The upper-cased question, null until the panel has been on the stage. */
+    MyTextfield *textField() const { return m_text; }
 
 signals:
     void on_yes_click();
@@ -22,4 +25,5 @@ protected:
 
 private:
     bool m_answered = false;
+    MyTextfield *m_text = nullptr;
 };

@@ -136,7 +136,7 @@
     <message>
         <source>Delete item?</source>
         <comment>delete_me</comment>
-        <translation>Изтриване на елемента?</translation>
+        <translation>Да се изтрие ли?</translation>
     </message>
     <message>
         <source>delete ?</source>

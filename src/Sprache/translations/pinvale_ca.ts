@@ -136,7 +136,7 @@
     <message>
         <source>Delete item?</source>
         <comment>delete_me</comment>
-        <translation>Vols suprimir l'element?</translation>
+        <translation>Vols suprimir-lo?</translation>
     </message>
     <message>
         <source>delete ?</source>

@@ -46,7 +46,7 @@
     <message>
         <source>Please check your internet connection</source>
         <comment>please_check_internet</comment>
-        <translation>Veuillez vérifier votre connexion Internet</translation>
+        <translation>Vérifiez votre connexion Internet</translation>
     </message>
     <message>
         <source>recommend</source>

@@ -141,7 +141,7 @@
     <message>
         <source>delete ?</source>
         <comment>delete_it</comment>
-        <translation>törlés?</translation>
+        <translation>törli?</translation>
     </message>
     <message>
         <source>design</source>
@@ -161,7 +161,7 @@
     <message>
         <source>exchange</source>
         <comment>transfer</comment>
-        <translation>csere</translation>
+        <translation>adatátvitel</translation>
     </message>
     <message>
         <source>I'm on my way</source>

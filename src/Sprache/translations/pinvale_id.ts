@@ -161,7 +161,7 @@
     <message>
         <source>exchange</source>
         <comment>transfer</comment>
-        <translation>tukar</translation>
+        <translation>transfer</translation>
     </message>
     <message>
         <source>I'm on my way</source>

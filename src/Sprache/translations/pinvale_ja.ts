@@ -161,7 +161,7 @@
     <message>
         <source>exchange</source>
         <comment>transfer</comment>
-        <translation>交換</translation>
+        <translation>データ転送</translation>
     </message>
     <message>
         <source>I'm on my way</source>

@@ -161,7 +161,7 @@
     <message>
         <source>exchange</source>
         <comment>transfer</comment>
-        <translation>교환</translation>
+        <translation>데이터 전송</translation>
     </message>
     <message>
         <source>I'm on my way</source>

@@ -46,7 +46,7 @@
     <message>
         <source>Please check your internet connection</source>
         <comment>please_check_internet</comment>
-        <translation>Lūdzu, pārbaudiet interneta savienojumu</translation>
+        <translation>Pārbaudiet interneta savienojumu</translation>
     </message>
     <message>
         <source>recommend</source>

@@ -161,7 +161,7 @@
     <message>
         <source>exchange</source>
         <comment>transfer</comment>
-        <translation>değişim</translation>
+        <translation>aktarım</translation>
     </message>
     <message>
         <source>I'm on my way</source>

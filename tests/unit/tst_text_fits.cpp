@@ -1,0 +1,144 @@
+// Every language's texts of the status line and of the dialog headers in the
+// app's own font and the boxes the app draws them in: a text wider than its
+// box is elided on the status line and cut at the screen's edge in a header.
+// The dialogs are the real ones, built on a real stage.
+
+#include "Items/Alerts/Alert_Delete.h"
+#include "Items/Alerts/Alert_Name.h"
+#include "Items/Alerts/Alert_Rate.h"
+#include "Items/Alerts/Alert_Transfer.h"
+#include "Items/Alerts/Alert_Yes.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
+#include "Sprache/Lang.h"
+#include "VO/PositionVO.h"
+#include "VO/StoreLimits.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
+#include "myFields/MyTextfield.h"
+#include "support/ManualClock.h"
+#include "support/TestEnv.h"
+
+#include <QFontDatabase>
+#include <QTest>
+
+namespace {
+
+QString failure(const QString &where, const QString &text, double width, double box)
+{
+    return QStringLiteral("%1: %2 (%3) is %4 wide, its box %5")
+        .arg(AppVars::current_Language, where, text)
+        .arg(width, 0, 'f', 1)
+        .arg(box, 0, 'f', 1);
+}
+
+} // namespace
+
+class tst_TextFits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void statusLine_data() { languages(); }
+    void statusLine();
+    void dialogHeaders_data() { languages(); }
+    void dialogHeaders();
+
+private:
+    static void languages();
+};
+
+void tst_TextFits::initTestCase()
+{
+    TestEnv env;
+    AppVars::start();
+    // The measurements mean something only in the embedded font.
+    QVERIFY2(QFontDatabase::families().contains(AppVars::s3), qPrintable(AppVars::s3));
+}
+
+void tst_TextFits::languages()
+{
+    QTest::addColumn<int>("row");
+    const QStringList names = Lang::spracharray;
+    for (int i = 0; i < names.size(); ++i)
+        QTest::newRow(qPrintable(names.at(i))) << i;
+}
+
+void tst_TextFits::statusLine()
+{
+    QFETCH(int, row);
+    TestEnv env;
+    AppVars::start();
+    Lang::select_lang(row);
+
+    const QString count =
+        Lang::saved_pinvale + QStringLiteral(" - ") + QString::number(StoreLimits::maxPositions);
+    const QList<std::pair<const char *, QString>> texts{
+        {"settings", Lang::settings},
+        {"position", Lang::position},
+        {"waitinggps", Lang::waitinggps},
+        {"requesting_position", Lang::requesting_position},
+        {"positon_found", Lang::positon_found},
+        {"please_check_internet", Lang::please_check_internet},
+        {"no_gps_support", Lang::no_gps_support},
+        {"language", Lang::language},
+        {"design", Lang::design},
+        {"places", Lang::places},
+        {"name", Lang::name},
+        {"count line", count},
+        {"accuracy", PositionFormat::accuracyText(9999)},
+    };
+    Status_Screen line;
+    const QFontMetricsF metrics(Status_Screen::font());
+    for (const auto &[key, text] : texts) {
+        line.set_Status(text);
+        QVERIFY2(line.shownText() == text,
+                 qPrintable(failure(QLatin1String(key), text, metrics.horizontalAdvance(text),
+                                    Status_Screen::textWidth)));
+    }
+}
+
+void tst_TextFits::dialogHeaders()
+{
+    QFETCH(int, row);
+    TestEnv env;
+    AppVars::start();
+    Lang::select_lang(row);
+    ManualClock clock;
+    Stage stage;
+    auto *ms = new MainScreen_handler;
+    stage.setRoot(ms);
+    stage.resize(480, 800);
+    stage.show();
+
+    const auto check = [](const char *key, const MyTextfield *field) {
+        QVERIFY2(field, key);
+        QVERIFY2(field->showsWholeText(),
+                 qPrintable(failure(QLatin1String(key), field->text(), field->textSize().width(),
+                                    field->width() - 2 * MyTextfield::gutter)));
+    };
+
+    auto *deleteQuestion = new Alert_Yes;
+    deleteQuestion->header = Lang::delete_me;
+    ms->addChild(deleteQuestion);
+    check("delete_me", deleteQuestion->headerField());
+
+    auto *exchange = new Alert_Transfer;
+    ms->addChild(exchange);
+    check("transfer", exchange->headerField());
+
+    auto *rename = new Alert_Name;
+    ms->addChild(rename);
+    check("name", rename->headerField());
+
+    auto *rate = new Alert_Rate;
+    ms->addChild(rate);
+    check("want_rate", rate->headerField());
+
+    auto *photoDelete = new Alert_Delete;
+    ms->addChild(photoDelete);
+    check("delete_it", photoDelete->textField());
+}
+
+QTEST_MAIN(tst_TextFits)
+#include "tst_text_fits.moc"
