@@ -6,6 +6,7 @@
 #include "Items/Alerts/Alert_Delete.h"
 #include "Items/Alerts/Alert_Name.h"
 #include "Items/Alerts/Alert_Rate.h"
+#include "Items/Alerts/Alert_Search.h"
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
 #include "Screens/MainScreen_handler.h"
@@ -84,6 +85,7 @@ void tst_TextFits::statusLine()
         {"language", Lang::language},
         {"design", Lang::design},
         {"places", Lang::places},
+        {"places count", Lang::places + QStringLiteral(" - 20")},
         {"name", Lang::name},
         {"count line", count},
         {"accuracy", PositionFormat::accuracyText(9999)},
@@ -134,6 +136,10 @@ void tst_TextFits::dialogHeaders()
     auto *rate = new Alert_Rate;
     ms->addChild(rate);
     check("want_rate", rate->headerField());
+
+    auto *search = new Alert_Search;
+    ms->addChild(search);
+    check("search", search->headerField());
 
     auto *photoDelete = new Alert_Delete;
     ms->addChild(photoDelete);
