@@ -3,8 +3,11 @@
 #include "VO/PositionVO.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GooglePlaces.h"
+#include "eigeneKlasse/NominatimAnswer.h"
+#include "eigeneKlasse/NominatimPlaces.h"
 #include "eigeneKlasse/Settings.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -19,6 +22,11 @@ using namespace std::chrono_literals;
 namespace {
 
 std::chrono::milliseconds g_defaultTimeout = 15s;
+
+// The public Nominatim allows one request a second from an app; the clock
+// is shared by every request object of the app.
+QElapsedTimer g_lastNominatimRequest;
+constexpr qint64 kNominatimIntervalMs = 1000;
 
 const QString kRedacted = QStringLiteral("REDACTED");
 
@@ -84,10 +92,16 @@ bool isTransportError(QNetworkReply::NetworkError e)
 } // namespace
 
 GeocodingRequest::GeocodingRequest(QObject *parent)
-    : QObject(parent), m_timeout(g_defaultTimeout), m_provider(std::make_shared<GooglePlaces>())
+    : QObject(parent), m_timeout(g_defaultTimeout), m_service(service())
 {
+    if (m_service == Service::Nominatim)
+        m_provider = std::make_shared<NominatimPlaces>();
+    else
+        m_provider = std::make_shared<GooglePlaces>();
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &GeocodingRequest::onTimeout);
+    m_pace.setSingleShot(true);
+    connect(&m_pace, &QTimer::timeout, this, [this] { get(m_pendingUrl); });
 }
 
 GeocodingRequest::~GeocodingRequest()
@@ -105,8 +119,18 @@ std::chrono::milliseconds GeocodingRequest::defaultTimeout()
     return g_defaultTimeout;
 }
 
+GeocodingRequest::Service GeocodingRequest::service()
+{
+    return Settings::value("GEOCODING_PROVIDER").trimmed().compare(QLatin1String("nominatim"),
+                                                                   Qt::CaseInsensitive) == 0
+               ? Service::Nominatim
+               : Service::Google;
+}
+
 QUrl GeocodingRequest::reverseUrl(double lat, double lon)
 {
+    if (service() == Service::Nominatim)
+        return NominatimPlaces::reverseUrl(lat, lon);
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("latlng"), PositionFormat::shortestDecimal(lat) +
                                                  QLatin1Char(',') +
@@ -174,7 +198,26 @@ void GeocodingRequest::start(const QUrl &url, Kind kind)
         failLater(QStringLiteral("the geocoding service address is not a web address"));
         return;
     }
+    // One deadline for the whole exchange (waiting for the rate limit,
+    // connecting, waiting, reading), so a server that sends a byte now and
+    // then cannot keep the request open.
+    m_timer.start(m_timeout);
+    if (m_service == Service::Nominatim && g_lastNominatimRequest.isValid() &&
+        g_lastNominatimRequest.elapsed() < kNominatimIntervalMs) {
+        m_pendingUrl = url;
+        m_pace.start(int(kNominatimIntervalMs - g_lastNominatimRequest.elapsed()));
+        return;
+    }
+    get(url);
+}
+
+void GeocodingRequest::get(const QUrl &url)
+{
+    if (m_service == Service::Nominatim)
+        g_lastNominatimRequest.start();
     QNetworkRequest request(url);
+    // The User-Agent names the app and its version, as Nominatim's usage
+    // policy asks of every client.
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Pinvale/%1").arg(QStringLiteral(PINVALE_VERSION)));
     qCDebug(lcGeocoding) << "GET" << redactedUrl(url);
@@ -186,9 +229,6 @@ void GeocodingRequest::start(const QUrl &url, Kind kind)
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &GeocodingRequest::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &GeocodingRequest::onFinished);
-    // One deadline for the whole exchange (connecting, waiting, reading), so
-    // a server that sends a byte now and then cannot keep the request open.
-    m_timer.start(m_timeout);
 }
 
 void GeocodingRequest::onReadyRead()
@@ -242,7 +282,9 @@ void GeocodingRequest::emitAnswer(const QByteArray &body)
         emit placesFound(answer);
         return;
     }
-    const GeocodingAnswer answer = GeocodingAnswer::parse(body);
+    const GeocodingAnswer answer = m_service == Service::Nominatim
+                                       ? NominatimAnswer::parseReverse(body)
+                                       : GeocodingAnswer::parse(body);
     qCDebug(lcGeocoding) << "status" << answer.status
                          << (answer.found ? QString() : redact(answer.problem, serviceKey()));
     emit finished(answer);
@@ -268,6 +310,7 @@ void GeocodingRequest::abort()
 void GeocodingRequest::dropReply()
 {
     m_timer.stop();
+    m_pace.stop();
     m_body.clear();
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply = nullptr;

@@ -40,6 +40,11 @@ public:
     /** Path of the XML endpoint below the GEOCODING_URL setting. */
     static inline const QString path = QStringLiteral("/maps/api/geocode/xml");
 
+    /** The address service: Google's Geocoding API or OpenStreetMap's Nominatim (setting GEOCODING_PROVIDER). */
+    enum class Service { Google, Nominatim };
+    /** The service the setting GEOCODING_PROVIDER names ("google" unless "nominatim"). */
+    static Service service();
+
     explicit GeocodingRequest(QObject *parent = nullptr);
     ~GeocodingRequest() override;
 
@@ -92,6 +97,7 @@ signals:
 private:
     enum class Kind { Reverse, Forward };
     void start(const QUrl &url, Kind kind);
+    void get(const QUrl &url);
     void emitAnswer(const QByteArray &body);
     void onReadyRead();
     void onFinished();
@@ -103,7 +109,11 @@ private:
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     QTimer m_timer;
+    // Holds a request back while the service's rate limit says so.
+    QTimer m_pace;
+    QUrl m_pendingUrl;
     std::chrono::milliseconds m_timeout;
+    Service m_service = Service::Google;
     Kind m_kind = Kind::Reverse;
     std::shared_ptr<const PlaceProvider> m_provider;
     // Counts started and dropped requests, so that a failure queued for a

@@ -23,6 +23,8 @@ struct Default {
 const Default kDefaults[] = {
     {"GEOCODING_URL", PINVALE_DEFAULT_GEOCODING_URL},
     {"GEOCODING_KEY", PINVALE_DEFAULT_GEOCODING_KEY},
+    // "google" or "nominatim" (OpenStreetMap's service, which needs no key).
+    {"GEOCODING_PROVIDER", "google"},
     {"MAPS_URL", PINVALE_DEFAULT_MAPS_URL},
     {"PHOTOMAPS_URL", PINVALE_DEFAULT_PHOTOMAPS_URL},
     {"DOWNLOAD_URL", PINVALE_DEFAULT_DOWNLOAD_URL},

@@ -7,7 +7,7 @@
  * first in the environment as PINVALE_<NAME>, then in pinvale.conf (INI) in the
  * config folder, and falls back to the value the build was configured with.
  *
- * Names: GEOCODING_URL, GEOCODING_KEY, MAPS_URL, PHOTOMAPS_URL, DOWNLOAD_URL,
+ * Names: GEOCODING_URL, GEOCODING_KEY, GEOCODING_PROVIDER, MAPS_URL, PHOTOMAPS_URL, DOWNLOAD_URL,
  * MARKET_URL, MAKER_URL, SERVERPIC_FOLDER, POSITION_SOURCE, NMEA_UERE, OS_NAME.
  * GEOCODING_KEY is a secret: callers never log, show or store it.
  */

@@ -179,8 +179,59 @@ void GeocodingServer::answer(QTcpSocket *socket, const Request &request)
     QTimer::singleShot(m_delayMs, socket, [this, socket, request] { answerNow(socket, request); });
 }
 
+QByteArray GeocodingServer::nominatimReverseXml(const Place *place)
+{
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<reversegeocode "
+                                 "timestamp=\"Thu, 24 Dec 26 10:00:00 +0000\" attribution=\"Data © "
+                                 "OpenStreetMap contributors, ODbL 1.0. http://osm.org/copyright\">");
+    if (place)
+        out += QStringLiteral("<result place_id=\"1\" lat=\"%1\" lon=\"%2\">%3</result>")
+                   .arg(coordinate(place->lat), coordinate(place->lng), place->formattedAddress.toHtmlEscaped());
+    else
+        out += QStringLiteral("<error>Unable to geocode</error>");
+    return (out + QStringLiteral("</reversegeocode>\n")).toUtf8();
+}
+
+QByteArray GeocodingServer::nominatimSearchXml(const QList<Place> &places)
+{
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<searchresults "
+                                 "timestamp=\"Thu, 24 Dec 26 10:00:00 +0000\" attribution=\"Data © "
+                                 "OpenStreetMap contributors, ODbL 1.0. http://osm.org/copyright\">");
+    int id = 0;
+    for (const Place &p : places)
+        out += QStringLiteral("<place place_id=\"%1\" lat=\"%2\" lon=\"%3\" display_name=\"%4\" "
+                              "class=\"place\" type=\"house\"/>")
+                   .arg(++id)
+                   .arg(coordinate(p.lat), coordinate(p.lng), p.formattedAddress.toHtmlEscaped());
+    return (out + QStringLiteral("</searchresults>\n")).toUtf8();
+}
+
+void GeocodingServer::answerNominatim(QTcpSocket *socket, const Request &request)
+{
+    const QByteArray xml = "text/xml; charset=UTF-8";
+    const bool reverse = request.path == QLatin1String("/reverse");
+    if (!reverse && request.path != QLatin1String("/search")) {
+        respond(socket, 404, "text/html; charset=UTF-8", "<html><body>Not Found</body></html>\n");
+        return;
+    }
+    if (m_mode == Mode::ZeroResults) {
+        respond(socket, 200, xml, reverse ? nominatimReverseXml(nullptr) : nominatimSearchXml({}));
+        return;
+    }
+    if (reverse) {
+        respond(socket, 200, xml, nominatimReverseXml(m_places.isEmpty() ? nullptr : &m_places.first()));
+        return;
+    }
+    const QString text = request.query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
+    respond(socket, 200, xml, nominatimSearchXml(m_forward.isEmpty() ? m_places : m_forward.value(text)));
+}
+
 void GeocodingServer::answerNow(QTcpSocket *socket, const Request &request)
 {
+    if (m_format == Format::Nominatim && (m_mode == Mode::Ok || m_mode == Mode::ZeroResults)) {
+        answerNominatim(socket, request);
+        return;
+    }
     if (request.path != QLatin1String("/maps/api/geocode/xml")) {
         respond(socket, 404, "text/html; charset=UTF-8",
                 "<html><body><h1>404 Not Found</h1></body></html>\n");

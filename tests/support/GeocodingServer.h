@@ -36,6 +36,12 @@ public:
         Raw,                 ///< status 200 with the body given to setRawAnswer()
     };
 
+    /** Which service the server answers like. */
+    enum class Format {
+        Google,    ///< /maps/api/geocode/xml
+        Nominatim, ///< /reverse and /search of OpenStreetMap's Nominatim, XML output
+    };
+
     /** One result of an answer. */
     struct Place {
         QString formattedAddress;
@@ -66,6 +72,8 @@ public:
     quint16 port() const;
 
     void setMode(Mode mode) { m_mode = mode; }
+    /** Answers from now on in the format of `format` (Google unless set). */
+    void setFormat(Format format) { m_format = format; }
     Mode mode() const { return m_mode; }
     /** The results of Mode::Ok answers, first one first. */
     void setPlaces(const QList<Place> &places) { m_places = places; }
@@ -92,6 +100,10 @@ public:
     /** An answer document as the service writes it. */
     static QByteArray answerXml(const QString &status, const QList<Place> &places,
                                 const QString &errorMessage = {});
+    /** A Nominatim reverse answer for `place`, or its "Unable to geocode" error when null. */
+    static QByteArray nominatimReverseXml(const Place *place);
+    /** A Nominatim search answer listing `places`. */
+    static QByteArray nominatimSearchXml(const QList<Place> &places);
     /** One place in Dublin at 53.3385, -6.2376 (the app's default position). */
     static QList<Place> defaultPlaces();
     /** A well-formed OK answer with many results, at least `minBytes` long. */
@@ -109,6 +121,8 @@ private:
 
     QTcpServer *m_server;
     Mode m_mode = Mode::Ok;
+    Format m_format = Format::Google;
+    void answerNominatim(QTcpSocket *socket, const Request &request);
     int m_delayMs = 0;
     QList<Place> m_places;
     QHash<QString, QList<Place>> m_forward;
