@@ -7,6 +7,7 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "Screens/Settings_Screen.h"
+#include "Screens/Tutorial_Screen.h"
 #include "Screens/NewLanguage_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
@@ -168,6 +169,10 @@ void Main::onNativeKeydown()
     }
     if (front == Screen::NewLanguage_Screen && m->newlanguage_Screen) {
         m->newlanguage_Screen->on_Back_Click();
+        return;
+    }
+    if (front == Screen::Tutorial_Screen && m->tutorial_Screen) {
+        m->tutorial_Screen->on_Back_Click();
         return;
     }
     if (front == Screen::SavedPositions_Screen && m->savedPositions_Screen) {

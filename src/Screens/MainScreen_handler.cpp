@@ -11,6 +11,7 @@
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "Screens/Settings_Screen.h"
+#include "Screens/Tutorial_Screen.h"
 #include "Screens/NewLanguage_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
@@ -48,6 +49,7 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
     {Screen::Request_Screen, &make<Request_Screen, &MainScreen_handler::request_Screen>},
     {Screen::Settings_Screen, &make<Settings_Screen, &MainScreen_handler::settings_Screen>},
     {Screen::Places_Screen, &make<Places_Screen, &MainScreen_handler::places_Screen>},
+    {Screen::Tutorial_Screen, &make<Tutorial_Screen, &MainScreen_handler::tutorial_Screen>},
     {Screen::NewLanguage_Screen,
      &make<NewLanguage_Screen, &MainScreen_handler::newlanguage_Screen>},
 };

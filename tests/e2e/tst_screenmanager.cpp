@@ -9,6 +9,7 @@
 #include "Screens/Places_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Position_Screen.h"
+#include "Screens/Tutorial_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
@@ -87,12 +88,17 @@ private slots:
         QCOMPARE(Main::ms()->active_Screen, screen);
     }
 
-    void firstRunWithoutTourBuildsTheHomeScreen()
+    void firstRunShowsTheTourInPlaceOfTheHomeScreen()
     {
-        // This build has no feature tour: the first run goes to the home screen.
         World w(0);
         QCOMPARE(AppVars::startcounter, 0);
         AppVars::startcounter = 1;
+        Main::ms()->switchTo(Screen::Position_Screen);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Tutorial_Screen);
+        QVERIFY(Main::ms()->tutorial_Screen);
+        QVERIFY(!Main::ms()->position_Screen);
+        // Once the tour was left, the home screen comes directly.
+        AppVars::firstStart = false;
         Main::ms()->switchTo(Screen::Position_Screen);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QVERIFY(Main::ms()->position_Screen);
