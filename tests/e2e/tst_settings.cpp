@@ -9,6 +9,7 @@
 #include "MyGraphics/MyLargeButton.h"
 #include "MyGraphics/MyMediumButton.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "eigeneKlasse/AppVars.h"
@@ -174,6 +175,46 @@ private slots:
         w.app->advance(300);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QVERIFY(Main::ms()->position_Screen);
+    }
+
+    void twoEntriesWithinOneSlideOutEndOnTheLastOfTheOrder_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<Screen>("target");
+        // The order: feature tour, home screen, display settings, language picker.
+        QTest::newRow("tour, then back") << "tour"
+                                         << "back" << Screen::Position_Screen;
+        QTest::newRow("back, then tour") << "back"
+                                         << "tour" << Screen::Position_Screen;
+        QTest::newRow("back, then language") << "back"
+                                             << "language" << Screen::NewLanguage_Screen;
+        QTest::newRow("language, then tour") << "language"
+                                             << "tour" << Screen::NewLanguage_Screen;
+    }
+    void twoEntriesWithinOneSlideOutEndOnTheLastOfTheOrder()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(Screen, target);
+        World w;
+        Settings_Screen *s = w.settings();
+        const double darken = Main::ms()->darken_Screen->alpha();
+        const auto press = [&](const QString &entry) {
+            DisplayObject *b = s->backBtn;
+            if (entry == QLatin1String("tour")) b = s->featureBtn;
+            if (entry == QLatin1String("language")) b = s->languageBtn;
+            w.app->click(b);
+        };
+        press(first);
+        w.app->advance(100); // the second press lands while the screen slides out
+        press(second);
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, target);
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, target);
+        // No tour was built on the way, so the darkening is untouched.
+        QCOMPARE(Main::ms()->darken_Screen->alpha(), darken);
     }
 
     void entryOfAScreenNotInThisBuildLeavesTheScreenStanding()

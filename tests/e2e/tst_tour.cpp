@@ -67,7 +67,8 @@ struct World {
             app->click(app->root->policy()->ok_btn);
         }
         if (!app->runUntil([] {
-                return !Main::ms()->position_Screen.isNull() || !Main::ms()->tutorial_Screen.isNull();
+                return !Main::ms()->position_Screen.isNull() ||
+                       !Main::ms()->tutorial_Screen.isNull();
             }))
             qFatal("neither home screen nor tour");
     }
@@ -186,9 +187,12 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("title");
-        QTest::newRow("de") << "de" << "EINFACH\nPosition mit Text teilen..";
-        QTest::newRow("fr") << "fr" << "EASY\nFind your position and share it..";
-        QTest::newRow("en") << "en" << "EASY\nFind your position and share it..";
+        QTest::newRow("de") << "de"
+                            << "EINFACH\nPosition mit Text teilen..";
+        QTest::newRow("fr") << "fr"
+                            << "EASY\nFind your position and share it..";
+        QTest::newRow("en") << "en"
+                            << "EASY\nFind your position and share it..";
     }
     void pageTextsAreGermanOnlyForGerman()
     {
@@ -205,8 +209,8 @@ private slots:
         QStringList sentences;
         for (QGraphicsItem *c : t->page->childItems())
             if (auto *b = dynamic_cast<MyLargeButton *>(c)) sentences.append(b->text());
-        QCOMPARE(sentences, (QStringList{Lang::my_postion, Lang::on_the_way, Lang::be_late,
-                                         Lang::need_help}));
+        QCOMPARE(sentences,
+                 (QStringList{Lang::my_postion, Lang::on_the_way, Lang::be_late, Lang::need_help}));
         w.app->screenshot(QStringLiteral("page1"));
     }
 };
