@@ -98,6 +98,11 @@ void Main::onAdd()
     // 2. The state: font, background listener, built-in pictures, restore.
     AppVars::start();
     m_stateRestored = true;
+    // The tour belongs to the run in which the start count becomes 1. A later
+    // run starts with a count of 1 or more from the store, and its first
+    // screen may switch before the count is raised (no network, for one):
+    // that run must not take itself for the first.
+    if (AppVars::startcounter > 0) AppVars::firstStart = false;
     // 3. Version number of the package.
     AppVars::versionnummer = platform::Platform::device().versionNumber();
     // 4. Device services and the network type.
