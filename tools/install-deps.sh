@@ -12,6 +12,8 @@ packages=(
   qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins qt6-serialport-dev
   qt6-sensors-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # camera through QtMultimedia's GStreamer backend (v4l2 source, JPEG encoder)
+  libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # platform plugins so the offscreen and desktop platforms start
   qt6-qpa-plugins libqt6svg6
   # JSON writer and parser for the store, benchmarks
@@ -22,6 +24,8 @@ packages=(
   xdg-utils dbus
   # validators of the installed launcher and AppStream entry (tests)
   appstream desktop-file-utils
+  # the anchor of the photo benchmark
+  imagemagick
   # readers of the exported GPX and KML files (tests)
   python3-gpxpy python3-lxml
   # real readers of the CSV and vCard exports in the tests

@@ -36,6 +36,8 @@ const Default kDefaults[] = {
     {"NMEA_BAUD", "4800"},
     // Empty: the operating system's name comes from the platform.
     {"OS_NAME", ""},
+    // The picture the desktop trial takes in place of the camera and the gallery.
+    {"TEST_PICTURE", "assets/bg/0.jpg"},
 };
 
 struct Conf {

@@ -15,6 +15,8 @@ struct Registry {
     std::unique_ptr<Analytics> analytics;
     std::unique_ptr<Push> push;
     std::unique_ptr<Notifications> notifications;
+    std::unique_ptr<MediaPicker> media;
+    std::unique_ptr<Accelerometer> accelerometer;
     QString positionSource = QStringLiteral("default");
     double nmeaUere = 5.0;
     qint32 nmeaBaud = kNmeaBaud;
@@ -51,6 +53,11 @@ Notifications &Platform::notifications()
 {
     return get(registry().notifications, [] { return createNotifications(); });
 }
+MediaPicker &Platform::media() { return get(registry().media, createMediaPicker); }
+Accelerometer &Platform::accelerometer()
+{
+    return get(registry().accelerometer, createAccelerometer);
+}
 
 void Platform::setDevice(std::unique_ptr<Device> d) { registry().device = std::move(d); }
 void Platform::setNetwork(std::unique_ptr<Network> n) { registry().network = std::move(n); }
@@ -63,6 +70,11 @@ void Platform::setPush(std::unique_ptr<Push> p) { registry().push = std::move(p)
 void Platform::setNotifications(std::unique_ptr<Notifications> n)
 {
     registry().notifications = std::move(n);
+}
+void Platform::setMedia(std::unique_ptr<MediaPicker> m) { registry().media = std::move(m); }
+void Platform::setAccelerometer(std::unique_ptr<Accelerometer> a)
+{
+    registry().accelerometer = std::move(a);
 }
 
 void Platform::configurePositionSource(const QString &source, double nmeaUere, qint32 nmeaBaud)

@@ -127,6 +127,41 @@ public:
     virtual bool schedule(int id, int seconds, const QString &title, const QString &body) = 0;
 };
 
+/**
+ * The photo gallery picker and the device camera. Each request ends in
+ * exactly one of picked() (a local file holds the picture's bytes), cancelled()
+ * (the user gave up, or the camera failed while it was open) or notStarted()
+ * (the picker or the camera could not be opened at all).
+ */
+class MediaPicker : public QObject {
+    Q_OBJECT
+public:
+    /** Whether a camera for still pictures is there. */
+    virtual bool hasCamera() const = 0;
+    /** Opens the gallery picker for one image. */
+    virtual void browseImage() = 0;
+    /** Opens the camera for one still picture. */
+    virtual void takePhoto() = 0;
+signals:
+    void picked(const QString &localFile);
+    void cancelled();
+    void notStarted(const QString &why);
+};
+
+/** The accelerometer; absent on most desktops. */
+class Accelerometer : public QObject {
+    Q_OBJECT
+public:
+    /** Whether the device has an accelerometer. */
+    virtual bool isSupported() const = 0;
+    /** Starts readings (nothing happens without an accelerometer). */
+    virtual void start() = 0;
+    virtual void stop() = 0;
+signals:
+    /** Acceleration along the device's axes, in m/s². */
+    void reading(double x, double y, double z);
+};
+
 /** The registry of the facilities in use. */
 class Platform {
 public:
@@ -139,6 +174,8 @@ public:
     static Analytics &analytics();
     static Push &push();
     static Notifications &notifications();
+    static MediaPicker &media();
+    static Accelerometer &accelerometer();
 
     static void setDevice(std::unique_ptr<Device> d);
     static void setNetwork(std::unique_ptr<Network> n);
@@ -149,6 +186,8 @@ public:
     static void setAnalytics(std::unique_ptr<Analytics> a);
     static void setPush(std::unique_ptr<Push> p);
     static void setNotifications(std::unique_ptr<Notifications> n);
+    static void setMedia(std::unique_ptr<MediaPicker> m);
+    static void setAccelerometer(std::unique_ptr<Accelerometer> a);
 
     /**
      * Configures the desktop position sensor from the setting POSITION_SOURCE
@@ -175,5 +214,7 @@ std::unique_ptr<Push> createPush();
  * beside the app's own program).
  */
 std::unique_ptr<Notifications> createNotifications(const QString &helperProgram = {});
+std::unique_ptr<MediaPicker> createMediaPicker();
+std::unique_ptr<Accelerometer> createAccelerometer();
 
 } // namespace platform

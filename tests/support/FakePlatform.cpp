@@ -46,5 +46,11 @@ FakePlatform FakePlatform::install()
     platform::Platform::setShare(std::move(share));
     platform::Platform::setComposer(std::move(composer));
     platform::Platform::setOpener(std::move(opener));
+    auto media = std::make_unique<FakeMediaPicker>();
+    auto accelerometer = std::make_unique<FakeAccelerometer>();
+    f.media = media.get();
+    f.accelerometer = accelerometer.get();
+    platform::Platform::setMedia(std::move(media));
+    platform::Platform::setAccelerometer(std::move(accelerometer));
     return f;
 }

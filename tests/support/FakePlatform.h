@@ -4,6 +4,7 @@
 // desktop during tests (share sheet, composer, opener, push). Each records
 // what it was asked so tests can check it.
 
+#include "FakeMedia.h"
 #include "platform/Platform.h"
 
 #include <QList>
@@ -112,7 +113,12 @@ struct FakePlatform {
     RecordingComposer *composer = nullptr;
     RecordingOpener *opener = nullptr;
     RecordingNotifications *notifications = nullptr;
+    FakeMediaPicker *media = nullptr;
+    FakeAccelerometer *accelerometer = nullptr;
 
-    /** Installs fresh doubles for device, network, share, composer, opener and notifications. */
+    /**
+     * Installs fresh doubles for device, network, share, composer, opener,
+     * notifications, media and accelerometer.
+     */
     static FakePlatform install();
 };
