@@ -28,11 +28,18 @@ namespace {
 
 // Numbers arrive as their text, so the library's own conversion (which
 // crashed on long mantissas with extreme exponents, and misread others) is
-// never used. Iterative: a file of deeply nested brackets must not exhaust
-// the stack. The string stream stops at a NUL, so the caller refuses text
-// that holds one.
+// never used. The text is parsed in place, on a copy: strings are decoded
+// where they stand and nothing goes through the library's own stack (whose
+// first use adds an offset to a null pointer). Its descent is recursive, so
+// the handler stops a text nested deeper than any store before the call
+// stack can run out. The in-place stream stops at a NUL, so the caller
+// refuses text that holds one.
 constexpr unsigned kParseFlags =
-    rapidjson::kParseNumbersAsStringsFlag | rapidjson::kParseIterativeFlag;
+    rapidjson::kParseInsituFlag | rapidjson::kParseNumbersAsStringsFlag;
+
+// Far deeper than a store is ({"speichern":{"positionsarray":[{…}]}}), far
+// shallower than what would strain the call stack.
+constexpr int kMaxDepth = 256;
 
 // A number beyond the range of a double stops the library with "number too
 // big"; such a number is then read as null and parsing starts over. A text
@@ -378,6 +385,10 @@ private:
 
     bool open(bool object)
     {
+        if (qsizetype(m_stack.size()) + m_skip >= kMaxDepth) {
+            m_fatal = QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth);
+            return false;
+        }
         if (m_skip > 0) {
             ++m_skip;
             return true;
@@ -483,6 +494,7 @@ private:
 // Replaces the number that starts at `at` by null, padded with blanks.
 bool mendNumber(QByteArray &text, size_t at)
 {
+    if (at >= size_t(text.size())) return false;
     const auto isNumberChar = [](char c) {
         return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
     };
@@ -507,23 +519,26 @@ StoreReader::Result StoreReader::parse(const QByteArray &bytes)
         r.error = QStringLiteral("a NUL byte in the text");
         return r;
     }
-    QByteArray mended; // a copy is made only when a number has to be mended
+    QByteArray source = bytes; // mended in a copy of its own when a number has to go
     int mends = 0;
     for (;;) {
         Result r;
         Handler handler(r, bytes.size());
         rapidjson::Reader reader;
-        rapidjson::StringStream in(mended.isNull() ? bytes.constData() : mended.constData());
+        // Parsed in place. The vector scans read whole aligned blocks of 16
+        // bytes, up to 15 past the terminating NUL, so the copy has room for
+        // them.
+        QByteArray work;
+        work.reserve(source.size() + 32);
+        work.append(QByteArrayView(source));
+        rapidjson::InsituStringStream in(work.data());
         const rapidjson::ParseResult ok = reader.Parse<kParseFlags>(in, handler);
-        if (ok.Code() == rapidjson::kParseErrorNumberTooBig && mends < kMaxNumberMends) {
-            if (mended.isNull()) {
-                mended = bytes;
-                mended.detach();
-            }
-            if (mendNumber(mended, ok.Offset())) {
-                ++mends;
-                continue;
-            }
+        // The offset counts in the original text: the in-place reader reads
+        // ahead of where it writes.
+        if (ok.Code() == rapidjson::kParseErrorNumberTooBig && mends < kMaxNumberMends &&
+            mendNumber(source, ok.Offset())) {
+            ++mends;
+            continue;
         }
         if (!handler.fatal().isEmpty()) {
             r.error = handler.fatal();
