@@ -18,6 +18,8 @@ packages=(
   qt6-qpa-plugins libqt6svg6
   # JSON writer and parser for the store, benchmarks
   rapidjson-dev libbenchmark-dev
+  # fuzzing: clang with libFuzzer and the sanitizer runtimes (tools/fuzz.sh)
+  clang libclang-rt-14-dev llvm
   # app font and CJK fallback
   fonts-noto-core fonts-noto-cjk
   # desktop helpers used at run time (share sheet, e-mail composer, file opener)
