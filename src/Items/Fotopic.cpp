@@ -36,11 +36,17 @@ void Fotopic::onAddedToStage()
         // A photo that exists but cannot be decoded shows the camera as well.
         bg->setFallback(Assets::Fotopng);
         bg->setSize(thumbSize, thumbSize, Picture::Scale::Stretch);
-        m_photo = bg->load(url);
-        if (!m_photo) {
+        // Decoded off the UI thread: a long list refills often, and a photo
+        // path may name any file at all.
+        m_photo = true;
+        connect(bg, &Picture::loaded, this, [this, file](bool ok) {
+            if (ok) return;
             qCDebug(lcFotopic) << "photo cannot be shown, camera instead:" << file;
+            m_photo = false;
             bg->setNaturalSize();
-        }
+            setHitArea(bg->pictureRect());
+        });
+        bg->loadAsync(url);
     } else {
         m_photo = false;
         if (!url.isEmpty()) qCDebug(lcFotopic) << "photo is gone, camera instead:" << file;

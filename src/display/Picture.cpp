@@ -1,5 +1,7 @@
 #include "display/Picture.h"
 
+#include "eigeneKlasse/PictureFile.h"
+
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -79,9 +81,11 @@ QString Picture::assetPath(const QString &path)
     return path;
 }
 
-bool Picture::load(const QString &source)
+void Picture::begin(const QString &source)
 {
     prepareGeometryChange();
+    ++m_generation;
+    m_pending = false;
     m_source = source;
     m_shown.clear();
     m_file.clear();
@@ -89,22 +93,86 @@ bool Picture::load(const QString &source)
     m_decoded = QImage();
     m_scaled = QPixmap();
     m_natural = QSizeF();
-    bool ok = !source.isEmpty() && loadOne(source);
-    if (!ok && !source.isEmpty())
-        qCDebug(lcPicture) << "cannot load picture" << source
+}
+
+bool Picture::finish(bool ok)
+{
+    if (!ok && !m_source.isEmpty())
+        qCDebug(lcPicture) << "cannot load picture" << m_source
                            << (m_fallback.isEmpty() ? "" : "- showing the fallback");
-    if (!ok && !m_fallback.isEmpty() && m_fallback != source && loadOne(m_fallback))
+    if (!ok && !m_fallback.isEmpty() && m_fallback != m_source && loadOne(m_fallback))
         m_shown = m_fallback;
     else if (ok)
-        m_shown = source;
+        m_shown = m_source;
     update();
     return ok;
+}
+
+bool Picture::load(const QString &source)
+{
+    begin(source);
+    return finish(!source.isEmpty() && loadOne(source));
+}
+
+void Picture::loadAsync(const QString &source)
+{
+    begin(source);
+    const QString file = resolve(source);
+    if (source.isEmpty() || isResource(file)) {
+        emit loaded(finish(!source.isEmpty() && loadOne(source)));
+        return;
+    }
+    m_pending = true;
+    // The whole read happens on the worker: a file that is slow to open or
+    // to decode costs the UI nothing. The box is known now; in Fit mode the
+    // picture's own shape decides, so it is decoded to fit the box.
+    const QSizeF box = m_mode == Scale::Natural ? QSizeF() : m_box * deviceScale();
+    const QSize want(int(std::ceil(box.width())), int(std::ceil(box.height())));
+    const PictureFile::Fill fill =
+        m_mode == Scale::Fit ? PictureFile::Fill::Fit : PictureFile::Fill::Cover;
+    const quint64 generation = m_generation;
+    PictureFile::readAsync(
+        file, want, this,
+        [this, generation, file](const PictureFile::Result &r) {
+            if (generation != m_generation) return; // superseded by a later load
+            prepareGeometryChange();
+            m_pending = false;
+            if (r.ok()) {
+                m_isSvg = false;
+                m_fullPixels = r.fullSize;
+                m_natural = QSizeF(r.fullSize);
+                m_decoded = r.image;
+                m_scaled = QPixmap();
+                m_file = file;
+            } else {
+                qCDebug(lcPicture) << "cannot read" << file << "-" << r.error;
+            }
+            emit loaded(finish(r.ok()));
+        },
+        fill);
+}
+
+double Picture::deviceScale() const
+{
+    double scale = 1;
+    if (scene() && !scene()->views().isEmpty()) {
+        const QGraphicsView *v = scene()->views().constFirst();
+        scale = std::max(v->transform().m11(), v->transform().m22()) * v->devicePixelRatioF();
+    } else if (const QScreen *s = QGuiApplication::primaryScreen()) {
+        scale = s->geometry().height() * s->devicePixelRatio() / 800.0;
+    }
+    return std::max(scale, 1.0);
 }
 
 bool Picture::loadOne(const QString &source)
 {
     const QString file = resolve(source);
     if (isSvg(file)) {
+        // Icons are the app's own; an SVG from elsewhere is not a picture we show.
+        if (!isResource(file)) {
+            qCDebug(lcPicture) << "not showing an SVG from outside the app:" << file;
+            return false;
+        }
         auto r = svgRenderer(file);
         if (!r) return false;
         m_isSvg = true;
@@ -115,18 +183,30 @@ bool Picture::loadOne(const QString &source)
         return true;
     }
 
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    if (!reader.canRead()) {
-        qCDebug(lcPicture) << "not a readable picture:" << file << reader.errorString();
-        return false;
+    QSize full;
+    if (isResource(file)) {
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        if (!reader.canRead()) {
+            qCDebug(lcPicture) << "not a readable picture:" << file << reader.errorString();
+            return false;
+        }
+        full = reader.size();
+        if (reader.transformation() & QImageIOHandler::TransformationRotate90) full.transpose();
+    } else {
+        // A file from elsewhere: only a regular file with a picture header of
+        // a size within the cap (a pipe or a crafted header is refused here).
+        const PictureFile::Result header = PictureFile::probe(file);
+        if (!header.error.isEmpty()) {
+            qCDebug(lcPicture) << "not a readable picture:" << file << "-" << header.error;
+            return false;
+        }
+        full = header.fullSize;
     }
-    QSize full = reader.size();
     if (!full.isValid()) {
         qCDebug(lcPicture) << "picture without a size:" << file;
         return false;
     }
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90) full.transpose();
     m_isSvg = false;
     m_fullPixels = full;
     m_natural = QSizeF(full);
@@ -134,16 +214,8 @@ bool Picture::loadOne(const QString &source)
     // Decode now at the size the picture will be drawn at on this device, so a
     // failure shows at once (and the fallback takes over) and a large file
     // never decodes at full size.
-    double scale = 1;
-    if (scene() && !scene()->views().isEmpty()) {
-        const QGraphicsView *v = scene()->views().constFirst();
-        scale = std::max(v->transform().m11(), v->transform().m22()) * v->devicePixelRatioF();
-    } else if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        scale = s->geometry().height() * s->devicePixelRatio() / 800.0;
-    }
-    scale = std::max(scale, 1.0);
     const QSizeF target = targetSize();
-    if (!decodeRaster(file, target * scale)) {
+    if (!decodeRaster(file, target * deviceScale())) {
         m_natural = QSizeF();
         return false;
     }
@@ -153,6 +225,18 @@ bool Picture::loadOne(const QString &source)
 
 bool Picture::decodeRaster(const QString &file, const QSizeF &devicePixels)
 {
+    if (!isResource(file)) {
+        const QSize want(int(std::ceil(devicePixels.width())),
+                         int(std::ceil(devicePixels.height())));
+        PictureFile::Result r = PictureFile::read(file, devicePixels.isEmpty() ? QSize() : want);
+        if (!r.ok()) {
+            qCDebug(lcPicture) << "cannot decode" << file << "-" << r.error;
+            return false;
+        }
+        m_decoded = std::move(r.image);
+        m_scaled = QPixmap();
+        return true;
+    }
     QImageReader reader(file);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(allocationLimitMb);
@@ -258,7 +342,9 @@ QPixmap Picture::pixmapFor(const QSize &pixels)
         m_decoded.size() != m_fullPixels;
     const bool tooLarge =
         m_decoded.width() > 2 * pixels.width() && m_decoded.height() > 2 * pixels.height();
-    if (m_decoded.isNull() || tooSmall || tooLarge) {
+    // A file from outside is decoded once, when loaded (off the UI thread
+    // with loadAsync()); drawing never reads it again, it scales what it has.
+    if ((m_decoded.isNull() || tooSmall || tooLarge) && isResource(m_file)) {
         QImage keep = m_decoded;
         if (!decodeRaster(m_file, QSizeF(pixels)) && !keep.isNull())
             m_decoded = keep; // the file went away: keep what we have

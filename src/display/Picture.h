@@ -23,6 +23,12 @@ class QSvgRenderer;
  * at (a 12 MP camera JPEG never decodes at full size), with the EXIF
  * orientation applied. A picture takes no presses: the control that holds it
  * sets the hit area.
+ *
+ * The app's own pictures (resources) are trusted. A file anywhere else (a
+ * photo, an own background, a path from a record) is read through
+ * PictureFile: only a regular file, header checked, pixels capped, and no
+ * SVG. loadAsync() decodes such a file on a worker thread, so a large or slow
+ * file never holds up the UI; the picture shows nothing until it is ready.
  */
 class Picture : public DisplayObject {
     Q_OBJECT
@@ -50,6 +56,16 @@ public:
      * Returns whether it could be loaded; otherwise the fallback is loaded, if any.
      */
     bool load(const QString &source);
+    /**
+     * As load(), but a file outside the app's resources is decoded off the UI
+     * thread: isPending() until it is ready, then loaded() tells whether the
+     * source (true) or the fallback (false) is shown. A resource loads at once
+     * and loaded() is emitted before this returns. A later load() or
+     * loadAsync() supersedes a pending one.
+     */
+    void loadAsync(const QString &source);
+    /** A loadAsync() is still decoding. */
+    bool isPending() const { return m_pending; }
     /** The picture shown when a source cannot be loaded (set it before load()). */
     void setFallback(const QString &source) { m_fallback = source; }
     QString fallback() const { return m_fallback; }
@@ -80,10 +96,22 @@ public:
     double height() const { return pictureRect().height(); }
 
     QRectF boundingRect() const override;
+
+signals:
+    /** A loadAsync() has ended: `ok` when the source is shown, false when the fallback (or nothing)
+     * is. */
+    void loaded(bool ok);
+
+public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
 private:
     bool loadOne(const QString &source);
+    void begin(const QString &source);
+    bool finish(bool ok);
+    double deviceScale() const;
+    /** Whether `file` (resolved) is one of the app's own resources. */
+    static bool isResource(const QString &file) { return file.startsWith(QLatin1String(":/")); }
     bool decodeRaster(const QString &file, const QSizeF &devicePixels);
     QSizeF targetSize() const;
     QPixmap pixmapFor(const QSize &pixels);
@@ -97,6 +125,8 @@ private:
     QPixmap m_scaled;   // raster: m_decoded scaled to the last device size
     QSizeF m_natural;
     QSizeF m_box;
+    bool m_pending = false;
+    quint64 m_generation = 0; // tells a late decode from one of the current source
     Scale m_mode = Scale::Natural;
     Anchor m_anchor = Anchor::TopLeft;
 };

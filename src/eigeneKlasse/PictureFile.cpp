@@ -155,7 +155,7 @@ PictureFile::Result PictureFile::probe(const QString &pathOrUrl)
     return r;
 }
 
-PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cover)
+PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cover, Fill fill)
 {
     Result r;
     Opened o = openPicture(pathOrUrl);
@@ -173,8 +173,9 @@ PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cov
     if (!cover.isEmpty()) {
         // The cover size is meant upright; the decoder scales before turning.
         const QSize want = h.rotated ? cover.transposed() : cover;
-        const double f = std::max(double(want.width()) / h.stored.width(),
-                                  double(want.height()) / h.stored.height());
+        const double fw = double(want.width()) / h.stored.width();
+        const double fh = double(want.height()) / h.stored.height();
+        const double f = fill == Fill::Cover ? std::max(fw, fh) : std::min(fw, fh);
         if (f < 1)
             reader.setScaledSize(QSize(std::max(1, int(std::ceil(h.stored.width() * f))),
                                        std::max(1, int(std::ceil(h.stored.height() * f)))));
@@ -185,14 +186,14 @@ PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cov
 }
 
 void PictureFile::readAsync(const QString &pathOrUrl, const QSize &cover, QObject *context,
-                            std::function<void(const Result &)> done)
+                            std::function<void(const Result &)> done, Fill fill)
 {
     auto *delivery = new Delivery;
     delivery->context = context;
     delivery->done = std::move(done);
     if (context) delivery->moveToThread(context->thread());
-    decodePool().start(QRunnable::create([delivery, pathOrUrl, cover] {
-        Result r = read(pathOrUrl, cover);
+    decodePool().start(QRunnable::create([delivery, pathOrUrl, cover, fill] {
+        Result r = read(pathOrUrl, cover, fill);
         QMetaObject::invokeMethod(
             delivery,
             [delivery, r = std::move(r)] {

@@ -49,19 +49,24 @@ public:
      */
     static Result probe(const QString &pathOrUrl);
 
+    /** How a decode size is meant: the picture covers it, or fits into it (aspect ratio kept). */
+    enum class Fill { Cover, Fit };
+
     /**
      * Decodes the picture at `pathOrUrl` (a path or a file URL). With a
-     * non-empty `cover` the picture is decoded only as large as needed to
-     * cover that many pixels, aspect ratio kept; otherwise at full size.
+     * non-empty `size` the picture is decoded only as large as needed to
+     * cover (or fit into) that many pixels, aspect ratio kept, and never
+     * larger than stored; otherwise at full size.
      */
-    static Result read(const QString &pathOrUrl, const QSize &cover = QSize());
+    static Result read(const QString &pathOrUrl, const QSize &size = QSize(),
+                       Fill fill = Fill::Cover);
 
     /**
      * read() on a worker thread; `done` is then called on the thread of
      * `context`, and not at all when `context` is gone by then.
      */
-    static void readAsync(const QString &pathOrUrl, const QSize &cover, QObject *context,
-                          std::function<void(const Result &)> done);
+    static void readAsync(const QString &pathOrUrl, const QSize &size, QObject *context,
+                          std::function<void(const Result &)> done, Fill fill = Fill::Cover);
 
     /** Blocks until every readAsync() started so far has decoded (shutdown, tests). */
     static void waitForAll();

@@ -14,7 +14,9 @@ void PictureLoader::loadIMG()
     auto *pic = new Picture;
     pic->setFallback(AppVars::backgroundurl_alternativ);
     pic->setSize(480, 800, Picture::Scale::Stretch);
-    pic->load(AppVars::backgroundurl);
+    // Decoded off the UI thread: the background may be any file the store
+    // names, and a large one once held up every start.
+    pic->loadAsync(AppVars::backgroundurl);
     layer->addChild(pic);
     if (m_manager->background_holder)
         m_manager->discardChild(m_manager->background_holder);

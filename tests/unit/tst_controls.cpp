@@ -426,11 +426,12 @@ void tst_Controls::fotopicShowsPhotoOrCamera()
     f->url = url;
     f->setPos(400, 130);
     w.root->addChild(f);
+    // The photo is decoded off the UI thread; the button shows it when ready.
+    QTRY_COMPARE(f->bg->shownSource(), photo ? url : Assets::Fotopng);
     QCOMPARE(f->showsPhoto(), photo);
     QCOMPARE(f->url, url); // the record keeps its path
     const QSizeF size = photo ? QSizeF(50, 50) : svgSize(Assets::Fotopng);
     QCOMPARE(f->bg->pictureRect(), QRectF(QPointF(0, 0), size));
-    QCOMPARE(f->bg->shownSource(), photo ? url : Assets::Fotopng);
     if (photo) {
         const QImage shot = w.stage.grab().toImage();
         const QRgb c = shot.pixel(w.at(QPointF(425, 155)));

@@ -509,7 +509,8 @@ void tst_Dialogs::backgroundFallback()
     a->message = QStringLiteral("erase Background?");
     QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
     w.ms->addChild(a);
-    QCOMPARE(a->backgroundPicture()->shownSource(), shown);
+    // A file is decoded off the UI thread; the dialog shows it when ready.
+    QTRY_COMPARE(a->backgroundPicture()->shownSource(), shown);
     QCOMPARE(a->backgroundPicture()->pictureRect(), QRectF(0, 0, 480, 800));
     clock.advance(600);
     w.click(World::centre(a->yes_btn)); // the dialog works normally

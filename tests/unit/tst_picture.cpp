@@ -3,12 +3,14 @@
 
 #include "Items/Assets.h"
 #include "display/Picture.h"
+#include "support/HostileFiles.h"
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -57,6 +59,8 @@ private slots:
     void brokenSourceShowsFallback_data();
     void brokenSourceShowsFallback();
     void boxModes();
+    void outsideFilesAreReadSafely_data();
+    void outsideFilesAreReadSafely();
 };
 
 void tst_Picture::assetPathMapsAppAssets_data()
@@ -204,6 +208,67 @@ void tst_Picture::boxModes()
     QCOMPARE(p.pictureRect(), QRectF(0, 35, 100, 30));
     p.setNaturalSize();
     QCOMPARE(p.pictureRect(), QRectF(0, 0, 300, 90));
+}
+
+void tst_Picture::outsideFilesAreReadSafely_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a photo") << "jpeg" << true;
+    QTest::newRow("named pipe") << "fifo" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("device") << "device" << false;
+    QTest::newRow("PNG claiming 60000 x 60000") << "huge" << false;
+    QTest::newRow("SVG from outside the app") << "svg" << false;
+}
+
+// Both ways of loading a file from outside: at once (load) and off the UI
+// thread (loadAsync). Neither blocks on a pipe or decodes a crafted size.
+void tst_Picture::outsideFilesAreReadSafely()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, shown);
+    TestEnv env;
+    QString file = env.documents() + QStringLiteral("/picture.jpg");
+    if (kind == "jpeg") {
+        QVERIFY(HostileFiles::write(file, HostileFiles::jpeg(1600, 1200)));
+    } else if (kind == "fifo") {
+        QVERIFY(HostileFiles::makeFifo(file));
+    } else if (kind == "folder") {
+        QVERIFY(QDir().mkpath(file));
+    } else if (kind == "device") {
+        file = QStringLiteral("/dev/zero");
+    } else if (kind == "huge") {
+        QVERIFY(HostileFiles::write(file, HostileFiles::pngClaiming(60000, 60000)));
+    } else if (kind == "svg") {
+        file = env.documents() + QStringLiteral("/picture.svg");
+        QVERIFY(HostileFiles::write(file, "<svg xmlns='http://www.w3.org/2000/svg' width='8' "
+                                          "height='8'><rect width='8' height='8'/></svg>"));
+    }
+    const QString fallback = QStringLiteral("assets/bg/0.jpg");
+
+    Picture now;
+    now.setFallback(fallback);
+    now.setSize(480, 800, Picture::Scale::Stretch);
+    QCOMPARE(now.load(file), shown);
+    QCOMPARE(now.shownSource(), shown ? file : fallback);
+
+    Picture later;
+    later.setFallback(fallback);
+    later.setSize(50, 50, Picture::Scale::Stretch);
+    QSignalSpy loaded(&later, &Picture::loaded);
+    later.loadAsync(file);
+    // Nothing is read on this thread: the call returns with the decode pending.
+    QVERIFY(later.isPending());
+    QVERIFY(!later.isLoaded());
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(loaded.first().first().toBool(), shown);
+    QVERIFY(!later.isPending());
+    QCOMPARE(later.shownSource(), shown ? file : fallback);
+    if (shown) {
+        QCOMPARE(later.naturalSize(), QSizeF(1600, 1200));
+        QVERIFY(later.decodedSize().width() < 400); // decoded for the 50 x 50 box
+    }
 }
 
 QTEST_MAIN(tst_Picture)

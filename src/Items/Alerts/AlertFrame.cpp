@@ -63,9 +63,12 @@ void AlertFrame::build()
     m_background = new Picture;
     m_background->setFallback(AppVars::backgroundurl_alternativ);
     m_background->setSize(480, 800, Picture::Scale::Stretch);
-    if (!m_background->load(background_url))
-        qCDebug(lcAlert) << "background" << background_url
-                         << "cannot be shown; built-in picture instead";
+    // Decoded off the UI thread, as behind the screens.
+    connect(m_background, &Picture::loaded, this, [url = background_url](bool ok) {
+        if (!ok)
+            qCDebug(lcAlert) << "background" << url << "cannot be shown; built-in picture instead";
+    });
+    m_background->loadAsync(background_url);
     m_window->addChild(m_background);
 
     m_darken = new MyDarken;

@@ -4,11 +4,11 @@
 #include "MyGraphics/MyDarken.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/PictureFile.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Mapsbtn.h"
 #include "myItems/Sharebtn.h"
 
-#include <QImageReader>
 
 Alert_Photo_Neu::Alert_Photo_Neu(QGraphicsItem *parent) : DisplayObject(parent) {}
 
@@ -20,10 +20,8 @@ void Alert_Photo_Neu::onAddedToStage()
     // phone held upright stores its photo lying with an EXIF turn, so the turn
     // is applied first. At least as high as wide is upright, anything else
     // lies. A picture that cannot be read shows the upright fallback.
-    QImageReader reader(url);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90) size.transpose();
+    // Only the header, and only of a regular file: the path may name a pipe.
+    const QSize size = PictureFile::probe(url).fullSize;
     m_upright = !size.isValid() || size.height() >= size.width();
 
     auto *backdrop = new MyDarken;
