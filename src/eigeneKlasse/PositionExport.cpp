@@ -36,23 +36,23 @@ const QString &defaultName()
 // line breaks become "/" before the test.
 void appendCsvField(QString &text, bool blank, QStringView field, bool linesToSlash)
 {
-    bool quote = false;
-    for (QChar c : field) {
-        if (c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
-            (c == QLatin1Char('\n') && !linesToSlash)) {
-            quote = true;
-            break;
-        }
-    }
+    const auto special = [linesToSlash](QChar c) {
+        return c == QLatin1Char(';') || c == QLatin1Char('"') || c == QLatin1Char('\r') ||
+               (c == QLatin1Char('\n') && !linesToSlash);
+    };
+    const bool quote = std::any_of(field.begin(), field.end(), special);
     if (quote) text.append(QLatin1Char('"'));
     if (blank) text.append(QLatin1Char(' '));
-    for (QChar c : field) {
-        if (c == QLatin1Char('\n') && linesToSlash)
-            c = QLatin1Char('/');
-        else if (c == QLatin1Char('"'))
+    const qsizetype from = text.size();
+    if (!quote) {
+        text.append(field);
+    } else {
+        for (QChar c : field) {
+            if (c == QLatin1Char('"')) text.append(c);
             text.append(c);
-        text.append(c);
+        }
     }
+    if (linesToSlash) std::replace(text.begin() + from, text.end(), QChar(u'\n'), QChar(u'/'));
     if (quote) text.append(QLatin1Char('"'));
 }
 
