@@ -32,6 +32,8 @@ packages=(
   python3-gpxpy python3-lxml
   # real readers of the CSV and vCard exports in the tests
   python3 python3-vobject
+  # a real X display for the window benchmarks and the idle-CPU figure
+  xvfb xauth
 )
 
 missing=()

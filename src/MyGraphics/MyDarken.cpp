@@ -1,5 +1,7 @@
 #include "MyGraphics/MyDarken.h"
 
+#include "display/Tint.h"
+
 #include <QPainter>
 
 MyDarken::MyDarken(QGraphicsItem *parent) : DisplayObject(parent) {}
@@ -19,5 +21,8 @@ QRectF MyDarken::boundingRect() const
 
 void MyDarken::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    painter->fillRect(QRectF(0, 0, m_w, m_h), Qt::black);
+    // Tinted, the black turns towards the tint colour by the strength.
+    const QColor fill = tintStrength() > 0 ? Tint::tinted(Qt::black, tintColor(), tintStrength())
+                                           : QColor(Qt::black);
+    painter->fillRect(QRectF(0, 0, m_w, m_h), fill);
 }

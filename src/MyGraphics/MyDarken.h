@@ -19,6 +19,9 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
+protected:
+    bool paintsTint() const override { return true; }
+
 private:
     double m_w = 480, m_h = 800;
 };

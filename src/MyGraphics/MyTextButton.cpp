@@ -57,7 +57,7 @@ void MyTextButton::tintTo(double amount)
         m_hover->stop();
         m_hover->deleteLater();
     }
-    if (amount <= 0 && !bg->graphicsEffect()) return;
+    if (amount <= 0 && !bg->tintColor().isValid()) return; // never tinted
     m_hover = Tween::tint(bg, QColor(AppVars::yellow), amount, acceptHoverEvents() ? tintMs : 0);
 }
 

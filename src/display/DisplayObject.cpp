@@ -1,8 +1,11 @@
 #include "display/DisplayObject.h"
 
+#include <QGraphicsColorizeEffect>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
+
+#include <algorithm>
 
 DisplayObject::DisplayObject(QGraphicsItem *parent) : QGraphicsObject(parent)
 {
@@ -79,6 +82,32 @@ double DisplayObject::contentHeight() const
 }
 
 QRectF DisplayObject::boundingRect() const { return m_hit; }
+
+void DisplayObject::setTintColor(const QColor &c)
+{
+    if (c == m_tintColor) return;
+    m_tintColor = c;
+    if (auto *e = qobject_cast<QGraphicsColorizeEffect *>(graphicsEffect())) e->setColor(c);
+    if (m_tintStrength > 0) update();
+}
+
+void DisplayObject::setTintStrength(double s)
+{
+    s = std::clamp(s, 0.0, 1.0);
+    if (s == m_tintStrength) return;
+    m_tintStrength = s;
+    if (paintsTint()) {
+        update();
+        return;
+    }
+    auto *e = qobject_cast<QGraphicsColorizeEffect *>(graphicsEffect());
+    if (!e) {
+        e = new QGraphicsColorizeEffect;
+        e->setColor(m_tintColor);
+        setGraphicsEffect(e);
+    }
+    e->setStrength(s);
+}
 
 QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant &value)
 {

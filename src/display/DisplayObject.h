@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QGraphicsObject>
 #include <QList>
 #include <QPointer>
@@ -14,9 +15,15 @@
  * control that takes presses calls setHitArea(); it then receives presses
  * anywhere in that rectangle (its children included) and emits clicked() on
  * a release inside it.
+ *
+ * Highlights and pulses tint an object: its picture, grey-scaled and screened
+ * with the tint colour, laid over it by the tint strength (0..1), the look of
+ * a colorize effect. Objects whose paint() knows how draw the tint themselves
+ * from a copy made once; any other object gets a colorize effect.
  */
 class DisplayObject : public QGraphicsObject {
     Q_OBJECT
+    Q_PROPERTY(double tintStrength READ tintStrength WRITE setTintStrength)
 public:
     explicit DisplayObject(QGraphicsItem *parent = nullptr);
     ~DisplayObject() override;
@@ -54,6 +61,13 @@ public:
         return item;
     }
 
+    /** The colour the object is tinted towards. */
+    void setTintColor(const QColor &c);
+    QColor tintColor() const { return m_tintColor; }
+    /** How strongly the object is tinted: 0 shows it as it is, 1 fully tinted. */
+    void setTintStrength(double s);
+    double tintStrength() const { return m_tintStrength; }
+
     /** Height of the content: the bottom edge of the children's bounding rectangle. */
     double contentHeight() const;
 
@@ -70,6 +84,11 @@ protected:
     virtual void onAddedToStage() {}
     /** Called once each time the object leaves the stage. */
     virtual void onRemovedFromStage() {}
+    /**
+     * Whether paint() draws the tint itself. Such an object repaints only its
+     * own rectangle when the tint changes, without an offscreen pass.
+     */
+    virtual bool paintsTint() const { return false; }
 
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
@@ -80,6 +99,8 @@ private:
 
     QRectF m_hit;
     QList<QPointer<QGraphicsObject>> m_unplaced;
+    QColor m_tintColor;
+    double m_tintStrength = 0;
     bool m_onStage = false;
     bool m_pressed = false;
 };

@@ -1,5 +1,6 @@
 #include "display/Picture.h"
 
+#include "display/Tint.h"
 #include "eigeneKlasse/PictureFile.h"
 
 #include <QFileInfo>
@@ -375,7 +376,9 @@ void Picture::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
         painter->save();
         painter->resetTransform();
         const QPointF at(std::round(dev.left() * dpr) / dpr, std::round(dev.top() * dpr) / dpr);
-        painter->drawPixmap(QRectF(at, QSizeF(pm.size()) / dpr), shown, QRectF(pm.rect()));
+        const QRectF target(at, QSizeF(pm.size()) / dpr);
+        painter->drawPixmap(target, shown, QRectF(pm.rect()));
+        drawTint(painter, pm, target);
         painter->restore();
         return;
     }
@@ -386,5 +389,19 @@ void Picture::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawPixmap(r, pm, QRectF(pm.rect()));
+    drawTint(painter, pm, r);
     painter->restore();
+}
+
+void Picture::drawTint(QPainter *painter, const QPixmap &pm, const QRectF &target)
+{
+    if (tintStrength() <= 0) return;
+    const QRgb color = tintColor().rgba();
+    if (m_tinted.isNull() || m_tintedOf != pm.cacheKey() || m_tintedColor != color) {
+        m_tinted = QPixmap::fromImage(Tint::tinted(pm.toImage(), tintColor()));
+        m_tintedOf = pm.cacheKey();
+        m_tintedColor = color;
+    }
+    painter->setOpacity(painter->opacity() * tintStrength());
+    painter->drawPixmap(target, m_tinted, QRectF(m_tinted.rect()));
 }

@@ -105,7 +105,11 @@ signals:
 public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
 
+protected:
+    bool paintsTint() const override { return true; }
+
 private:
+    void drawTint(QPainter *painter, const QPixmap &pm, const QRectF &target);
     bool loadOne(const QString &source);
     void begin(const QString &source);
     bool finish(bool ok);
@@ -120,9 +124,12 @@ private:
     QString m_file; // resolved path of the shown picture
     bool m_isSvg = false;
     std::shared_ptr<QSvgRenderer> m_svg;
-    QImage m_decoded;   // raster: the decoded picture, at least as large as last shown
-    QSize m_fullPixels; // raster: natural size in pixels (orientation applied)
-    QPixmap m_scaled;   // raster: m_decoded scaled to the last device size
+    QImage m_decoded;       // raster: the decoded picture, at least as large as last shown
+    QSize m_fullPixels;     // raster: natural size in pixels (orientation applied)
+    QPixmap m_scaled;       // raster: m_decoded scaled to the last device size
+    QPixmap m_tinted;       // the tinted copy of the pixmap last drawn
+    qint64 m_tintedOf = 0;  // cache key of that pixmap
+    QRgb m_tintedColor = 0; // and the tint colour it was made with
     QSizeF m_natural;
     QSizeF m_box;
     bool m_pending = false;

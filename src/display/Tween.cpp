@@ -1,7 +1,10 @@
 #include "display/Tween.h"
 
+#include "display/DisplayObject.h"
+
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsObject>
+#include <QPair>
 #include <QParallelAnimationGroup>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -58,8 +61,16 @@ QPropertyAnimation *prop(QGraphicsObject *t, const char *name, double to, int ms
     return a;
 }
 
-QGraphicsColorizeEffect *colorizer(QGraphicsObject *t, const QColor &c)
+// The object and property a tint animates: a display object's own tint
+// strength, or the strength of a colorize effect on any other item. The
+// colour is set at once, so a highlight and a pulse of the same object share
+// one tint, the colour of the latest.
+QPair<QObject *, QByteArray> tintTarget(QGraphicsObject *t, const QColor &c)
 {
+    if (auto *d = qobject_cast<DisplayObject *>(t)) {
+        d->setTintColor(c);
+        return {d, QByteArrayLiteral("tintStrength")};
+    }
     auto *e = qobject_cast<QGraphicsColorizeEffect *>(t->graphicsEffect());
     if (!e) {
         e = new QGraphicsColorizeEffect;
@@ -67,8 +78,38 @@ QGraphicsColorizeEffect *colorizer(QGraphicsObject *t, const QColor &c)
         t->setGraphicsEffect(e);
     }
     e->setColor(c);
-    return e;
+    return {e, QByteArrayLiteral("strength")};
 }
+
+// The endless back-and-forth of a pulse, in steps of pulseStepMs: a slow tint
+// looks the same at 25 steps a second, and every step it skips is a repaint
+// of the pulsing control saved, for as long as the control is shown.
+class PulseAnimation : public QAbstractAnimation {
+public:
+    PulseAnimation(QObject *obj, QByteArray name, double amount, int msEachWay)
+        : m_obj(obj), m_name(std::move(name)), m_amount(amount), m_each(std::max(msEachWay, 1))
+    {
+        setLoopCount(-1);
+    }
+    int duration() const override { return 2 * m_each; }
+
+protected:
+    void updateCurrentTime(int ms) override
+    {
+        if (!m_obj) return;
+        const int t = ms - ms % pulseStepMs;
+        const double way = t <= m_each ? double(t) / m_each : double(2 * m_each - t) / m_each;
+        const double v = m_amount * m_ease.valueForProgress(std::clamp(way, 0.0, 1.0));
+        m_obj->setProperty(m_name.constData(), v);
+    }
+
+private:
+    QPointer<QObject> m_obj;
+    QByteArray m_name;
+    double m_amount;
+    int m_each;
+    QEasingCurve m_ease{QEasingCurve::InOutQuad};
+};
 
 } // namespace
 
@@ -136,8 +177,8 @@ void killTweensOf(QObject *target)
 
 QAbstractAnimation *tint(QGraphicsObject *target, const QColor &color, double amount, int ms)
 {
-    QGraphicsColorizeEffect *e = colorizer(target, color);
-    auto *a = owned(new QPropertyAnimation(e, "strength"), target);
+    const auto [obj, name] = tintTarget(target, color);
+    auto *a = owned(new QPropertyAnimation(obj, name), target);
     a->setDuration(ms);
     a->setEndValue(std::clamp(amount, 0.0, 1.0));
     finish(a, {});
@@ -148,23 +189,10 @@ QAbstractAnimation *tint(QGraphicsObject *target, const QColor &color, double am
 QAbstractAnimation *pulse(QGraphicsObject *target, const QColor &color, double amount,
                           int msEachWay)
 {
-    QGraphicsColorizeEffect *e = colorizer(target, color);
-    auto *seq = owned(new QSequentialAnimationGroup, target);
-    auto *up = new QPropertyAnimation(e, "strength");
-    up->setDuration(msEachWay);
-    up->setStartValue(0.0);
-    up->setEndValue(amount);
-    up->setEasingCurve(QEasingCurve::InOutQuad);
-    auto *down = new QPropertyAnimation(e, "strength");
-    down->setDuration(msEachWay);
-    down->setStartValue(amount);
-    down->setEndValue(0.0);
-    down->setEasingCurve(QEasingCurve::InOutQuad);
-    seq->addAnimation(up);
-    seq->addAnimation(down);
-    seq->setLoopCount(-1);
-    seq->start();
-    return seq;
+    const auto [obj, name] = tintTarget(target, color);
+    auto *p = owned(new PulseAnimation(obj, name, amount, msEachWay), target);
+    p->start();
+    return p;
 }
 
 QAbstractAnimation *delay(QObject *owner, int ms, std::function<void()> fn)

@@ -40,7 +40,13 @@ void killTweensOf(QObject *target);
 /** Tints `target` towards `color` by `amount` (0..1) over `ms`; amount 0 removes the tint. */
 QAbstractAnimation *tint(QGraphicsObject *target, const QColor &color, double amount, int ms);
 
-/** Tints `target` towards `color` by `amount` and back, `msEachWay` each way, endlessly. */
+/** How often a pulse changes its tint, in milliseconds: 25 times a second. */
+constexpr int pulseStepMs = 40;
+
+/**
+ * Tints `target` towards `color` by `amount` and back, `msEachWay` each way
+ * (in-out quadratic), endlessly, changing every pulseStepMs.
+ */
 QAbstractAnimation *pulse(QGraphicsObject *target, const QColor &color, double amount,
                           int msEachWay = 800);
 

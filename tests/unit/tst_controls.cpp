@@ -64,10 +64,9 @@ struct World {
     void hover(QPointF p) { QTest::mouseMove(stage.viewport(), at(p)); }
 };
 
-double tintOf(QGraphicsObject *o)
+double tintOf(DisplayObject *o)
 {
-    auto *e = qobject_cast<QGraphicsColorizeEffect *>(o->graphicsEffect());
-    return e ? e->strength() : 0.0;
+    return o->tintStrength();
 }
 
 QSizeF svgSize(const QString &asset)
@@ -223,8 +222,7 @@ void tst_Controls::textButtonTintsOnHover()
     QVERIFY2(half > 0.05 && half < amount - 0.05, qPrintable(QString::number(half)));
     clock.advance(200);
     QCOMPARE(tintOf(b->bg), amount);
-    QCOMPARE(qobject_cast<QGraphicsColorizeEffect *>(b->bg->graphicsEffect())->color(),
-             QColor(AppVars::yellow));
+    QCOMPARE(b->bg->tintColor(), QColor(AppVars::yellow));
 
     w.hover(QPointF(width / 2, 500));
     clock.advance(350);

@@ -30,7 +30,6 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
-#include <QGraphicsColorizeEffect>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,20 +146,20 @@ void tst_Dialogs::frameLayout()
 
     // The expected button pulses towards 0xFFFF00 by 0.5 and back, 1.6 s a
     // round, endlessly; the other does not pulse.
-    auto *fx = qobject_cast<QGraphicsColorizeEffect *>(a->yes_btn->bg->graphicsEffect());
-    QVERIFY(fx);
-    QCOMPARE(fx->color(), QColor(0xFFFF00));
+    Picture *fx = a->yes_btn->bg;
+    QCOMPARE(fx->tintColor(), QColor(0xFFFF00));
     for (int round = 0; round < 3; ++round) {
         double lo = 1, hi = 0;
         for (int t = 0; t < 1600; t += 16) {
             clock.advance(16);
-            lo = std::min(lo, fx->strength());
-            hi = std::max(hi, fx->strength());
+            lo = std::min(lo, fx->tintStrength());
+            hi = std::max(hi, fx->tintStrength());
         }
         QVERIFY2(lo < 0.01 && hi > 0.49 && hi <= 0.5,
                  qPrintable(QStringLiteral("%1 %2").arg(lo).arg(hi)));
     }
-    QVERIFY(!a->no_btn->bg->graphicsEffect());
+    QCOMPARE(a->no_btn->bg->tintStrength(), 0.0);
+    QVERIFY(!a->no_btn->bg->tintColor().isValid());
 
     auto *ok = new Alert_OK;
     ok->message = QStringLiteral("m");
@@ -535,10 +534,7 @@ void tst_Dialogs::pressesDoNotReachTheScreenBelow()
     // The pointer over the dialog does not light up the button below either.
     QTest::mouseMove(w.stage.viewport(), w.at(QPointF(240, 425)));
     clock.advance(350);
-    QVERIFY(
-        !w.screenButton->bg->graphicsEffect() ||
-        qobject_cast<QGraphicsColorizeEffect *>(w.screenButton->bg->graphicsEffect())->strength() ==
-            0);
+    QCOMPARE(w.screenButton->bg->tintStrength(), 0.0);
 
     w.click(World::centre(a->ok_btn));
     clock.advance(600);

@@ -1,0 +1,67 @@
+// What a frame costs on the paint path: the whole app offscreen, a message
+// dialog on the screen, its OK button pulsing. Each iteration moves the pulse
+// one step and lets the event loop repaint and flush what changed, as the
+// app's own loop does on every frame.
+
+#include "Items/Alerts/Alert_OK.h"
+#include "Main.h"
+#include "MyGraphics/Navibutton_Neu.h"
+#include "Screens/MainScreen_handler.h"
+#include "display/Picture.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/Settings.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct App {
+    QTemporaryDir home;
+    Stage stage;
+    App()
+    {
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("PINVALE_POSITION_SOURCE", "none");
+        qputenv("PINVALE_OS_NAME", "Windows 10");
+        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
+        QStandardPaths::setTestModeEnabled(true);
+        Settings::reload();
+        stage.resize(480, 800);
+        stage.setRoot(new Main);
+        stage.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_PulseFrame(benchmark::State &state)
+{
+    App app;
+    auto *a = new Alert_OK;
+    a->message = QStringLiteral("Please check GPS");
+    Main::ms()->addChild(a);
+    a->setY(0);
+    QCoreApplication::processEvents();
+    Picture *bg = a->ok_btn->bg;
+    int step = 0;
+    for (auto _ : state) {
+        bg->setTintStrength(0.02 * (1 + step++ % 25));
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PulseFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
