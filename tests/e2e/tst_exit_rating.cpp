@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(AppHarness::centreOf(rate->never_btn).toPoint(), QPoint(300, 300));
         QCOMPARE(AppHarness::centreOf(rate->later_btn).toPoint(), QPoint(300, 450));
         QCOMPARE(AppHarness::centreOf(rate->yes_btn).toPoint(), QPoint(300, 600));
-        QVERIFY(rate->yes_btn->bg->graphicsEffect()); // pulsing
+        QCOMPARE(rate->yes_btn->bg->tintColor(), QColor(0xFFFF00)); // pulsing
         w.app->screenshot(QStringLiteral("rate"));
     }
 

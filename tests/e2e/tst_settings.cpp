@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(s->versionText->pos(), QPointF(480, 500));
         QCOMPARE(s->backBtn->pos(), QPointF(0, 680));
         QCOMPARE(s->backBtn->text(), QStringLiteral("back"));
-        QVERIFY(s->designBtn->bg->graphicsEffect()); // the design entry pulses
+        QCOMPARE(s->designBtn->bg->tintColor(), QColor(AppVars::yellow)); // the design entry pulses
         w.app->screenshot(QStringLiteral("settings"));
     }
 

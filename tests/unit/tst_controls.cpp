@@ -38,7 +38,6 @@
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
-#include <QGraphicsColorizeEffect>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
