@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(w.tour()->cancelBtn->pos(), QPointF(0, 680));
         QCOMPARE(w.tour()->nextBtn->text(), QStringLiteral(">>"));
         QCOMPARE(w.tour()->nextBtn->pos(), QPointF(240, 680));
-        QVERIFY(w.tour()->nextBtn->bg->graphicsEffect()); // pulsing
+        QVERIFY(w.tour()->nextBtn->bg->tintColor().isValid()); // pulsing
 
         w.app->click(w.tour()->cancelBtn);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
