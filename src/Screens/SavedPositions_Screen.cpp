@@ -17,6 +17,7 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Exporter.h"
 #include "eigeneKlasse/OwnFiles.h"
+#include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
@@ -51,8 +52,13 @@ public:
 QString dateLine(const PositionVO &r) { return r.datum + QStringLiteral("     ") + r.zeit; }
 } // namespace
 
-SavedPositions_Screen::SavedPositions_Screen() = default;
-SavedPositions_Screen::~SavedPositions_Screen() = default;
+SavedPositions_Screen::SavedPositions_Screen() : peer(PeerConnection_neu::getInstance()) {}
+
+SavedPositions_Screen::~SavedPositions_Screen()
+{
+    // Also when the app ends while an exchange waits: no socket outlives the list.
+    endExchange();
+}
 
 QString SavedPositions_Screen::countLine()
 {
@@ -372,13 +378,106 @@ void SavedPositions_Screen::onTransfer()
     connect(dlg, &Alert_Transfer::on_Removed_Complete, this, [this] {
         if (csv_export_clicked) {
             startExporter()->csvExport();
-        } else if (wifi_export_clicked || wifi_import_clicked) {
-            // The Wi-Fi exchange between phones is not part of this build yet.
-            qCDebug(lcSaved) << "Wi-Fi exchange chosen:" << (wifi_export_clicked ? "export" : "import");
+        } else if (wifi_export_clicked) {
+            export_wifi();
+        } else if (wifi_import_clicked) {
+            import_wifi();
         }
     });
     dlg->setOpenFlag(AppVars::alertTransfer_isshown);
     Main::ms()->addChild(dlg);
+}
+
+void SavedPositions_Screen::onRemovedFromStage() { endExchange(); }
+
+void SavedPositions_Screen::endExchange()
+{
+    if (!peer)
+        return;
+    QObject::disconnect(peer, nullptr, this, nullptr);
+    peer->disconnect();
+}
+
+void SavedPositions_Screen::export_wifi()
+{
+    peer->disconnect();
+    // The export's listeners stay for the rest of the visit, once each: this
+    // phone stays a sender for every neighbour that joins later.
+    connect(peer, &PeerConnection_neu::on_group_connected, this,
+            &SavedPositions_Screen::onExportGroupConnected, Qt::UniqueConnection);
+    connect(peer, &PeerConnection_neu::on_message, this, &SavedPositions_Screen::onExportMessage,
+            Qt::UniqueConnection);
+    peer->connect();
+}
+
+void SavedPositions_Screen::onExportGroupConnected()
+{
+    Main::ms()->status_Screen->set_Status(QStringLiteral("WAITING.."));
+}
+
+void SavedPositions_Screen::onExportMessage(const QString &code, platform::PeerGroup::Status kind)
+{
+    using Status = platform::PeerGroup::Status;
+    auto *status = Main::ms()->status_Screen;
+    status->set_Status(code);
+    if (kind == Status::NeighbourJoined) {
+        SendPosition message;
+        message.positions = AppVars::positionarr;
+        peer->sendMessage(message);
+        status->set_Status(QStringLiteral("sending.."));
+        stopImport();
+        status->set_Status(countLine());
+    } else if (kind == Status::NeighbourLeft || kind == Status::MessageReceived) {
+        stopImport();
+        status->set_Status(countLine());
+    }
+}
+
+void SavedPositions_Screen::import_wifi()
+{
+    peer->disconnect();
+    connect(peer, &PeerConnection_neu::on_group_connected, this,
+            &SavedPositions_Screen::onImportGroupConnected, Qt::UniqueConnection);
+    connect(peer, &PeerConnection_neu::on_message, this, &SavedPositions_Screen::onImportMessage,
+            Qt::UniqueConnection);
+    peer->connect();
+}
+
+void SavedPositions_Screen::onImportMessage(const QString &code)
+{
+    Main::ms()->status_Screen->set_Status(code);
+}
+
+void SavedPositions_Screen::onImportGroupConnected()
+{
+    // Listening before any neighbour can post: the group is joined first.
+    connect(peer, &PeerConnection_neu::sendPosition, this, &SavedPositions_Screen::onSendPosition,
+            Qt::UniqueConnection);
+    Main::ms()->status_Screen->set_Status(QStringLiteral("waiting.."));
+}
+
+void SavedPositions_Screen::onSendPosition(const SendPositionEvent &event)
+{
+    // The received records go in front in their order; nothing is compared
+    // with what this phone had, and the store takes them at its next write.
+    QList<PositionVO> merged;
+    merged.reserve(event.sendPosition.positions.size() + AppVars::positionarr.size());
+    merged.append(event.sendPosition.positions);
+    merged.append(AppVars::positionarr);
+    AppVars::positionarr = std::move(merged);
+    fillList();
+    // Only the first message of the exchange is taken.
+    stopImport();
+}
+
+void SavedPositions_Screen::stopImport()
+{
+    QObject::disconnect(peer, &PeerConnection_neu::sendPosition, this,
+                        &SavedPositions_Screen::onSendPosition);
+    QObject::disconnect(peer, &PeerConnection_neu::on_group_connected, this,
+                        &SavedPositions_Screen::onImportGroupConnected);
+    QObject::disconnect(peer, &PeerConnection_neu::on_message, this,
+                        &SavedPositions_Screen::onImportMessage);
 }
 
 Exporter *SavedPositions_Screen::startExporter()

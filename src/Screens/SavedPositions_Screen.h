@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/DisplayObject.h"
+#include "platform/PeerGroup.h"
 
 #include <QPointer>
 
@@ -12,6 +13,8 @@ class Exporter;
 class Inlay_Positions_neu;
 class MyList;
 class MyMediumButton;
+class PeerConnection_neu;
+struct SendPositionEvent;
 
 /**
  * The stored positions, newest first, each as a position row with its
@@ -51,8 +54,16 @@ public:
     /** The count line: "stored position - 3". */
     static QString countLine();
 
+    /** The app's peer connection, taken when the screen is made. */
+    QPointer<PeerConnection_neu> peer;
+    /** "wifi export": this phone posts its whole list to every neighbour that joins. */
+    void export_wifi();
+    /** "wifi import": the first list a neighbour posts goes to the top of this phone's list. */
+    void import_wifi();
+
 protected:
     void onAddedToStage() override;
+    void onRemovedFromStage() override;
 
 private:
     void leave();
@@ -68,6 +79,15 @@ private:
     void updateVisibleRows();
     void deletePhotoFile(const QString &path);
     int rowOf(int i) const;
+    void onExportMessage(const QString &code, platform::PeerGroup::Status kind);
+    void onExportGroupConnected();
+    void onImportMessage(const QString &code);
+    void onImportGroupConnected();
+    void onSendPosition(const SendPositionEvent &event);
+    /** Stops listening to the import's three events. */
+    void stopImport();
+    /** Ends every exchange of this visit: listeners go, the connection closes. */
+    void endExchange();
 
     QList<double> m_offsets; // top of each record's row in the content
     QHash<int, Inlay_Positions_neu *> m_built;

@@ -38,6 +38,8 @@ const Default kDefaults[] = {
     {"OS_NAME", ""},
     // The picture the desktop trial takes in place of the camera and the gallery.
     {"TEST_PICTURE", "assets/bg/0.jpg"},
+    // Empty: the exchange uses every network that is up and can multicast.
+    {"PEER_INTERFACE", ""},
 };
 
 struct Conf {

@@ -1,0 +1,287 @@
+// The peer group on real sockets: members on the loopback interface find
+// each other by multicast announcements, post over TCP, notice who left, and
+// keep to their own group.
+
+#include "NetSandbox.h"
+
+#include "platform/PeerGroup.h"
+#include "platform/PeerWire.h"
+
+#include <QNetworkInterface>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <QUdpSocket>
+
+#include <memory>
+
+using platform::PeerGroup;
+using Status = platform::PeerGroup::Status;
+
+namespace {
+
+/** One member with everything it reported. */
+struct Member {
+    explicit Member(const QString &group, int announceMs = 100, int idleMs = 10000)
+    {
+        platform::PeerGroupOptions o;
+        o.group = group;
+        o.interfaceName = QStringLiteral("lo");
+        o.announceMs = announceMs;
+        o.idleMs = idleMs;
+        peer = platform::createPeerGroup(o);
+        QObject::connect(peer.get(), &PeerGroup::status, peer.get(),
+                         [this](Status kind, const QString &code, const QByteArray &message) {
+                             statuses.append(kind);
+                             codes.append(code);
+                             if (kind == Status::MessageReceived) messages.append(message);
+                         });
+    }
+    bool start()
+    {
+        peer->open();
+        if (!QTest::qWaitFor([this] { return statuses.contains(Status::ConnectionReady); }, 5000))
+            return false;
+        peer->join();
+        return QTest::qWaitFor([this] { return statuses.contains(Status::GroupJoined); }, 5000);
+    }
+    int count(Status s) const { return int(statuses.count(s)); }
+
+    std::unique_ptr<PeerGroup> peer;
+    QList<Status> statuses;
+    QStringList codes;
+    QList<QByteArray> messages;
+};
+
+} // namespace
+
+class tst_PeerGroup : public QObject {
+    Q_OBJECT
+
+    QString m_group;
+
+private slots:
+    void initTestCase() { NetSandbox::enter(); }
+    void init() { m_group = NetSandbox::uniqueGroup(QStringLiteral("PeerTest")); }
+
+    void twoMembersFindEachOtherAndPost()
+    {
+        Member a(m_group), b(m_group);
+        QVERIFY(a.start());
+        QVERIFY(b.start());
+        QCOMPARE(a.codes.mid(0, 2),
+                 (QStringList{QStringLiteral("connection ready"), QStringLiteral("group joined")}));
+        QTRY_COMPARE(a.count(Status::NeighbourJoined), 1);
+        QTRY_COMPARE(b.count(Status::NeighbourJoined), 1);
+        QCOMPARE(a.peer->neighbourCount(), 1);
+        QCOMPARE(a.codes.at(a.statuses.indexOf(Status::NeighbourJoined)),
+                 QStringLiteral("neighbour joined"));
+
+        QCOMPARE(a.peer->post("{\"art\":\"positions\",\"positions\":[]}"), 1);
+        QTRY_COMPARE(b.messages.size(), 1);
+        QCOMPARE(b.messages.first(), QByteArray("{\"art\":\"positions\",\"positions\":[]}"));
+        QCOMPARE(b.codes.at(b.statuses.indexOf(Status::MessageReceived)),
+                 QStringLiteral("message received"));
+        // Announcements go on, but a neighbour is reported once.
+        QTest::qWait(400);
+        QCOMPARE(a.count(Status::NeighbourJoined), 1);
+        QVERIFY(a.messages.isEmpty());
+    }
+
+    void threeMembersEachReachTheOthers()
+    {
+        Member a(m_group), b(m_group), c(m_group);
+        QVERIFY(a.start() && b.start() && c.start());
+        QTRY_COMPARE(a.peer->neighbourCount(), 2);
+        QTRY_COMPARE(b.peer->neighbourCount(), 2);
+        QTRY_COMPARE(c.peer->neighbourCount(), 2);
+        const QByteArray big(3 * 1024 * 1024, 'x'); // more than one socket buffer
+        QCOMPARE(a.peer->post(big), 2);
+        QTRY_COMPARE(b.messages.size(), 1);
+        QTRY_COMPARE(c.messages.size(), 1);
+        QCOMPARE(b.messages.first(), big);
+        QCOMPARE(c.messages.first(), big);
+        QCOMPARE(c.peer->post("from c"), 2);
+        QTRY_COMPARE(a.messages, QList<QByteArray>{"from c"});
+        QTRY_COMPARE(b.messages.size(), 2);
+    }
+
+    void aMemberThatGoesSilentHasLeft()
+    {
+        Member a(m_group), b(m_group);
+        QVERIFY(a.start() && b.start());
+        QTRY_COMPARE(a.peer->neighbourCount(), 1);
+        b.peer->leave(); // no more announcements, but the port stays open
+        QTRY_COMPARE_WITH_TIMEOUT(a.count(Status::NeighbourLeft), 1, 3000);
+        QCOMPARE(a.peer->neighbourCount(), 0);
+        QCOMPARE(a.codes.last(), QStringLiteral("neighbour left"));
+    }
+
+    void aRefusedConnectionMeansTheNeighbourLeft()
+    {
+        // Announcements once a minute: only the refused connection can tell.
+        Member a(m_group, 60000), b(m_group, 60000);
+        QVERIFY(a.start() && b.start());
+        QTRY_COMPARE(a.peer->neighbourCount(), 1);
+        b.peer->close();
+        QCOMPARE(a.peer->post("anyone?"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(a.count(Status::NeighbourLeft), 1, 3000);
+        QCOMPARE(a.peer->neighbourCount(), 0);
+    }
+
+    void membersOfAnotherGroupAreNoNeighbours()
+    {
+        Member a(m_group), other(m_group + QStringLiteral("-other"));
+        QVERIFY(a.start() && other.start());
+        QTest::qWait(500);
+        QCOMPARE(a.count(Status::NeighbourJoined), 0);
+        QCOMPARE(other.count(Status::NeighbourJoined), 0);
+    }
+
+    void aClosedMemberReportsNothingMore()
+    {
+        Member a(m_group), b(m_group);
+        QVERIFY(a.start() && b.start());
+        QTRY_COMPARE(b.peer->neighbourCount(), 1);
+        a.peer->post("late");
+        a.peer->close();
+        b.peer->close();
+        const qsizetype seen = b.statuses.size();
+        QTest::qWait(400);
+        QCOMPARE(b.statuses.size(), seen);
+        QCOMPARE(a.peer->listenPort(), quint16(0));
+    }
+
+    void hostileBytesOnTheWire_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("truncated frame")
+            << peerwire().left(12) << QStringLiteral("message refused: incomplete");
+        QByteArray huge(4, '\xff');
+        huge.append("{\"art\":");
+        QTest::newRow("length prefix of 4 GiB")
+            << huge << QStringLiteral("message refused: larger than 16 MiB");
+        QByteArray over(4, '\0');
+        over[0] = 1;
+        over[3] = 1; // 16 MiB + 1
+        QTest::newRow("one byte over 16 MiB")
+            << over << QStringLiteral("message refused: larger than 16 MiB");
+    }
+    void hostileBytesOnTheWire()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, code);
+        Member a(m_group), b(m_group);
+        QVERIFY(a.start() && b.start());
+        QTRY_COMPARE(a.peer->neighbourCount(), 1);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, a.peer->listenPort());
+        QVERIFY(raw.waitForConnected(3000));
+        raw.write(bytes);
+        QVERIFY(raw.waitForBytesWritten(3000));
+        if (code.endsWith(QLatin1String("incomplete"))) raw.disconnectFromHost();
+        QTRY_VERIFY(a.codes.contains(code));
+        QVERIFY(a.messages.isEmpty());
+        // The member goes on: a good message still arrives.
+        QTRY_COMPARE(b.peer->neighbourCount(), 1);
+        QCOMPARE(b.peer->post("after"), 1);
+        QTRY_COMPARE(a.messages, QList<QByteArray>{"after"});
+    }
+
+    void aConnectionThatSendsNothingIsClosed()
+    {
+        Member a(m_group, 100, 300), b(m_group);
+        QVERIFY(a.start() && b.start());
+        QTRY_COMPARE(a.peer->neighbourCount(), 1);
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, a.peer->listenPort());
+        QVERIFY(raw.waitForConnected(3000));
+        raw.write(QByteArray(2, '\0')); // half a length prefix, then nothing
+        QTRY_VERIFY(a.codes.contains(QStringLiteral("message refused: nothing sent for 0.3 s")));
+        QTRY_COMPARE(raw.state(), QAbstractSocket::UnconnectedState);
+        QVERIFY(a.messages.isEmpty());
+    }
+
+    void aSenderOutsideTheGroupIsNotHeard()
+    {
+        // Nobody here has announced 127.0.0.1 yet: the message waits for an
+        // announcement that never comes, then is dropped.
+        Member a(m_group);
+        QVERIFY(a.start());
+        QTcpSocket raw;
+        raw.connectToHost(QHostAddress::LocalHost, a.peer->listenPort());
+        QVERIFY(raw.waitForConnected(3000));
+        raw.write(platform::peerwire::frame("{}"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            a.codes.contains(QStringLiteral("message refused: the sender is not in the group")),
+            3000);
+        QVERIFY(a.messages.isEmpty());
+    }
+
+    void announcementsAreReadWithCare_data()
+    {
+        QTest::addColumn<QByteArray>("datagram");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("good") << QByteArray(
+                                     R"({"group":"G","member":"ab","port":4000,"version":1})")
+                              << true;
+        QTest::newRow("port 0") << QByteArray(R"({"group":"G","member":"ab","port":0,"version":1})")
+                                << false;
+        QTest::newRow("port 65536")
+            << QByteArray(R"({"group":"G","member":"ab","port":65536,"version":1})") << false;
+        QTest::newRow("port text")
+            << QByteArray(R"({"group":"G","member":"ab","port":"80","version":1})") << false;
+        QTest::newRow("fraction") << QByteArray(
+                                         R"({"group":"G","member":"ab","port":80.5,"version":1})")
+                                  << false;
+        QTest::newRow("no member")
+            << QByteArray(R"({"group":"G","port":4000,"version":1})") << false;
+        QTest::newRow("array") << QByteArray("[1,2]") << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02\x03") << false;
+        QTest::newRow("too long") << QByteArray(600, ' ') << false;
+    }
+    void announcementsAreReadWithCare()
+    {
+        QFETCH(QByteArray, datagram);
+        QFETCH(bool, valid);
+        const auto a = platform::peerwire::parseAnnouncement(datagram);
+        QCOMPARE(a.has_value(), valid);
+        if (valid) {
+            QCOMPARE(a->group, QStringLiteral("G"));
+            QCOMPARE(a->port, quint16(4000));
+        }
+    }
+
+    void aForgedAnnouncementOfOwnIdOrOtherVersionIsIgnored()
+    {
+        Member a(m_group);
+        QVERIFY(a.start());
+        QUdpSocket s;
+        QVERIFY(s.bind(QHostAddress::AnyIPv4, 0));
+        s.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+        s.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
+        const QHostAddress group(QStringLiteral("224.255.0.0"));
+        s.writeDatagram(
+            platform::peerwire::encodeAnnouncement({m_group, a.peer->memberId(), 4000, 1}), group,
+            35353);
+        s.writeDatagram(
+            platform::peerwire::encodeAnnouncement({m_group, QStringLiteral("x"), 4000, 2}), group,
+            35353);
+        QTest::qWait(300);
+        QCOMPARE(a.count(Status::NeighbourJoined), 0);
+        s.writeDatagram(
+            platform::peerwire::encodeAnnouncement({m_group, QStringLiteral("x"), 4000, 1}), group,
+            35353);
+        QTRY_COMPARE(a.count(Status::NeighbourJoined), 1);
+    }
+
+private:
+    static QByteArray peerwire()
+    {
+        return platform::peerwire::frame("{\"art\":\"positions\",\"positions\":[]}");
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PeerGroup)
+#include "tst_peergroup_net.moc"
