@@ -14,6 +14,7 @@ void Status_Screen::set_Status(const QString &text)
         return;
     m_text = text;
     update();
+    emit changed(m_text);
 }
 
 QRectF Status_Screen::boundingRect() const { return {0, 70, 480, 50}; }

@@ -26,6 +26,10 @@ public:
     QRectF boundingRect() const override;
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override;
 
+signals:
+    /** The line shows a new text. */
+    void changed(const QString &text);
+
 private:
     QString m_text;
 };
