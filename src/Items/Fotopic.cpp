@@ -2,6 +2,7 @@
 
 #include "Items/Assets.h"
 #include "display/Picture.h"
+#include "eigeneKlasse/OwnFiles.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
@@ -32,7 +33,9 @@ void Fotopic::onAddedToStage()
     }
     bg = new Picture;
     const QString file = localFile(url);
-    if (!file.isEmpty() && QFileInfo(file).isFile()) {
+    // Only a picture of this app is shown: a record from another phone names
+    // a path of that phone, which here may be anything at all.
+    if (!file.isEmpty() && QFileInfo(file).isFile() && OwnFiles::mayDelete(file)) {
         // A photo that exists but cannot be decoded shows the camera as well.
         bg->setFallback(Assets::Fotopng);
         bg->setSize(thumbSize, thumbSize, Picture::Scale::Stretch);

@@ -13,6 +13,7 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
+#include "VO/StoreLimits.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Exporter.h"
@@ -318,6 +319,12 @@ void SavedPositions_Screen::onPhoto(int i)
         if (k < 0)
             return;
         const PositionVO &rec = AppVars::positionarr.at(k);
+        // A record from another phone names a path of that phone: only a
+        // picture file of this app is opened or attached to a share.
+        if (!OwnFiles::mayDelete(rec.url)) {
+            qCDebug(lcSaved) << "photo outside the app's folders is not shared";
+            return;
+        }
         if (AppVars::mode == AppVars::Mode::Web) {
             platform::Platform::opener().openFile(rec.url);
             return;
@@ -460,14 +467,22 @@ void SavedPositions_Screen::onSendPosition(const SendPositionEvent &event)
 {
     // The received records go in front in their order; nothing is compared
     // with what this phone had, and the store takes them at its next write.
-    QList<PositionVO> merged;
-    merged.reserve(event.sendPosition.positions.size() + AppVars::positionarr.size());
-    merged.append(event.sendPosition.positions);
-    merged.append(AppVars::positionarr);
+    // The list holds only so many: the first received records that fit are
+    // taken, nothing this phone had is pushed out, and the user is told.
+    QList<PositionVO> merged = AppVars::positionarr;
+    QString message;
+    const qsizetype taken =
+        StoreLimits::appendPositions(merged, event.sendPosition.positions, &message);
+    std::rotate(merged.begin(), merged.end() - taken, merged.end());
     AppVars::positionarr = std::move(merged);
     fillList();
     // Only the first message of the exchange is taken.
     stopImport();
+    if (!message.isEmpty()) {
+        auto *alert = new Alert_OK;
+        alert->message = message;
+        Main::ms()->addChild(alert);
+    }
 }
 
 void SavedPositions_Screen::stopImport()

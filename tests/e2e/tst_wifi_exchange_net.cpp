@@ -7,6 +7,7 @@
 #include "GeocodingServer.h"
 #include "NetSandbox.h"
 
+#include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Fotopic.h"
 #include "Main.h"
@@ -17,6 +18,7 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
@@ -355,6 +357,33 @@ private slots:
         b.post();
         QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == 3; }));
         QVERIFY(AppVars::positionarr.first() == record(QStringLiteral("Theirs"), 1));
+    }
+
+    void aFullListTakesWhatFitsAndSaysSo()
+    {
+        QList<PositionVO> mine = records(QStringLiteral("Mine"), 3);
+        while (mine.size() < StoreLimits::maxPositions - 2)
+            mine.append(mine.last());
+        World w(mine);
+        w.choose(true);
+        QVERIFY(w.waitFor([&] { return w.app->statusText() == QLatin1String("waiting.."); }));
+        Phone b(records(QStringLiteral("Theirs"), 3), true);
+        QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == StoreLimits::maxPositions; }));
+        // The first two received records, in front; none of this phone's went.
+        QVERIFY(AppVars::positionarr.at(0) == record(QStringLiteral("Theirs"), 1));
+        QVERIFY(AppVars::positionarr.at(1) == record(QStringLiteral("Theirs"), 2));
+        QVERIFY(AppVars::positionarr.at(2) == record(QStringLiteral("Mine"), 1));
+        QVERIFY(AppVars::positionarr.last() == mine.last());
+        Alert_OK *alert = nullptr;
+        QVERIFY(w.waitFor([&] {
+            for (DisplayObject *c : Main::ms()->displayChildren())
+                if (auto *a = qobject_cast<Alert_OK *>(c)) alert = a;
+            return alert != nullptr;
+        }));
+        QVERIFY2(alert->message.startsWith(QStringLiteral("1 of 3 positions were not taken.")),
+                 qPrintable(alert->message));
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("list_full"));
     }
 
     void aPhotoPathFromAnotherPhoneShowsTheCamera()
