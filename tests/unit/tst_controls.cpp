@@ -14,6 +14,7 @@
 #include "display/Picture.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/OwnFiles.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Editbtn.h"
@@ -38,6 +39,7 @@
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <QTest>
@@ -397,6 +399,8 @@ void tst_Controls::fotopicShowsPhotoOrCamera_data()
     QTest::addColumn<bool>("photo");
     QTest::newRow("photo file") << "PHOTO" << true;
     QTest::newRow("photo as file URL") << "PHOTO-URL" << true;
+    // A picture outside the app's folders, as a record from another phone may name.
+    QTest::newRow("photo elsewhere") << "PHOTO-ELSEWHERE" << false;
     QTest::newRow("no url") << "" << false;
     QTest::newRow("file gone") << "/nonexistent/Pinvale/photo_1.jpg" << false;
     QTest::newRow("broken JPEG") << "SHARED:images/malformed/missing-sos.jpg" << false;
@@ -411,9 +415,13 @@ void tst_Controls::fotopicShowsPhotoOrCamera()
     if (url.startsWith(QLatin1String("PHOTO"))) {
         QImage img(640, 480, QImage::Format_RGB32);
         img.fill(QColor(200, 30, 30));
-        const QString file = env.documents() + QStringLiteral("/photo.jpg");
+        // The app's photos live in its photo folder; only those are shown.
+        const bool own = url != QLatin1String("PHOTO-ELSEWHERE");
+        const QString dir = own ? OwnFiles::photoFolder() : env.documents();
+        QVERIFY(QDir().mkpath(dir));
+        const QString file = dir + QStringLiteral("/photo.jpg");
         QVERIFY(img.save(file, "JPEG", 70));
-        url = url == QLatin1String("PHOTO") ? file : QUrl::fromLocalFile(file).toString();
+        url = url == QLatin1String("PHOTO-URL") ? QUrl::fromLocalFile(file).toString() : file;
     } else if (url.startsWith(QLatin1String("SHARED:"))) {
         if (TestEnv::sharedTestData().isEmpty()) QSKIP("shared test data absent");
         url = TestEnv::sharedTestData() + QLatin1Char('/') + url.mid(7);
