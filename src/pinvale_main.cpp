@@ -1,3 +1,4 @@
+#include "Items/Assets.h"
 #include "Main.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/FileCommands.h"
@@ -7,6 +8,7 @@
 #include "platform/LinkChannel.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTextStream>
 
@@ -40,6 +42,7 @@ int main(int argc, char *argv[])
     nameTheApp();
     QApplication::setApplicationDisplayName(QStringLiteral("Pinvale"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlar.Pinvale"));
+    QApplication::setWindowIcon(QIcon(Assets::MySplash));
     platform::installTerminationHandler();
 
     // A geo: link (from a browser, another app or the launcher) goes to the
