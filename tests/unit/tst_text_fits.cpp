@@ -20,6 +20,7 @@
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFontDatabase>
 #include <QTest>
 
@@ -113,37 +114,39 @@ void tst_TextFits::dialogHeaders()
     stage.resize(480, 800);
     stage.show();
 
-    const auto check = [](const char *key, const MyTextfield *field) {
-        QVERIFY2(field, key);
-        QVERIFY2(field->showsWholeText(),
-                 qPrintable(failure(QLatin1String(key), field->text(), field->textSize().width(),
-                                    field->width() - 2 * MyTextfield::gutter)));
+    // Each dialog alone on the stage, slid in, then a screenshot to look at.
+    const QString code = AppVars::current_Language;
+    const auto check = [&](const char *key, DisplayObject *dialog, auto field) {
+        ms->addChild(dialog);
+        const MyTextfield *text = field();
+        QVERIFY2(text, key);
+        clock.advance(600, 150);
+        QDir().mkpath(QStringLiteral(PINVALE_SCREENSHOT_DIR));
+        // Half size: enough to see a cut header, and 216 of them stay small.
+        stage.grab()
+            .scaled(240, 400, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(QStringLiteral(PINVALE_SCREENSHOT_DIR "/tst_text_fits_%1_%2.png")
+                      .arg(code, QLatin1String(key)),
+                  "PNG", 80);
+        QVERIFY2(text->showsWholeText(),
+                 qPrintable(failure(QLatin1String(key), text->text(), text->textSize().width(),
+                                    text->width() - 2 * MyTextfield::gutter)));
+        ms->discardChild(dialog);
     };
 
     auto *deleteQuestion = new Alert_Yes;
     deleteQuestion->header = Lang::delete_me;
-    ms->addChild(deleteQuestion);
-    check("delete_me", deleteQuestion->headerField());
-
+    check("delete_me", deleteQuestion, [=] { return deleteQuestion->headerField(); });
     auto *exchange = new Alert_Transfer;
-    ms->addChild(exchange);
-    check("transfer", exchange->headerField());
-
+    check("transfer", exchange, [=] { return exchange->headerField(); });
     auto *rename = new Alert_Name;
-    ms->addChild(rename);
-    check("name", rename->headerField());
-
+    check("name", rename, [=] { return rename->headerField(); });
     auto *rate = new Alert_Rate;
-    ms->addChild(rate);
-    check("want_rate", rate->headerField());
-
+    check("want_rate", rate, [=] { return rate->headerField(); });
     auto *search = new Alert_Search;
-    ms->addChild(search);
-    check("search", search->headerField());
-
+    check("search", search, [=] { return search->headerField(); });
     auto *photoDelete = new Alert_Delete;
-    ms->addChild(photoDelete);
-    check("delete_it", photoDelete->textField());
+    check("delete_it", photoDelete, [=] { return photoDelete->textField(); });
 }
 
 QTEST_MAIN(tst_TextFits)
