@@ -16,6 +16,8 @@
 #include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionExport.h"
 
+#include "platform/Platform.h"
+
 #include <QTest>
 
 namespace {
@@ -136,6 +138,22 @@ private slots:
         QVERIFY(!Messages::ratePrompt()); // it slid out and went
         // A press after the answer changes nothing.
         QCOMPARE(Messages::endRequests, 1);
+    }
+
+    void yesReportsThePromptAndTheRateLink()
+    {
+        World w(3, true);
+        auto analytics = std::make_unique<RecordingAnalytics>();
+        RecordingAnalytics *a = analytics.get();
+        platform::Platform::setAnalytics(std::move(analytics));
+        w.app->backKey();
+        w.app->advance(600);
+        w.app->click(Messages::ratePrompt()->yes_btn);
+        using E = RecordingAnalytics::Event;
+        QCOMPARE(a->events, (QList<E>{{QStringLiteral("uiEvents"), QStringLiteral("click"),
+                                       QStringLiteral("Pinvale_Android Rate_Popup")},
+                                      {QStringLiteral("uiEvents"), QStringLiteral("click"),
+                                       QStringLiteral("Pinvale_Android Rate_Button")}}));
     }
 
     void yesEndsEvenWhenTheStoreCannotBeOpened()

@@ -18,6 +18,8 @@
 #include "myItems/MyFeature.h"
 #include "myItems/SettingsGreen_btn.h"
 
+#include "platform/Platform.h"
+
 #include <QTest>
 
 namespace {
@@ -142,6 +144,28 @@ private slots:
         w.app->advance(600);
         QCOMPARE(Main::ms()->settings_Screen.data(), s);
         QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
+    }
+
+    void theEntriesReportTheirUse()
+    {
+        World w;
+        auto analytics = std::make_unique<RecordingAnalytics>();
+        RecordingAnalytics *a = analytics.get();
+        platform::Platform::setAnalytics(std::move(analytics));
+        Settings_Screen *s = w.settings();
+        w.app->click(s->recommendBtn);
+        w.app->click(s->rateBtn);
+        w.app->click(s->moreAppsBtn);
+        using E = RecordingAnalytics::Event;
+        QCOMPARE(a->events, (QList<E>{{QStringLiteral("shareEvents"), QStringLiteral("share"),
+                                       QStringLiteral("Pinvale_Androidrecoomend")},
+                                      {QStringLiteral("uiEvents"), QStringLiteral("click"),
+                                       QStringLiteral("Pinvale_Android Rate_Button")},
+                                      {QStringLiteral("uiEvents"), QStringLiteral("click"),
+                                       QStringLiteral("More_Apps_Pinvale")}}));
+        w.app->click(s->languageBtn);
+        w.app->advance(600);
+        QCOMPARE(a->screenViews, QStringList{QStringLiteral("Pinvale_Android NewLanguage_Screen")});
     }
 
     void rateOnAPhoneOpensTheStoreApp()

@@ -41,6 +41,8 @@ FakePlatform FakePlatform::install()
     auto notifications = std::make_unique<RecordingNotifications>();
     f.notifications = notifications.get();
     platform::Platform::setNotifications(std::move(notifications));
+    // Analytics as the desktop has it (none), whatever an earlier case installed.
+    platform::Platform::setAnalytics(platform::createAnalytics());
     platform::Platform::setDevice(std::move(device));
     platform::Platform::setNetwork(std::move(network));
     platform::Platform::setShare(std::move(share));

@@ -105,6 +105,29 @@ struct RecordingNotifications final : platform::Notifications {
     }
 };
 
+/**
+ * Usage analytics, which the desktop does not have: tests that check the
+ * reported events install it themselves (the others run without analytics,
+ * as the desktop app does).
+ */
+struct RecordingAnalytics final : platform::Analytics {
+    struct Event {
+        QString category, action, label;
+        bool operator==(const Event &o) const
+        {
+            return category == o.category && action == o.action && label == o.label;
+        }
+    };
+    QStringList screenViews;
+    QList<Event> events;
+    bool isSupported() const override { return true; }
+    void screenView(const QString &label) override { screenViews.append(label); }
+    void event(const QString &category, const QString &action, const QString &label) override
+    {
+        events.append({category, action, label});
+    }
+};
+
 /** The installed doubles, so tests can read what they recorded. */
 struct FakePlatform {
     FakeDevice *device = nullptr;
