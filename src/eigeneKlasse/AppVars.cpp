@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QNetworkRequest>
 #include <QPointer>
 
 #include <algorithm>
@@ -151,7 +152,12 @@ MySO &AppVars::mySO()
 QNetworkAccessManager &AppVars::networkAccess()
 {
     auto &network = owned().network;
-    if (!network) network = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!network) {
+        network = new QNetworkAccessManager(QCoreApplication::instance());
+        // A service's answer must come from that service: a redirect to
+        // another scheme, host or port is not followed.
+        network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+    }
     return *network;
 }
 

@@ -220,6 +220,10 @@ void GeocodingRequest::get(const QUrl &url)
     // policy asks of every client.
     request.setHeader(QNetworkRequest::UserAgentHeader,
                       QStringLiteral("Pinvale/%1").arg(QStringLiteral(PINVALE_VERSION)));
+    // The address is taken only from the service asked: a redirect to
+    // another scheme, host or port ends the request without an answer.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::SameOriginRedirectPolicy);
     qCDebug(lcGeocoding) << "GET" << redactedUrl(url);
     m_body.clear();
     m_reply = AppVars::networkAccess().get(request);
