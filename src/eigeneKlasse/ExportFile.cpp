@@ -1,5 +1,7 @@
 #include "eigeneKlasse/ExportFile.h"
 
+#include "eigeneKlasse/OwnFiles.h"
+
 #include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -45,6 +47,8 @@ Outcome writeWhole(const QString &path, const QByteArray &bytes)
     // earlier file when the new write breaks off.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    // An export is the user's location history: readable by them alone.
+    OwnFiles::makePrivate(file.handle());
     // On an early return the QSaveFile discards its temporary file; the
     // target is untouched.
     const qint64 done = file.write(bytes);

@@ -1,5 +1,7 @@
 #include "eigeneKlasse/PositionExport.h"
 
+#include "eigeneKlasse/OwnFiles.h"
+
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 
@@ -182,8 +184,9 @@ QString exportFolder()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString folder = documents + QLatin1Char('/') + AppVars::shortname;
     // A folder that cannot be made is not an error here: the write that
-    // follows fails and reports it to the user with the system's reason.
-    if (!QDir().mkpath(folder))
+    // follows fails and reports it to the user with the system's reason. The
+    // folder holds the photos and exports, so it is the user's alone (0700).
+    if (!OwnFiles::makePrivateFolder(folder))
         qCDebug(lcPositionExport) << "could not create the export folder" << folder;
     return folder;
 }

@@ -7,6 +7,7 @@
 
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/Exporter.h"
 #include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/StoreReader.h"
 #include "support/HostileFiles.h"
@@ -16,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -74,6 +76,7 @@ private slots:
     void staleTemporariesAreRemoved();
     void storeIsPrivate_data();
     void storeIsPrivate();
+    void exportsArePrivate();
 };
 
 void tst_StoreHostile::numbersAtTheEdgesOfADouble_data()
@@ -362,6 +365,30 @@ void tst_StoreHostile::storeIsPrivate()
     QVERIFY(::chmod(QFile::encodeName(env.storeFile()).constData(), 0644) == 0);
     QVERIFY(TestEnv::storeStartedBefore(2, {p}));
     QCOMPARE(modeOf(env.storeFile()), mode_t(0600));
+}
+
+void tst_StoreHostile::exportsArePrivate()
+{
+    TestEnv env;
+    PositionVO p;
+    p.adresse = QStringLiteral("home");
+    p.letztlat = 53.3;
+    p.letztlon = -6.2;
+    AppVars::positionarr = {p};
+    const mode_t old = ::umask(0);
+    Exporter vcard, csv;
+    QSignalSpy vcardDone(&vcard, &Exporter::finished);
+    QSignalSpy csvDone(&csv, &Exporter::finished);
+    vcard.vcardExport(0);
+    csv.csvExport();
+    QTRY_COMPARE(vcardDone.size() + csvDone.size(), 2);
+    ::umask(old);
+    const QString folder = env.documents() + QStringLiteral("/Pinvale");
+    QCOMPARE(modeOf(folder), mode_t(0700));
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    QVERIFY(!files.isEmpty());
+    for (const QString &f : files)
+        QCOMPARE(modeOf(folder + QLatin1Char('/') + f), mode_t(0600));
 }
 
 QTEST_GUILESS_MAIN(tst_StoreHostile)
