@@ -9,6 +9,7 @@
 #include "myItems/Savebtn.h"
 #include "myItems/Sharebtn.h"
 #include "myItems/Vcardbtn.h"
+#include "myFields/TextWidths.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -28,41 +29,36 @@ QFont fontOf(int size)
     return f;
 }
 
-// Height of a centred, word-wrapped text 460 wide. Most address lines fit on
-// one line, which a single advance measurement tells; only longer ones are
-// laid out in full.
-double wrappedHeight(const QString &text, const QFontMetricsF &fm)
+// Heights of the wrapped texts, from cached character widths where a line
+// plainly fits (most do); one measurer per text size, for the app's font.
+TextWidths &widths(int size)
 {
-    if (text.isEmpty())
-        return 0;
-    double h = 0;
-    for (const QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
-        if (fm.horizontalAdvance(line.toString()) <= kTextW)
-            h += fm.height();
-        else
-            h += fm.boundingRect(QRectF(0, 0, kTextW, 100000), Qt::AlignHCenter | Qt::TextWordWrap,
-                                 line.toString())
-                     .height();
+    static QString family = AppVars::s3;
+    static TextWidths small(fontOf(15), kTextW), large(fontOf(30), kTextW);
+    if (family != AppVars::s3) { // the app font is chosen at start-up
+        family = AppVars::s3;
+        small = TextWidths(fontOf(15), kTextW);
+        large = TextWidths(fontOf(30), kTextW);
     }
-    return std::max(h, fm.height());
+    return size == 15 ? small : large;
 }
 } // namespace
 
 double Inlay_Positions_neu::measure(const QString &datum, const QString &name,
                                     const QString &address, const QString &accuracy)
 {
-    static const QFontMetricsF small(fontOf(15));
-    static const QFontMetricsF large(fontOf(30));
+    TextWidths &large = widths(30);
+    const double small = widths(15).metrics().height();
     double y = 5;
     if (!datum.isEmpty())
-        y += small.height();
+        y += small;
     y += 5;
-    y += wrappedHeight(name, large);
-    y += wrappedHeight(address, large);
+    y += large.wrappedHeight(name);
+    y += large.wrappedHeight(address);
     y += 10;
-    y += small.height(); // coordinates line
+    y += small; // coordinates line
     if (!accuracy.isEmpty())
-        y += small.height();
+        y += small;
     y += kIconStrip;
     return y + 1;
 }
@@ -79,7 +75,7 @@ void Inlay_Positions_neu::addBlock(const QString &text, int size, QRgb color, do
         return;
     const QFont f = fontOf(size);
     const QFontMetricsF fm(f);
-    const double h = wrap ? wrappedHeight(text, fm) : fm.height();
+    const double h = wrap ? widths(size).wrappedHeight(text) : fm.height();
     m_blocks.append({text, f, QColor(color), QRectF(kTextX, y, kTextW, h)});
     y += h;
 }
