@@ -40,11 +40,19 @@ QList<PositionVO> sampleList(int n)
     return list;
 }
 
+// The export fills the default name into records without one, so each round
+// gets a fresh copy of the list (not timed); otherwise only the first round
+// would do that work.
 void BM_CsvContent(benchmark::State &state)
 {
-    QList<PositionVO> list = sampleList(int(state.range(0)));
+    const QList<PositionVO> original = sampleList(int(state.range(0)));
+    QList<PositionVO> list;
     qsizetype bytes = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        list = original; // the previous round's copy goes here, untimed
+        list.detach();
+        state.ResumeTiming();
         const QByteArray csv = PositionExport::csvContent(list);
         bytes = csv.size();
         benchmark::DoNotOptimize(csv.constData());

@@ -3,7 +3,11 @@
 #include "display/DisplayObject.h"
 
 #include <QGraphicsScene>
+#include <QLoggingCategory>
 #include <QResizeEvent>
+#include <QTimer>
+
+Q_LOGGING_CATEGORY(lcStage, "pinvale.stage", QtWarningMsg)
 
 Stage::Stage(QWidget *parent) : QGraphicsView(parent)
 {
@@ -40,6 +44,18 @@ void Stage::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     fit();
+}
+
+void Stage::paintEvent(QPaintEvent *event)
+{
+    QGraphicsView::paintEvent(event);
+    if (m_shown) return;
+    m_shown = true;
+    // The window system gets the frame when this paint returns; tell it then.
+    QTimer::singleShot(0, this, [this] {
+        qCInfo(lcStage) << "first frame shown";
+        emit firstFrameShown();
+    });
 }
 
 void Stage::fit()

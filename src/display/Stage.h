@@ -27,10 +27,20 @@ public:
     /** The viewport point at which design coordinate `p` is drawn. */
     QPoint toViewport(const QPointF &p) const;
 
+signals:
+    /**
+     * The first frame has been drawn and handed to the window system. Also
+     * written to the debug trace (category pinvale.stage, info), where the
+     * start-up benchmark reads it.
+     */
+    void firstFrameShown();
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fit();
     DisplayObject *m_root = nullptr;
+    bool m_shown = false;
 };

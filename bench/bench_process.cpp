@@ -1,0 +1,243 @@
+// Figures a user waits for, measured on whole processes: the store read in a
+// fresh process, the time from exec to the first frame (empty store and
+// 10,000 positions, beside a bare Qt view), and the CPU a screen with one
+// pulsing button takes while it waits (beside the same bare view). They run
+// on the platform this program runs on: under Xvfb (QT_QPA_PLATFORM=xcb, as
+// tools/bench.sh starts it) the frames go to a real X server.
+
+#include "VO/PositionVO.h"
+#include "eigeneKlasse/AppVars.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+PositionVO sample(int i)
+{
+    PositionVO r;
+    r.adresse_unformated =
+        QStringLiteral("%1 Main Street, D02 X285 Sampletown, Co. Dublin, Ireland").arg(i);
+    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
+    r.letztlat = 53.3385 + i * 1.37e-5;
+    r.letztlon = -6.2376 - i * 2.11e-5;
+    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
+    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
+    r.genauigkeit = QStringLiteral("accuracy: %1 meter").arg(5 + i % 40);
+    r.datum = QStringLiteral("06.07.2016");
+    r.zeit = QStringLiteral("14:%1:05").arg(i % 60, 2, 10, QLatin1Char('0'));
+    if (i % 3 == 0) r.myname_text = QStringLiteral("Parking %1").arg(i);
+    return r;
+}
+
+// Homes of the child processes: one with 10,000 positions, one with none;
+// both of a device that has started before (no privacy notice, no tour).
+struct Homes {
+    QTemporaryDir full, empty;
+    Homes()
+    {
+        for (QTemporaryDir *d : {&full, &empty})
+            QDir().mkpath(d->path() + QStringLiteral("/data/Pinvale"));
+        qputenv("XDG_DATA_HOME", (full.path() + QStringLiteral("/data")).toUtf8());
+        AppVars::resetForTests();
+        AppVars::current_Language = QStringLiteral("en");
+        AppVars::startcounter = 5;
+        for (int i = 0; i < 10000; ++i)
+            AppVars::positionarr.append(sample(i));
+        AppVars::speicherSO();
+        QFile f(empty.path() + QStringLiteral("/data/Pinvale/kestmoor.json"));
+        f.open(QIODevice::WriteOnly);
+        f.write(R"({"speichern":{"startcounter":5,"current_Language":"en"}})");
+    }
+};
+Homes &homes()
+{
+    static Homes h;
+    return h;
+}
+
+QProcessEnvironment childEnv(const QString &home, bool webMode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home);
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("*.debug=false;pinvale.stage.info=true"));
+    env.insert(QStringLiteral("PINVALE_POSITION_SOURCE"), QStringLiteral("none"));
+    env.insert(QStringLiteral("PINVALE_GEOCODING_URL"), QStringLiteral("http://127.0.0.1:9"));
+    env.insert(QStringLiteral("PINVALE_OS_NAME"),
+               webMode ? QStringLiteral("Windows 10") : QStringLiteral("Linux"));
+    return env;
+}
+
+// Starts `program`, waits for its first frame; returns milliseconds, or -1.
+double startToFirstFrame(QProcess &p, const QString &program, const QProcessEnvironment &env)
+{
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setReadChannel(QProcess::StandardError);
+    QElapsedTimer t;
+    t.start();
+    p.start(program, {});
+    QByteArray err;
+    while (t.elapsed() < 20000) {
+        if (!p.waitForReadyRead(20000)) break;
+        err += p.readAllStandardError();
+        if (err.contains("first frame shown")) return t.nsecsElapsed() / 1e6;
+    }
+    return -1;
+}
+
+void stop(QProcess &p)
+{
+    p.kill();
+    p.waitForFinished(5000);
+}
+
+void firstFrame(benchmark::State &state, const QString &program, const QString &home, bool web)
+{
+    for (auto _ : state) {
+        QProcess p;
+        const double ms = startToFirstFrame(p, program, childEnv(home, web));
+        stop(p);
+        if (ms < 0) {
+            state.SkipWithError("no first frame within 20 s");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+}
+
+void BM_StartToFirstFrame(benchmark::State &state)
+{
+    Homes &h = homes();
+    firstFrame(state, QStringLiteral(PINVALE_APP_BINARY),
+               state.range(0) ? h.full.path() : h.empty.path(), true);
+    state.SetLabel(state.range(0) ? "10000 positions" : "empty store");
+}
+BENCHMARK(BM_StartToFirstFrame)
+    ->Arg(0)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_BareQtViewFirstFrame(benchmark::State &state)
+{
+    firstFrame(state, QStringLiteral(PINVALE_ANCHOR_BINARY), homes().empty.path(), true);
+}
+BENCHMARK(BM_BareQtViewFirstFrame)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// CPU seconds (user and system) of a process so far.
+double cpuSeconds(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray s = f.readAll();
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13) return -1;
+    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core a process takes over 10 s, once 3 s have passed
+// after its first frame.
+void idleCpu(benchmark::State &state, const QString &program)
+{
+    for (auto _ : state) {
+        QProcess p;
+        if (startToFirstFrame(p, program, childEnv(homes().empty.path(), false)) < 0) {
+            stop(p);
+            state.SkipWithError("no first frame within 20 s");
+            return;
+        }
+        auto wait = [&](int ms) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < ms) {
+                p.waitForReadyRead(ms - int(t.elapsed()));
+                p.readAllStandardError();
+            }
+        };
+        wait(3000);
+        const double before = cpuSeconds(p.processId());
+        wait(10000);
+        const double after = cpuSeconds(p.processId());
+        stop(p);
+        state.SetIterationTime(10);
+        state.counters["cpu_percent"] = 100 * (after - before) / 10;
+    }
+}
+
+void BM_IdleCpuPulsingDialog(benchmark::State &state)
+{
+    idleCpu(state, QStringLiteral(PINVALE_APP_BINARY));
+    state.SetLabel("first screen, GPS missing: message dialog with its pulsing OK");
+}
+BENCHMARK(BM_IdleCpuPulsingDialog)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_IdleCpuBareQtView(benchmark::State &state)
+{
+    idleCpu(state, QStringLiteral(PINVALE_ANCHOR_BINARY));
+}
+BENCHMARK(BM_IdleCpuBareQtView)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The store read at start-up in a fresh process: this program started again
+// with --cold-read, which reads the 10,000 positions once and prints the
+// time it took.
+int coldRead()
+{
+    QElapsedTimer t;
+    t.start();
+    AppVars::holeSO();
+    const double ms = t.nsecsElapsed() / 1e6;
+    std::printf("%f %lld\n", ms, static_cast<long long>(AppVars::positionarr.size()));
+    return 0;
+}
+
+void BM_holeSO_ColdProcess(benchmark::State &state)
+{
+    const QString home = homes().full.path();
+    for (auto _ : state) {
+        QProcess p;
+        p.setProcessEnvironment(childEnv(home, true));
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--cold-read")});
+        p.waitForFinished(30000);
+        const QList<QByteArray> out = p.readAllStandardOutput().trimmed().split(' ');
+        if (out.size() != 2 || out[1].toInt() != 10000) {
+            state.SkipWithError("the fresh process did not read the 10,000 positions");
+            return;
+        }
+        state.SetIterationTime(out[0].toDouble() / 1000);
+    }
+    state.SetLabel("10000 positions");
+}
+BENCHMARK(BM_holeSO_ColdProcess)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const bool cold = argc > 1 && QByteArray(argv[1]) == "--cold-read";
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pinvale"));
+    if (cold) return coldRead();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Prints the table of tools/bench.sh from the JSON results of the benchmark
+programs: each figure with its goal and the anchor measured in the same run.
+A figure whose benchmark did not run (filtered out, or skipped for want of an
+X server) shows as "-"."""
+import json
+import pathlib
+import sys
+
+UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def load(folder):
+    runs = {}
+    for f in sorted(pathlib.Path(folder).glob("*.json")):
+        for b in json.loads(f.read_text()).get("benchmarks", []):
+            if b.get("error_occurred") or b.get("run_type") == "aggregate":
+                continue
+            runs[b["name"]] = b
+    return runs
+
+
+def find(runs, prefix):
+    for name, b in runs.items():
+        if name == prefix or name.startswith(prefix + "/"):
+            return b
+    return None
+
+
+def ms(runs, prefix, cpu=False):
+    b = find(runs, prefix)
+    if not b:
+        return None
+    return b["cpu_time" if cpu else "real_time"] * UNIT[b["time_unit"]]
+
+
+def counter(runs, prefix, key):
+    b = find(runs, prefix)
+    return b.get(key) if b else None
+
+
+def fmt(v, unit):
+    if v is None:
+        return "-"
+    if unit == "%":
+        return f"{v:.1f} %"
+    if unit == "x":
+        return f"{v:.2f} x"
+    return f"{v:.2f} ms" if v < 100 else f"{v:.0f} ms"
+
+
+def ratio(a, b):
+    return a / b if a is not None and b else None
+
+
+def main(folder):
+    r = load(folder)
+    empty = ms(r, "BM_StartToFirstFrame/0")
+    full = ms(r, "BM_StartToFirstFrame/10000")
+    bare = ms(r, "BM_BareQtViewFirstFrame")
+    rows = [
+        ("Idle CPU, first screen with a pulsing OK (10 s)",
+         fmt(counter(r, "BM_IdleCpuPulsingDialog", "cpu_percent"), "%"), "<= 2 % of a core",
+         "bare Qt view: " + fmt(counter(r, "BM_IdleCpuBareQtView", "cpu_percent"), "%")),
+        ("Pulse frame, offscreen paint path", fmt(ms(r, "BM_PulseFrame", True), "ms"), "-", "-"),
+        ("Refill of the saved list, 10,000 rows", fmt(ms(r, "BM_FillList/10000", True), "ms"),
+         "< 20 ms", "1,000 rows: " + fmt(ms(r, "BM_FillList/1000", True), "ms")),
+        ("Refill of the saved list, 100,000 rows", fmt(ms(r, "BM_FillList/100000", True), "ms"),
+         "< 200 ms", "-"),
+        ("CPU a frame, real window, list thrown (10,000 rows)",
+         fmt(ms(r, "BM_WindowFrameWhileThrown/23", True), "ms"), "< 2 ms",
+         "into a QImage: " + fmt(ms(r, "BM_FrameWhileThrown", True), "ms")),
+        ("Exec to first frame, empty store", fmt(empty, "ms"), "-",
+         "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(empty, bare), "x") + ")"),
+        ("Exec to first frame, 10,000 positions", fmt(full, "ms"), "-",
+         "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(full, bare), "x") + ")"),
+        ("First frame, 10,000 positions / empty store", fmt(ratio(full, empty), "x"), "<= 1.15 x",
+         "-"),
+        ("Store read, 10,000 positions, fresh process", fmt(ms(r, "BM_holeSO_ColdProcess"), "ms"),
+         "-", "same read warm: " + fmt(ms(r, "BM_holeSO/10000"), "ms")),
+        ("Store write, 10,000 positions", fmt(ms(r, "BM_speicherSO/10000"), "ms"), "-",
+         "QJsonDocument: " + fmt(ms(r, "BM_reference_QJsonDocument_write/10000"), "ms")),
+        ("CSV export, 10,000 positions", fmt(ms(r, "BM_CsvContent/10000", True), "ms"), "-", "-"),
+    ]
+    head = ("figure", "measured", "goal", "anchor (same run)")
+    widths = [max(len(row[i]) for row in rows + [head]) for i in range(4)]
+    line = "  ".join("{:<%d}" % w for w in widths)
+    print(line.format(*head))
+    print(line.format(*("-" * w for w in widths)))
+    for row in rows:
+        print(line.format(*row))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "build/release/bench-results")
