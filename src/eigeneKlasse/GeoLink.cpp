@@ -63,8 +63,10 @@ bool GeoLink::parse(const QString &text, GeoLink *out, QString *why)
             return fail(why, QStringLiteral("coordinates of another reference system than WGS 84"));
         if (p.startsWith(QLatin1String("u="), Qt::CaseInsensitive)) {
             double u = 0;
-            if (!number(p.mid(2), &u) || u < 0)
-                return fail(why, QStringLiteral("the uncertainty is not a number of metres"));
+            if (!number(p.mid(2), &u) || u < 0 || u > maxUncertainty)
+                return fail(why,
+                            QStringLiteral("the uncertainty is not a number of metres up to %1")
+                                .arg(maxUncertainty));
             link.uncertainty = u;
         }
     }
@@ -88,6 +90,6 @@ QString GeoLink::toString() const
 {
     QString s = QStringLiteral("geo:") + PositionFormat::shortestDecimal(lat) + QLatin1Char(',') +
                 PositionFormat::shortestDecimal(lon);
-    if (uncertainty >= 0) s += QStringLiteral(";u=") + QString::number(std::lround(uncertainty));
+    if (uncertainty >= 0) s += QStringLiteral(";u=") + PositionFormat::shortestDecimal(uncertainty);
     return s;
 }

@@ -17,6 +17,8 @@ struct GeoLink {
     /** The uncertainty in metres ("u="), or negative when the link gives none. */
     double uncertainty = -1;
 
+    /** Largest uncertainty taken, in metres: half the earth's circumference. */
+    static constexpr double maxUncertainty = 20'000'000;
     /** Longest link text that is read. */
     static constexpr qsizetype maxChars = 2048;
 

@@ -115,6 +115,7 @@ private slots:
         QTest::newRow("infinite") << "geo:1e999,0" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("other system") << "geo:1,2;crs=moon-2011" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("negative u") << "geo:1,2;u=-3" << false << 0.0 << 0.0 << 0.0;
+        QTest::newRow("u beyond the earth") << "geo:1,2;u=3e115" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("other scheme") << "http://x/?q=1,2" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("huge") << "geo:1,2;" + QString(5000, QLatin1Char('x')) << false << 0.0 << 0.0
                               << 0.0;
