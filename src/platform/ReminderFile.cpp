@@ -14,9 +14,12 @@ std::optional<ReminderFile> ReminderFile::read(const QString &path)
     if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = f.read(maxBytes + 1);
-    if (bytes.size() > maxBytes) return std::nullopt;
+    return parse(f.read(maxBytes + 1));
+}
 
+std::optional<ReminderFile> ReminderFile::parse(const QByteArray &bytes)
+{
+    if (bytes.size() > maxBytes) return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return std::nullopt;
@@ -48,7 +51,7 @@ std::optional<ReminderFile> ReminderFile::read(const QString &path)
     return r;
 }
 
-bool ReminderFile::write(const QString &path) const
+QByteArray ReminderFile::toBytes() const
 {
     QJsonObject o;
     o.insert(QLatin1String("token"), token);
@@ -56,11 +59,16 @@ bool ReminderFile::write(const QString &path) const
     o.insert(QLatin1String("body"), body);
     o.insert(QLatin1String("due"), double(dueMs));
     if (shownId != 0) o.insert(QLatin1String("shown"), double(shownId));
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
+
+bool ReminderFile::write(const QString &path) const
+{
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) return false;
     // The body is the user's newest stored address: for the user's eyes only.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray bytes = QJsonDocument(o).toJson(QJsonDocument::Compact);
+    const QByteArray bytes = toBytes();
     if (f.write(bytes) != bytes.size()) {
         f.cancelWriting();
         return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -29,6 +30,11 @@ struct ReminderFile {
     static std::optional<ReminderFile> read(const QString &path);
     /** Writes it to `path` whole (temporary file and rename), readable by the user only. */
     bool write(const QString &path) const;
+
+    /** The file's content: one JSON object. */
+    QByteArray toBytes() const;
+    /** A reminder from the bytes of a file; nothing when they are not of this form. */
+    static std::optional<ReminderFile> parse(const QByteArray &bytes);
 
     /** Files larger than this are not reminders of ours and are not read. */
     static constexpr qint64 maxBytes = 64 * 1024;
