@@ -117,8 +117,15 @@ void Main::onAdd()
     // 6. Analytics: offered only where the platform has it; nothing to set up otherwise.
     if (!platform::Platform::analytics().isSupported())
         qCDebug(lcMain) << "analytics not supported";
-    // 7. Speech probe.
-    AppVars::spu_geht = AppVars::spu()->speech_is_Supported();
+    // 7. Speech probe. Any failure of the native side leaves speech input
+    // off for the whole run.
+    platform::Platform::configureSpeechCommand(Settings::value("SPEECH_COMMAND"));
+    try {
+        AppVars::spu_geht = AppVars::spu()->speech_is_Supported();
+    } catch (const platform::NativeError &e) {
+        qCDebug(lcMain) << "speech probe failed:" << e.what();
+        AppVars::spu_geht = false;
+    }
     if (!AppVars::spu_geht)
         qCDebug(lcMain) << "Speech nicht unterstützt";
     // 8. Push registration.

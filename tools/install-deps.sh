@@ -34,6 +34,8 @@ packages=(
   python3 python3-vobject
   # a real X display for the window benchmarks and the idle-CPU figure
   xvfb xauth
+  # speech output (QtTextToSpeech through speech-dispatcher with an espeak-ng voice)
+  qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()

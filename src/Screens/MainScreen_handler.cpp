@@ -120,7 +120,7 @@ void MainScreen_handler::activate()
 
     if (AppVars::spu_geht) {
         connect(AppVars::spu(), &Speech::SPEECH_Voice_recognized, this,
-                &MainScreen_handler::onSpeechRecognized);
+                [this](const SPEECH_Event &e) { onSpeechRecognized(e.message); });
         connect(AppVars::spu(), &Speech::SPEECH_Voice_not_recognized, this,
                 &MainScreen_handler::onSpeechNotRecognized);
     }
@@ -208,8 +208,13 @@ void MainScreen_handler::on_Micro_Click()
         return;
     }
     if (AppVars::spu_geht) {
-        AppVars::spu()->init(Lang::wich_place);
-        AppVars::spu()->listen();
+        try {
+            AppVars::spu()->init(Lang::wich_place);
+            AppVars::spu()->listen();
+        } catch (const platform::NativeError &e) {
+            // The user may press the microphone again.
+            qCDebug(lcScreens) << "speech input failed:" << e.what();
+        }
     }
 }
 

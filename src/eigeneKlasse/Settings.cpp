@@ -40,6 +40,8 @@ const Default kDefaults[] = {
     {"TEST_PICTURE", "assets/bg/0.jpg"},
     // Empty: the exchange uses every network that is up and can multicast.
     {"PEER_INTERFACE", ""},
+    // Empty: no recogniser, speech input stays off.
+    {"SPEECH_COMMAND", ""},
 };
 
 struct Conf {

@@ -18,6 +18,7 @@ struct Registry {
     std::unique_ptr<MediaPicker> media;
     std::unique_ptr<Accelerometer> accelerometer;
     QString positionSource = QStringLiteral("default");
+    QString speechCommand;
     double nmeaUere = 5.0;
     qint32 nmeaBaud = kNmeaBaud;
 };
@@ -76,6 +77,13 @@ void Platform::setAccelerometer(std::unique_ptr<Accelerometer> a)
 {
     registry().accelerometer = std::move(a);
 }
+
+void Platform::configureSpeechCommand(const QString &commandLine)
+{
+    registry().speechCommand = commandLine;
+}
+
+QString Platform::speechCommand() { return registry().speechCommand; }
 
 void Platform::configurePositionSource(const QString &source, double nmeaUere, qint32 nmeaBaud)
 {

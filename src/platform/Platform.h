@@ -190,6 +190,14 @@ public:
     static void setAccelerometer(std::unique_ptr<Accelerometer> a);
 
     /**
+     * The speech recogniser program of the desktop: a command line (split
+     * into program and arguments like a shell would, but never run by one);
+     * empty when there is none.
+     */
+    static void configureSpeechCommand(const QString &commandLine);
+    static QString speechCommand();
+
+    /**
      * Configures the desktop position sensor from the setting POSITION_SOURCE
      * ("default", "nmea:<file|serial port|socket://host:port>", "none"), the
      * range error of an NMEA source and the line speed of a serial one.

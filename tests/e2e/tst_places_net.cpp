@@ -30,7 +30,9 @@
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
 
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -394,6 +396,63 @@ private slots:
         QCOMPARE(w.searches().size(), 0); // the user confirms it
         w.app->click(w.places()->alert_search->ok_btn);
         QVERIFY(w.listed(1));
+    }
+
+    // The microphone with a real recogniser program: a phrase on the home
+    // screen searches at once; on the place search the microphone shows only
+    // with the dialog, and its phrase lands in the dialog's input.
+    void theMicrophoneWithARecogniser()
+    {
+        QTemporaryDir dir;
+        const QString answer = dir.filePath(QStringLiteral("answer"));
+        const QString rec = dir.filePath(QStringLiteral("rec"));
+        QFile f(rec);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\ncat \"$1\"\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto say = [&](const QByteArray &phrase) {
+            QFile a(answer);
+            return a.open(QIODevice::WriteOnly) && a.write(phrase + "\n") > 0;
+        };
+        QVERIFY(say("Sampletown"));
+
+        World w;
+        w.env.set("OS_NAME", "Debian GNU/Linux 12 (bookworm)"); // a phone: the real microphone
+        w.env.set("SPEECH_COMMAND", QStringLiteral("'%1' '%2'").arg(rec, answer).toUtf8());
+        w.app->start();
+        QVERIFY(AppVars::spu_geht);
+        // No sensor here: past the GPS message and "cancel" to the home screen.
+        if (Alert_OK *gps = messageShowing(QStringLiteral("Please check GPS"))) {
+            w.app->advance(600);
+            w.app->click(gps->ok_btn);
+        }
+        w.app->advance(600);
+        w.app->click(Main::ms()->request_Screen->ab_btn);
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+        QVERIFY(AppHarness::isShown(Main::ms()->micro));
+        w.app->click(Main::ms()->micro);
+        QVERIFY(w.app->runUntil([] { return Main::ms()->active_Screen == Screen::Places_Screen; }));
+        QVERIFY(!Main::ms()->micro->isVisible());
+        QVERIFY(w.listed(3));
+        QCOMPARE(w.searches().constFirst().query.queryItemValue(QStringLiteral("address")),
+                 QStringLiteral("Sampletown"));
+        w.app->advance(600);
+
+        QVERIFY(say("Cork"));
+        QVERIFY(w.typeSearch(QStringLiteral("Samp")));
+        QVERIFY(AppHarness::isShown(Main::ms()->micro));
+        w.app->screenshot(QStringLiteral("dialog_with_microphone"));
+        w.app->click(Main::ms()->micro);
+        QVERIFY(w.app->runUntil(
+            [&] { return w.places()->alert_search->mt->text() == QLatin1String("Cork"); }));
+        QCOMPARE(w.searches().size(), 1); // the user confirms it
+        w.app->click(w.places()->alert_search->ok_btn);
+        QVERIFY(!Main::ms()->micro->isVisible());
+        QVERIFY(w.listed(1));
+        QCOMPARE(w.places()->posarr.constFirst().adresse_unformated,
+                 QStringLiteral("Cork, Ireland"));
     }
 
     void aPhraseOnTheHomeScreenIsSearchedAtOnce_data()
