@@ -237,7 +237,7 @@ void Places_Screen::onAnswer(const PlaceAnswer &answer)
     posarr = recordsOf(answer, QDateTime::currentDateTime());
     Main::ms()->status_Screen->set_Status(Lang::places + QStringLiteral(" - ") +
                                           QString::number(posarr.size()));
-    showResults();
+    fillList();
 }
 
 void Places_Screen::onNetworkFailed(const QString &reason)
@@ -259,7 +259,7 @@ void Places_Screen::removeList()
     m_offsets.clear();
 }
 
-void Places_Screen::showResults()
+void Places_Screen::fillList()
 {
     removeList();
     list = new MyList(540);

@@ -60,6 +60,8 @@ public:
     void onBackKey();
     /** Whether the intro panel stands in its place (or counts as standing there). */
     bool introInPlace() const { return m_introInPlace; }
+    /** Replaces the result list by one of `posarr`, sliding in from below. */
+    void fillList();
     /** The rows currently built (only those near the visible window), top first. */
     QList<Inlay_Positions_neu *> rows() const;
 
@@ -80,7 +82,6 @@ private:
     void onAnswer(const PlaceAnswer &answer);
     void onNetworkFailed(const QString &reason);
     void raiseWaiting();
-    void showResults();
     void removeList();
     void updateVisibleRows();
     void onMaps(int i);
