@@ -81,6 +81,8 @@ def main(folder):
         ("Store write, 10,000 positions", fmt(ms(r, "BM_speicherSO/10000"), "ms"), "-",
          "QJsonDocument: " + fmt(ms(r, "BM_reference_QJsonDocument_write/10000"), "ms")),
         ("CSV export, 10,000 positions", fmt(ms(r, "BM_CsvContent/10000", True), "ms"), "-", "-"),
+        ("Place search answer of 1 MB read and listed", fmt(ms(r, "BM_ParseAndFill1MB", True), "ms"),
+         "< 30 ms", "address answer of 1 MB read: " + fmt(ms(r, "BM_Parse1MB", True), "ms")),
     ]
     head = ("figure", "measured", "goal", "anchor (same run)")
     widths = [max(len(row[i]) for row in rows + [head]) for i in range(4)]
