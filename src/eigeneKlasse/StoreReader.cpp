@@ -96,17 +96,21 @@ public:
         switch (top()) {
         case Ctx::Root:
             m_slot = same(s, n, "speichern") ? Slot::Record : Slot::Unknown;
-            if (m_slot == Slot::Unknown) note(QStringLiteral("an unknown member at the top"));
+            if (m_slot == Slot::Unknown)
+                note([&] { return QStringLiteral("an unknown member at the top"); });
             break;
         case Ctx::Record:
             m_slot = recordSlot(s, n);
             if (m_slot == Slot::Unknown)
-                note(QStringLiteral("the unknown member \"%1\"").arg(text(s, n)));
+                note([&] { return QStringLiteral("the unknown member \"%1\"").arg(text(s, n)); });
             break;
         case Ctx::Position:
             m_slot = positionSlot(s, n);
             if (m_slot == Slot::Unknown)
-                note(QStringLiteral("the unknown member \"%1\" of a position").arg(text(s, n)));
+                note([&] {
+                    return QStringLiteral("the unknown member \"%1\" of a position")
+                        .arg(text(s, n));
+                });
             break;
         default:
             break;
@@ -194,9 +198,11 @@ private:
         return Slot::Unknown;
     }
 
-    void note(const QString &what)
+    // The text of a repair is made only when it is listed: a crafted file
+    // may call for millions of them.
+    template <typename MakeText> void note(MakeText &&make)
     {
-        if (m_r.repairCount++ < kListedRepairs) m_r.repairs.append(what);
+        if (m_r.repairCount++ < kListedRepairs) m_r.repairs.append(make());
     }
 
     // Invalid UTF-8 becomes U+FFFD, and the file is then one that was mended.
@@ -207,7 +213,7 @@ private:
         QString t = m_utf8(QByteArrayView(s, qsizetype(n)));
         if (m_utf8.hasError()) {
             m_utf8.resetState();
-            note(QStringLiteral("bytes that are not UTF-8"));
+            note([&] { return QStringLiteral("bytes that are not UTF-8"); });
         }
         return t;
     }
@@ -217,9 +223,11 @@ private:
         QString t = text(s, n);
         if (t.size() > StoreLimits::maxTextLength) {
             t = StoreLimits::clipped(t);
-            note(QStringLiteral("a text of %1 longer than %2 characters")
-                     .arg(QLatin1String(what))
-                     .arg(StoreLimits::maxTextLength));
+            note([&] {
+                return QStringLiteral("a text of %1 longer than %2 characters")
+                    .arg(QLatin1String(what))
+                    .arg(StoreLimits::maxTextLength);
+            });
         }
         return t;
     }
@@ -230,8 +238,10 @@ private:
         double d = 0;
         const auto [end, ec] = std::from_chars(s, s + n, d);
         if (ec != std::errc() || end != s + n) {
-            note(QStringLiteral("the number %1, which no double can hold")
-                     .arg(QString::fromLatin1(s, std::min<qsizetype>(n, 40))));
+            note([&] {
+                return QStringLiteral("the number %1, which no double can hold")
+                    .arg(QString::fromLatin1(s, std::min<qsizetype>(n, 40)));
+            });
             return false;
         }
         out = d;
@@ -240,13 +250,14 @@ private:
 
     void flag(unsigned bit, const char *name)
     {
-        if (m_r.present & bit) note(QStringLiteral("\"%1\" given twice").arg(QLatin1String(name)));
+        if (m_r.present & bit)
+            note([&] { return QStringLiteral("\"%1\" given twice").arg(QLatin1String(name)); });
         m_r.present |= bit;
     }
 
     void wrongType(const char *member)
     {
-        note(QStringLiteral("\"%1\" of the wrong type").arg(QLatin1String(member)));
+        note([&] { return QStringLiteral("\"%1\" of the wrong type").arg(QLatin1String(member)); });
     }
 
     bool scalar(Kind kind, const char *s, SizeType n)
@@ -265,17 +276,19 @@ private:
             }
             return true;
         case Ctx::Positions:
-            note(QStringLiteral("an entry of the list that is not a position"));
+            note([&] { return QStringLiteral("an entry of the list that is not a position"); });
             return true;
         case Ctx::Backgrounds:
             if (kind == Kind::String) {
                 if (rec.background_array_own.size() < StoreLimits::maxOwnBackgrounds)
                     rec.background_array_own.append(boundedText(s, n, "an own picture"));
                 else
-                    note(QStringLiteral("an own picture beyond the %1 kept")
-                             .arg(StoreLimits::maxOwnBackgrounds));
+                    note([&] {
+                        return QStringLiteral("an own picture beyond the %1 kept")
+                            .arg(StoreLimits::maxOwnBackgrounds);
+                    });
             } else {
-                note(QStringLiteral("an own picture that is not a text"));
+                note([&] { return QStringLiteral("an own picture that is not a text"); });
             }
             return true;
         case Ctx::Position:
@@ -310,7 +323,9 @@ private:
                 flag(StoreReader::StartCounter, "startcounter");
                 rec.startcounter = int(d);
             } else {
-                note(QStringLiteral("a start counter that is no whole number in range"));
+                note([&] {
+                    return QStringLiteral("a start counter that is no whole number in range");
+                });
             }
             break;
         }
@@ -368,7 +383,9 @@ private:
                 return true;
             }
             if (m_posSeen & (1u << m_field))
-                note(QStringLiteral("\"%1\" given twice").arg(QLatin1String(f.name)));
+                note([&] {
+                    return QStringLiteral("\"%1\" given twice").arg(QLatin1String(f.name));
+                });
             m_posSeen |= 1u << m_field;
             m_current->*f.member = boundedText(s, n, f.name);
         } else if (slot == Slot::PosNumber) {
@@ -409,7 +426,7 @@ private:
                     return false;
                 }
                 if (m_sawRecord) {
-                    note(QStringLiteral("a second \"speichern\""));
+                    note([&] { return QStringLiteral("a second \"speichern\""); });
                     break;
                 }
                 m_sawRecord = true;
@@ -438,12 +455,14 @@ private:
             break;
         case Ctx::Positions:
             if (!object) {
-                note(QStringLiteral("an entry of the list that is not a position"));
+                note([&] { return QStringLiteral("an entry of the list that is not a position"); });
                 break;
             }
             if (m_r.record.positionsarray.size() >= StoreLimits::maxPositions) {
-                note(
-                    QStringLiteral("a position beyond the %1 kept").arg(StoreLimits::maxPositions));
+                note([&] {
+                    return QStringLiteral("a position beyond the %1 kept")
+                        .arg(StoreLimits::maxPositions);
+                });
                 break;
             }
             m_current = &m_r.record.positionsarray.emplace_back();
@@ -455,7 +474,7 @@ private:
             if (slot == Slot::PosNumber) wrongType(PositionVO::numberFields[m_field].name);
             break;
         case Ctx::Backgrounds:
-            note(QStringLiteral("an own picture that is not a text"));
+            note([&] { return QStringLiteral("an own picture that is not a text"); });
             break;
         case Ctx::Done:
             break;
