@@ -12,6 +12,7 @@
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/PictureLoader.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -127,10 +128,14 @@ void tst_HostileStart::ownBackgroundDecodesOffTheUiThread()
     QVERIFY(HostileFiles::write(env.storeFile(), storeText(own)));
     AppHarness app(env);
     app.start();
+    QTRY_VERIFY(backgroundPicture() && !backgroundPicture()->isPending());
+    QCOMPARE(backgroundPicture()->shownSource(), own);
+    // Showing the background again (as after a change of it) returns at once
+    // with the picture not yet decoded: the decode runs on a worker, the UI
+    // carries on.
+    Main::ms()->pictureLoader->loadIMG();
     Picture *bg = backgroundPicture();
     QVERIFY(bg);
-    // start() has returned to the event loop's caller with the picture not yet
-    // decoded: the decode runs on a worker, the UI carries on.
     QVERIFY(bg->isPending());
     QVERIFY(bg->decodedSize().isEmpty());
     QTRY_VERIFY(!bg->isPending());
