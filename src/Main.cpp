@@ -149,6 +149,17 @@ void Main::onAddweiter()
 {
     AppVars::startcounter += 1;
     ticker()->start();
+    // The new count goes to the store as soon as the first frame is on the
+    // screen: the whole state, written with a data sync, takes tens of
+    // milliseconds with thousands of positions, and the user waits for the
+    // first frame, not for the count. Ending before that writes it as well
+    // (saveBeforeEnd), and nothing else changes the store in between.
+    Stage *s = stage();
+    if (s && !s->hasShownFirstFrame()) {
+        connect(s, &Stage::firstFrameShown, this, [] { AppVars::speicherSO(); },
+                Qt::SingleShotConnection);
+        return;
+    }
     AppVars::speicherSO();
 }
 

@@ -53,6 +53,7 @@ void Stage::paintEvent(QPaintEvent *event)
     m_shown = true;
     // The window system gets the frame when this paint returns; tell it then.
     QTimer::singleShot(0, this, [this] {
+        m_announced = true;
         qCInfo(lcStage) << "first frame shown";
         emit firstFrameShown();
     });

@@ -27,6 +27,9 @@ public:
     /** The viewport point at which design coordinate `p` is drawn. */
     QPoint toViewport(const QPointF &p) const;
 
+    /** Whether firstFrameShown() has been emitted. */
+    bool hasShownFirstFrame() const { return m_announced; }
+
 signals:
     /**
      * The first frame has been drawn and handed to the window system. Also
@@ -43,4 +46,5 @@ private:
     void fit();
     DisplayObject *m_root = nullptr;
     bool m_shown = false;
+    bool m_announced = false;
 };

@@ -102,6 +102,7 @@ void tst_HostileStart::startsOnHostileFiles()
     QVERIFY(bg);
     QTRY_VERIFY(!bg->isPending());
     QCOMPARE(bg->shownSource(), AppVars::backgroundurl_alternativ);
+    QVERIFY(app.waitForFirstFrame()); // the start-up writes the store then
     const QStringList kept =
         QDir(env.appData()).entryList({QStringLiteral("kestmoor.json.repaired-*")});
     QCOMPARE(kept.size(), keptAside ? 1 : 0);

@@ -111,6 +111,8 @@ private slots:
         app.start();
         QVERIFY(!app.root->policy());
         QCOMPARE(AppVars::startcounter, 2);
+        // The count reaches the store once the first frame is on the screen.
+        QVERIFY(app.waitForFirstFrame());
         QCOMPARE(storedStartCount(), 2);
         QVERIFY(Main::ticker()->isStarted());
         QCOMPARE(Main::ms()->werbung_O_Screen->topText(), QStringLiteral("Pinvale Pro"));

@@ -36,6 +36,11 @@ void AppHarness::start()
     QCoreApplication::processEvents();
 }
 
+bool AppHarness::waitForFirstFrame()
+{
+    return QTest::qWaitFor([this] { return stage->hasShownFirstFrame(); }, 5000);
+}
+
 MainScreen_handler *AppHarness::ms() const { return Main::ms(); }
 
 QPointF AppHarness::centreOf(const DisplayObject *item)

@@ -25,6 +25,11 @@ public:
 
     /** Makes the window and the root object; the start-up runs at once. */
     void start();
+    /**
+     * Waits until the first frame is on the screen; the start-up writes the
+     * new start count then. Returns whether it came within 5 s.
+     */
+    bool waitForFirstFrame();
 
     /** Advances the app's clock by `ms`. */
     void advance(int ms) { clock.advance(ms); }
