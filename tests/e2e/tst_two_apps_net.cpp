@@ -1,0 +1,265 @@
+// Two real app processes with real windows, as a user tries the exchange on
+// one machine: a virtual X server, two copies of the app with homes of their
+// own, synthetic clicks on "exchange" and "wifi import" in one window and on
+// "exchange" and "wifi export" in the other. The importer's list is read back
+// from its store, which the app writes when it is ended. Needs Xvfb, xdotool
+// and a network of the test's own (root); skipped otherwise.
+
+#include "AppHarness.h"
+#include "GeocodingServer.h"
+#include "NetSandbox.h"
+
+#include "Items/Alerts/Alert_Transfer.h"
+#include "Main.h"
+#include "MyGraphics/MyLargeButton.h"
+#include "MyGraphics/MyMediumButton.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/Position_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/MySO.h"
+#include "myItems/Savebtn.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+PositionVO record(const QString &street, int i)
+{
+    PositionVO r;
+    r.adresse_unformated = QStringLiteral("%1 %2, Town, Country").arg(street).arg(i);
+    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
+    r.letztlat = 50 + i / 100.0;
+    r.letztlon = 8 - i / 100.0;
+    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
+    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
+    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
+    r.datum = QStringLiteral("06.07.2015");
+    r.zeit = QStringLiteral("14:11:0%1").arg(i);
+    r.myname_text = QStringLiteral("%1 %2").arg(street).arg(i);
+    return r;
+}
+
+QList<PositionVO> records(const QString &street, int n)
+{
+    QList<PositionVO> out;
+    for (int i = 1; i <= n; ++i)
+        out.append(record(street, i));
+    return out;
+}
+
+/** The design points the clicks go to, read from the same app run in this process. */
+struct Points {
+    QPointF saved, transfer, import, exportBtn;
+};
+
+/** Runs `body` with the app's folders under `home`, as the real app would see them. */
+template <typename F> auto inHome(const QString &home, F body)
+{
+    const QByteArray old = qgetenv("HOME");
+    qputenv("HOME", home.toUtf8());
+    QStandardPaths::setTestModeEnabled(false);
+    AppVars::resetForTests();
+    auto result = body();
+    AppVars::resetForTests();
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("HOME", old);
+    return result;
+}
+
+bool xdotool(const QString &display, const QStringList &args, QByteArray *out = nullptr)
+{
+    QProcess p;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("DISPLAY"), display);
+    p.setProcessEnvironment(e);
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(10000))
+        return false;
+    if (out)
+        *out = p.readAllStandardOutput();
+    return p.exitCode() == 0;
+}
+
+} // namespace
+
+class tst_TwoApps : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoRealWindowsExchangeTheirLists()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() ||
+            QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("Xvfb and xdotool are needed");
+        // Both apps join the product's group: only a network of our own keeps
+        // other copies on this machine out of the test.
+        if (!NetSandbox::enter())
+            QSKIP("needs a network of its own (root)");
+
+        // A way out of the network of our own, leading nowhere: the apps see a
+        // network and start without their "check your internet connection".
+        for (const QStringList &args :
+             {QStringList{"link", "add", "pvout", "type", "veth", "peer", "name", "pvend"},
+              QStringList{"addr", "add", "10.99.0.1/24", "dev", "pvout"},
+              QStringList{"link", "set", "pvend", "up"},
+              QStringList{"link", "set", "pvout", "up"},
+              QStringList{"route", "add", "default", "dev", "pvout"}}) {
+            if (QProcess::execute(QStringLiteral("ip"), args) != 0)
+                QSKIP("cannot give the test network a route");
+        }
+
+        TestEnv env;
+        GeocodingServer geo;
+        env.set("GEOCODING_URL", geo.url().toUtf8());
+        env.set("OS_NAME", "Windows 10");
+
+        Points at;
+        {
+            if (!TestEnv::storeStartedBefore(1, records(QStringLiteral("Mine"), 2)))
+                QFAIL("cannot prepare the store");
+            AppHarness app(env);
+            app.start();
+            QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+            app.advance(600);
+            at.saved = AppHarness::centreOf(Main::ms()->position_Screen->savedBtn);
+            app.click(at.saved);
+            app.advance(1200);
+            SavedPositions_Screen *list = Main::ms()->savedPositions_Screen;
+            QVERIFY(list);
+            at.transfer = AppHarness::centreOf(list->transferBtn);
+            app.click(at.transfer);
+            app.advance(600);
+            QVERIFY(list->alert_transfer);
+            at.import = AppHarness::centreOf(list->alert_transfer->import_btn);
+            at.exportBtn = AppHarness::centreOf(list->alert_transfer->export_btn);
+        }
+
+        // A display of our own.
+        int n = 90 + int(QCoreApplication::applicationPid() % 400);
+        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            ++n;
+        const QString display = QStringLiteral(":%1").arg(n);
+        QProcess xvfb;
+        xvfb.start(QStringLiteral("Xvfb"),
+                   {display, "-screen", "0", "1100x900x24", "-nolisten", "tcp"});
+        QVERIFY(xvfb.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 10000));
+
+        QTemporaryDir homeA, homeB;
+        QVERIFY(inHome(homeA.path(), [] {
+            return TestEnv::storeStartedBefore(1, records(QStringLiteral("Mine"), 2));
+        }));
+        QVERIFY(inHome(homeB.path(), [] {
+            return TestEnv::storeStartedBefore(1, records(QStringLiteral("Theirs"), 3));
+        }));
+
+        auto start = [&](QProcess &p, const QString &home) {
+            QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+            e.insert(QStringLiteral("HOME"), home);
+            e.insert(QStringLiteral("DISPLAY"), display);
+            e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            e.insert(QStringLiteral("PINVALE_PEER_INTERFACE"), QStringLiteral("lo"));
+            e.remove(QStringLiteral("XDG_DATA_HOME"));
+            e.remove(QStringLiteral("XDG_CONFIG_HOME"));
+            p.setProcessEnvironment(e);
+            p.start(QStringLiteral(PINVALE_APP_BINARY), {});
+            return p.waitForStarted();
+        };
+        QProcess a, b;
+        QVERIFY(start(a, homeA.path()));
+        QVERIFY(start(b, homeB.path()));
+
+        auto windowOf = [&](QProcess &p) {
+            QByteArray id;
+            [[maybe_unused]] const bool found = QTest::qWaitFor(
+                [&] {
+                    return xdotool(display, {"search", "--onlyvisible", "--pid",
+                                             QString::number(p.processId())},
+                                   &id) &&
+                           !id.trimmed().isEmpty();
+                },
+                15000);
+            return QString::fromLatin1(id.trimmed().split('\n').value(0));
+        };
+        const QString wa = windowOf(a);
+        const QString wb = windowOf(b);
+        QVERIFY2(!wa.isEmpty() && !wb.isEmpty(),
+                 (a.readAllStandardError() + xvfb.readAllStandardError()).constData());
+        // Side by side: without a window manager both open at the top left.
+        QVERIFY(xdotool(display, {"windowmove", wb, "560", "0"}));
+
+        // The pointer arrives first and rests a moment, as a hand would, so
+        // the window has seen it enter before the press.
+        auto click = [&](const QString &window, QPointF p) {
+            return xdotool(display, {"mousemove", "--window", window,
+                                     QString::number(int(p.x())), QString::number(int(p.y())),
+                                     "sleep", "0.3", "mousedown", "1", "sleep", "0.1", "mouseup",
+                                     "1", "sleep", "0.3"});
+        };
+        auto shot = [&](const QString &name) {
+            if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+                return;
+            QDir().mkpath(QStringLiteral(PINVALE_SCREENSHOT_DIR));
+            QProcess::execute(QStringLiteral("import"),
+                              {"-display", display, "-window", "root",
+                               QStringLiteral(PINVALE_SCREENSHOT_DIR) +
+                                   QStringLiteral("/tst_two_apps_net_") + name +
+                                   QStringLiteral(".png")});
+        };
+        // The apps run on the wall clock; each step waits out its 0.5 s slides.
+        auto settle = [](int ms) { QTest::qWait(ms); };
+        settle(3000); // start-up and the address of the desktop trial
+        shot(QStringLiteral("home"));
+        for (const QString &w : {wa, wb}) {
+            QVERIFY(click(w, at.saved));
+        }
+        settle(1500);
+        shot(QStringLiteral("lists"));
+        for (const QString &w : {wa, wb}) {
+            QVERIFY(click(w, at.transfer));
+        }
+        settle(1200);
+        shot(QStringLiteral("dialogs"));
+        QVERIFY(click(wa, at.import));
+        settle(1500); // the importer waits in the group before the exporter comes
+        QVERIFY(click(wb, at.exportBtn));
+        settle(5000); // announcements once a second; the list then goes at once
+
+        // Both windows as the user sees them now.
+        shot(QStringLiteral("exchanged"));
+
+        // Ending the app writes its state: the received records reach the store.
+        ::kill(pid_t(a.processId()), SIGTERM);
+        ::kill(pid_t(b.processId()), SIGTERM);
+        QVERIFY(a.waitForFinished(10000));
+        QVERIFY(b.waitForFinished(10000));
+        xvfb.terminate();
+        xvfb.waitForFinished(5000);
+
+        const auto readStore = [](const QString &home) {
+            return inHome(home, [] {
+                Speicher s;
+                MySO(QStringLiteral("kestmoor")).holeSO(s);
+                return s.positionsarray;
+            });
+        };
+        const QList<PositionVO> got = readStore(homeA.path());
+        QStringList names;
+        for (const PositionVO &r : got)
+            names.append(r.myname_text);
+        QCOMPARE(names, (QStringList{"Theirs 1", "Theirs 2", "Theirs 3", "Mine 1", "Mine 2"}));
+        QCOMPARE(readStore(homeB.path()), records(QStringLiteral("Theirs"), 3));
+    }
+};
+
+QTEST_MAIN(tst_TwoApps)
+#include "tst_two_apps_net.moc"
