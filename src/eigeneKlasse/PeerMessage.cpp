@@ -1,24 +1,33 @@
 #include "eigeneKlasse/PeerMessage.h"
 
 // The reader is RapidJSON's SAX parser rather than a document: it keeps only
-// the records it builds, stops at the first record past the limit, and needs
-// no stack for nesting (iterative mode), whatever another phone sends.
+// the records it builds and stops at the first record past the limit. The
+// text is parsed in place, on a copy, with numbers handed over as their text:
+// strings are decoded where they stand and nothing goes through the library's
+// own stack (whose first use adds an offset to a null pointer) or its number
+// conversion (which fails on long mantissas with extreme exponents); numbers
+// are converted by std::from_chars, exactly. The library's descent is
+// recursive, so the handler stops at a depth no message needs.
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <charconv>
 #include <cmath>
 #include <string>
+#include <system_error>
 
 namespace PeerMessage {
 
 namespace {
 
 constexpr unsigned kParseFlags = rapidjson::kParseValidateEncodingFlag |
-                                 rapidjson::kParseIterativeFlag |
-                                 rapidjson::kParseFullPrecisionFlag;
+                                 rapidjson::kParseInsituFlag |
+                                 rapidjson::kParseNumbersAsStringsFlag;
+// A message is three levels deep ({"positions":[{…}]}); values nested deeper
+// than this are no part of one.
+constexpr int kMaxDepth = 64;
 
 void writeText(rapidjson::Writer<rapidjson::StringBuffer> &w, const QString &s)
 {
@@ -45,6 +54,14 @@ public:
     bool Int64(int64_t i) { return number(double(i)); }
     bool Uint64(uint64_t u) { return number(double(u)); }
     bool Double(double d) { return number(d); }
+    bool RawNumber(const char *s, rapidjson::SizeType n, bool)
+    {
+        double d = 0;
+        const auto [end, ec] = std::from_chars(s, s + n, d);
+        // A number beyond the range of a double fits no field: like a wrong type.
+        if (ec != std::errc() || end != s + n) return scalar();
+        return number(d);
+    }
     bool String(const char *s, rapidjson::SizeType n, bool)
     {
         if (depth == 0) return rootIsNoObject();
@@ -71,6 +88,7 @@ public:
     }
     bool StartObject()
     {
+        if (depth >= kMaxDepth) return nestedTooDeep();
         if (depth == 1 && top == Top::Positions) positionsIsList = false;
         if (depth == 2 && inPositions) {
             if (message.positions.size() >= kMaxRecords) {
@@ -93,6 +111,7 @@ public:
     bool StartArray()
     {
         if (depth == 0) return rootIsNoObject();
+        if (depth >= kMaxDepth) return nestedTooDeep();
         if (depth == 1 && top == Top::Positions) {
             // A second list under the same name replaces the first.
             message.positions.clear();
@@ -117,8 +136,14 @@ public:
     bool positionsIsList = false;
     bool tooMany = false;
     bool noObject = false;
+    bool tooDeep = false;
 
 private:
+    bool nestedTooDeep()
+    {
+        tooDeep = true;
+        return false;
+    }
     bool rootIsNoObject()
     {
         noObject = true;
@@ -208,7 +233,8 @@ Decoded decode(QByteArrayView bytes)
         return out;
     }
     Handler h;
-    rapidjson::MemoryStream stream(bytes.data(), size_t(bytes.size()));
+    QByteArray work = bytes.toByteArray(); // parsed in place, and ends in a NUL
+    rapidjson::InsituStringStream stream(work.data());
     rapidjson::Reader reader;
     const rapidjson::ParseResult ok = reader.Parse<kParseFlags>(stream, h);
     if (h.tooMany) {
@@ -217,6 +243,10 @@ Decoded decode(QByteArrayView bytes)
     }
     if (h.noObject) {
         out.reason = QStringLiteral("not a message");
+        return out;
+    }
+    if (h.tooDeep) {
+        out.reason = QStringLiteral("nested deeper than %1 levels").arg(kMaxDepth);
         return out;
     }
     if (!ok) {

@@ -112,8 +112,11 @@ private slots:
             many += i ? ",{}" : "{}";
         many += "]";
         QTest::newRow("200,000 tiny records") << message(many) << "more than 100000 positions";
-        QTest::newRow("deep nesting")
-            << message("[{\"adresse\":" + QByteArray(100000, '[')) << "not JSON";
+        QTest::newRow("deep nesting") << message("[{\"adresse\":" + QByteArray(100000, '['))
+                                      << "nested deeper than 64 levels";
+        QTest::newRow("deep nesting, closed")
+            << message("[{\"adresse\":" + QByteArray(100, '[') + QByteArray(100, ']') + "}]")
+            << "nested deeper than 64 levels";
     }
     void refusedAsAWhole()
     {
@@ -149,6 +152,32 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QCOMPARE(PeerMessage::decode(bytes).result, Result::OtherKind);
+    }
+
+    void numbersAreReadExactly_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << QByteArray("53.3385") << 53.3385;
+        QTest::newRow("shortest") << QByteArray("48.85837009999999") << 48.85837009999999;
+        QTest::newRow("integer") << QByteArray("-6") << -6.0;
+        QTest::newRow("exponent") << QByteArray("5e-1") << 0.5;
+        QTest::newRow("long mantissa, tiny exponent")
+            << QByteArray("1.0000000000000000000000000000000000000001e-300") << 1e-300;
+        // The reader refuses a number no double holds: the message is broken.
+        QTest::newRow("beyond a double") << QByteArray("1e400") << qQNaN();
+    }
+    void numbersAreReadExactly()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(double, value);
+        const Decoded d = PeerMessage::decode(message("[{\"letztlat\":" + text + "}]"));
+        if (std::isnan(value)) {
+            QCOMPARE(d.result, Result::Refused);
+            return;
+        }
+        QCOMPARE(d.result, Result::Positions);
+        QCOMPARE(d.message.positions.at(0).letztlat, value);
     }
 
     void theKindMayComeLast()
