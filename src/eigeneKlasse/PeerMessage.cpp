@@ -233,7 +233,11 @@ Decoded decode(QByteArrayView bytes)
         return out;
     }
     Handler h;
-    QByteArray work = bytes.toByteArray(); // parsed in place, and ends in a NUL
+    // Parsed in place, on a copy that ends in NULs: the UTF-8 check of a
+    // character cut off at the end reads up to three bytes past its start,
+    // which must still lie inside the buffer.
+    QByteArray work = bytes.toByteArray();
+    work.append(4, '\0');
     rapidjson::InsituStringStream stream(work.data());
     rapidjson::Reader reader;
     const rapidjson::ParseResult ok = reader.Parse<kParseFlags>(stream, h);
