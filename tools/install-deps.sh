@@ -34,14 +34,11 @@ packages=(
   python3 python3-vobject
   # a real X display for the window benchmarks and the idle-CPU figure
   xvfb xauth
-<<<<<<< HEAD
   # speech output (QtTextToSpeech through speech-dispatcher with an espeak-ng voice)
   qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
-=======
   # the Wi-Fi exchange tests: network namespaces over a veth pair, and clicks
   # into two real app windows
   iproute2 xdotool
->>>>>>> 8a912f0 (Exchange across two network namespaces over veth, and two real app windows on a virtual X server exchanging their lists; iproute2 and xdotool in the install list; README: PEER_INTERFACE and how to try the exchange)
 )
 
 missing=()
