@@ -2,6 +2,7 @@
 
 #include "Items/Alerts/Alert_Policy.h"
 #include "Items/Alerts/Alert_Share.h"
+#include "Screens/Display_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
@@ -192,6 +193,10 @@ void Main::onNativeKeydown()
     }
     if (front == Screen::NewLanguage_Screen && m->newlanguage_Screen) {
         m->newlanguage_Screen->on_Back_Click();
+        return;
+    }
+    if (front == Screen::Display_Screen && m->display_Screen) {
+        m->display_Screen->on_Back_Click();
         return;
     }
     if (front == Screen::Tutorial_Screen && m->tutorial_Screen) {

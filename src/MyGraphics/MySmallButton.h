@@ -7,4 +7,6 @@ class MySmallButton : public MyTextButton {
     Q_OBJECT
 public:
     explicit MySmallButton(QGraphicsItem *parent = nullptr);
+    /** A narrower one: the buttons under the pictures of the picture strip are 120 wide. */
+    explicit MySmallButton(double width, QGraphicsItem *parent = nullptr);
 };

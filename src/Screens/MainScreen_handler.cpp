@@ -3,6 +3,7 @@
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Search.h"
 #include "Items/Alerts/Alert_Yes.h"
+#include "Screens/Display_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
@@ -52,6 +53,7 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
     {Screen::Tutorial_Screen, &make<Tutorial_Screen, &MainScreen_handler::tutorial_Screen>},
     {Screen::NewLanguage_Screen,
      &make<NewLanguage_Screen, &MainScreen_handler::newlanguage_Screen>},
+    {Screen::Display_Screen, &make<Display_Screen, &MainScreen_handler::display_Screen>},
 };
 
 ScreenMaker screenFactory(Screen screen)

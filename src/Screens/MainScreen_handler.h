@@ -18,6 +18,7 @@ class Places_Screen;
 class Request_Screen;
 class Settings_Screen;
 class NewLanguage_Screen;
+class Display_Screen;
 class PictureLoader;
 
 /**
@@ -54,6 +55,7 @@ public:
     QPointer<Settings_Screen> settings_Screen;
     QPointer<Places_Screen> places_Screen;
     QPointer<NewLanguage_Screen> newlanguage_Screen;
+    QPointer<Display_Screen> display_Screen;
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;

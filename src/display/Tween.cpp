@@ -46,8 +46,7 @@ void finish(QAbstractAnimation *anim, std::function<void()> done)
 {
     QObject::connect(anim, &QAbstractAnimation::finished, anim, [anim, done = std::move(done)] {
         anim->deleteLater();
-        if (done)
-            done();
+        if (done) done();
     });
 }
 
@@ -117,18 +116,12 @@ QAbstractAnimation *to(QGraphicsObject *target, int ms, const Props &p, const QE
                        std::function<void()> done)
 {
     auto *group = owned(new QParallelAnimationGroup, target);
-    if (p.x)
-        group->addAnimation(prop(target, "x", *p.x, ms, ease));
-    if (p.y)
-        group->addAnimation(prop(target, "y", *p.y, ms, ease));
-    if (p.alpha)
-        group->addAnimation(prop(target, "opacity", *p.alpha, ms, ease));
-    if (p.scale)
-        group->addAnimation(prop(target, "scale", *p.scale, ms, ease));
-    if (p.rotation)
-        group->addAnimation(prop(target, "rotation", *p.rotation, ms, ease));
-    if (group->animationCount() == 0)
-        group->addAnimation(new Wait(std::max(ms, 0)));
+    if (p.x) group->addAnimation(prop(target, "x", *p.x, ms, ease));
+    if (p.y) group->addAnimation(prop(target, "y", *p.y, ms, ease));
+    if (p.alpha) group->addAnimation(prop(target, "opacity", *p.alpha, ms, ease));
+    if (p.scale) group->addAnimation(prop(target, "scale", *p.scale, ms, ease));
+    if (p.rotation) group->addAnimation(prop(target, "rotation", *p.rotation, ms, ease));
+    if (group->animationCount() == 0) group->addAnimation(new Wait(std::max(ms, 0)));
     finish(group, std::move(done));
     group->start();
     return group;
@@ -163,12 +156,10 @@ QAbstractAnimation *from(QGraphicsObject *target, int ms, const Props &p, const 
 
 void killTweensOf(QObject *target)
 {
-    if (!target)
-        return;
+    if (!target) return;
     const auto kids = target->findChildren<QAbstractAnimation *>(Qt::FindDirectChildrenOnly);
     for (QAbstractAnimation *a : kids) {
-        if (!a->property(kTweenTag).toBool())
-            continue;
+        if (!a->property(kTweenTag).toBool()) continue;
         a->disconnect();
         a->stop();
         a->deleteLater();
@@ -224,8 +215,8 @@ ThrowPlan planThrow(double start, const ThrowParams &p)
         // Past the range: fly on a little beyond the limit, then come back
         // within at most `overshootTime`.
         const double excess = natural - plan.end;
-        const double allowance = std::min(std::abs(excess), 0.1 * std::abs(v)) *
-                                 (excess < 0 ? -1 : 1);
+        const double allowance =
+            std::min(std::abs(excess), 0.1 * std::abs(v)) * (excess < 0 ? -1 : 1);
         plan.overshootTo = plan.end + allowance;
         // Time to reach the limit at the throw's pace, no less than the minimum.
         const double dist = std::abs(plan.overshootTo - start);
@@ -237,19 +228,31 @@ ThrowPlan planThrow(double start, const ThrowParams &p)
     return plan;
 }
 
-QAbstractAnimation *throwY(QGraphicsObject *target, const ThrowParams &p,
-                           std::function<void()> done)
+static QAbstractAnimation *throwAlong(const char *axis, double start, QGraphicsObject *target,
+                                      const ThrowParams &p, std::function<void()> done)
 {
-    const ThrowPlan plan = planThrow(target->y(), p);
+    const ThrowPlan plan = planThrow(start, p);
     auto *seq = owned(new QSequentialAnimationGroup, target);
-    seq->addAnimation(prop(target, "y", plan.overshootTo, int(plan.duration * 1000),
+    seq->addAnimation(prop(target, axis, plan.overshootTo, int(plan.duration * 1000),
                            QEasingCurve(QEasingCurve::OutQuint)));
     if (plan.overshootTo != plan.end)
-        seq->addAnimation(prop(target, "y", plan.end, int(plan.backDuration * 1000),
+        seq->addAnimation(prop(target, axis, plan.end, int(plan.backDuration * 1000),
                                QEasingCurve(QEasingCurve::OutQuad)));
     finish(seq, std::move(done));
     seq->start();
     return seq;
+}
+
+QAbstractAnimation *throwY(QGraphicsObject *target, const ThrowParams &p,
+                           std::function<void()> done)
+{
+    return throwAlong("y", target->y(), target, p, std::move(done));
+}
+
+QAbstractAnimation *throwX(QGraphicsObject *target, const ThrowParams &p,
+                           std::function<void()> done)
+{
+    return throwAlong("x", target->x(), target, p, std::move(done));
 }
 
 } // namespace Tween

@@ -74,5 +74,8 @@ ThrowPlan planThrow(double start, const ThrowParams &p);
 /** Throws the `y` of `target` (fifth-power ease-out), ending inside the rest range. */
 QAbstractAnimation *throwY(QGraphicsObject *target, const ThrowParams &p,
                            std::function<void()> done = {});
+/** Throws the `x` of `target` in the same way (the picture strip glides sideways). */
+QAbstractAnimation *throwX(QGraphicsObject *target, const ThrowParams &p,
+                           std::function<void()> done = {});
 
 } // namespace Tween

@@ -4,6 +4,11 @@
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 
+#include <QLoggingCategory>
+#include <QPointer>
+
+Q_LOGGING_CATEGORY(lcPictureLoader, "pinvale.background")
+
 PictureLoader::PictureLoader(MainScreen_handler *manager) : QObject(manager), m_manager(manager) {}
 
 void PictureLoader::loadIMG()
@@ -14,12 +19,29 @@ void PictureLoader::loadIMG()
     auto *pic = new Picture;
     pic->setFallback(AppVars::backgroundurl_alternativ);
     pic->setSize(480, 800, Picture::Scale::Stretch);
+    layer->addChild(pic);
+    if (m_manager->background_holder) m_manager->discardChild(m_manager->background_holder);
+    m_manager->background_holder = layer;
+    m_picture = pic;
+    m_manager->addChild(layer);
+
+    const QString wanted = AppVars::backgroundurl;
+    QPointer<Picture> guard(pic);
+    connect(pic, &Picture::loaded, this, [this, guard, wanted](bool ok) {
+        // A later loadIMG() has replaced this layer: its own completion counts.
+        if (!guard || guard != m_picture) return;
+        if (!ok && guard->isLoaded())
+            qCDebug(lcPictureLoader) << "background" << wanted
+                                     << "cannot be read; showing the fallback" << guard->fallback();
+        else if (!ok)
+            qCDebug(lcPictureLoader) << "neither the background" << wanted << "nor the fallback"
+                                     << guard->fallback() << "can be read; no background";
+        // The background sits under every screen and every animation: drawn
+        // once into a cached bitmap, not decoded and scaled again each frame.
+        guard->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        emit on_Bild_geladen();
+    });
     // Decoded off the UI thread: the background may be any file the store
     // names, and a large one once held up every start.
-    pic->loadAsync(AppVars::backgroundurl);
-    layer->addChild(pic);
-    if (m_manager->background_holder)
-        m_manager->discardChild(m_manager->background_holder);
-    m_manager->background_holder = layer;
-    m_manager->addChild(layer);
+    pic->loadAsync(wanted);
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class MainScreen_handler;
+class Picture;
 
 /**
  * The background loader: puts the current background picture
@@ -13,9 +14,23 @@ class PictureLoader : public QObject {
     Q_OBJECT
 public:
     explicit PictureLoader(MainScreen_handler *manager);
-    /** Replaces the manager's background layer by one showing AppVars.backgroundurl. */
+    /**
+     * Replaces the manager's background layer by one showing
+     * AppVars.backgroundurl; on_Bild_geladen() follows once it shows.
+     */
     void loadIMG();
+    /** The picture of the current background layer (null before the first loadIMG()). */
+    Picture *picture() const { return m_picture; }
+
+signals:
+    /**
+     * The background of the latest loadIMG() is shown: the picture itself,
+     * the fallback, or (when neither could be read) nothing. Emitted in every
+     * case, so that a screen waiting for it never waits for good.
+     */
+    void on_Bild_geladen();
 
 private:
     MainScreen_handler *m_manager;
+    Picture *m_picture = nullptr;
 };
