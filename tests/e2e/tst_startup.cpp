@@ -23,6 +23,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 int storedStartCount()
 {
@@ -218,9 +220,18 @@ private slots:
         AppHarness app(env);
         app.start();
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        // Any screen this build does not have yet (the list shrinks as screens are added).
+        std::optional<Screen> missing;
+        for (Screen s : {Screen::Display_Screen, Screen::ImportServer_Screen, Screen::Scale_Screen,
+                         Screen::Camera_Screen})
+            if (!MainScreen_handler::isKnownScreen(s)) {
+                missing = s;
+                break;
+            }
+        if (!missing) QSKIP("every screen is part of this build");
         DisplayObject *before = Main::ms()->currentScreen();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Display_Screen"));
-        Main::ms()->switchTo(Screen::Display_Screen);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(screenName(*missing)));
+        Main::ms()->switchTo(*missing);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QCOMPARE(Main::ms()->currentScreen(), before);
     }
