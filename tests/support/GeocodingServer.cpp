@@ -43,9 +43,20 @@ void writeComponents(QString &out, const QString &formatted)
 
 } // namespace
 
+// The 5 MiB answer of the oversized modes, built once per test program. It is
+// built when the first server is made, not while a request waits for it: in a
+// slow build (sanitizers) building it could take longer than a test's short
+// time-out, and the answer would arrive as a time-out instead.
+static const QByteArray &oversizedAnswer()
+{
+    static const QByteArray big = GeocodingServer::bigAnswer(5 * 1024 * 1024);
+    return big;
+}
+
 GeocodingServer::GeocodingServer(QObject *parent)
     : QObject(parent), m_server(new QTcpServer(this)), m_places(defaultPlaces())
 {
+    oversizedAnswer();
     if (!m_server->listen(QHostAddress::LocalHost, 0))
         qWarning("GeocodingServer: cannot listen: %s", qPrintable(m_server->errorString()));
     connect(m_server, &QTcpServer::newConnection, this, [this] {
@@ -272,8 +283,7 @@ void GeocodingServer::answerNow(QTcpSocket *socket, const Request &request)
     }
     case Mode::Oversized:
     case Mode::OversizedUndeclared: {
-        static const QByteArray big = bigAnswer(5 * 1024 * 1024);
-        respond(socket, 200, xml, big, m_mode == Mode::Oversized);
+        respond(socket, 200, xml, oversizedAnswer(), m_mode == Mode::Oversized);
         return;
     }
     case Mode::Stall:

@@ -152,7 +152,9 @@ void TestGeocodingRequestNet::brokenSearchAnswersListNothing()
     Settings::reload();
 
     GeocodingRequest request;
-    request.setTimeout(300ms);
+    // Only the stalled answer needs the short time-out; the others must not
+    // be cut short by it on a slow build.
+    request.setTimeout(networkFailure ? 300ms : 10s);
     QSignalSpy found(&request, &GeocodingRequest::placesFound);
     QSignalSpy failed(&request, &GeocodingRequest::networkFailed);
     request.sendAddress(QStringLiteral("Sampletown"));
