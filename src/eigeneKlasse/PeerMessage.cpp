@@ -164,16 +164,27 @@ private:
         }
         return scalar();
     }
+    /** `n` bytes of UTF-8 cut to the cap, never inside a character. */
+    static qsizetype cut(const char *s, qsizetype n)
+    {
+        if (n <= kMaxTextBytes) return n;
+        qsizetype len = kMaxTextBytes;
+        while (len > 0 && (static_cast<unsigned char>(s[len]) & 0xC0) == 0x80)
+            --len;
+        return len;
+    }
     static QString cappedText(const char *s, rapidjson::SizeType n)
     {
-        qsizetype len = qsizetype(n);
-        if (len > kMaxTextBytes) {
-            len = kMaxTextBytes;
-            // Never cut a character in two: back off over continuation bytes.
-            while (len > 0 && (static_cast<unsigned char>(s[len]) & 0xC0) == 0x80)
-                --len;
+        QString text = QString::fromUtf8(s, cut(s, qsizetype(n)));
+        // An escaped lone surrogate ("\udc00") comes out of the reader as
+        // three bytes that are no UTF-8, each of which becomes a replacement
+        // character of three bytes: such a text can grow past the cap.
+        if (text.size() * 3 > kMaxTextBytes) {
+            const QByteArray utf8 = text.toUtf8();
+            if (utf8.size() > kMaxTextBytes)
+                text = QString::fromUtf8(utf8.constData(), cut(utf8.constData(), utf8.size()));
         }
-        return QString::fromUtf8(s, len);
+        return text;
     }
 
     int depth = 0;

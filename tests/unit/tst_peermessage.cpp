@@ -88,6 +88,14 @@ private slots:
         const Decoded e =
             PeerMessage::decode(message("[{\"url\":\"" + QByteArray(9000, 'x') + "\"}]"));
         QCOMPARE(e.message.positions.at(0).url.size(), PeerMessage::kMaxTextBytes);
+        // Escaped lone surrogates become replacement characters, three bytes each.
+        QByteArray lone;
+        for (int i = 0; i < 2000; ++i)
+            lone += "\\udc00";
+        const Decoded f = PeerMessage::decode(message("[{\"zeit\":\"" + lone + "\"}]"));
+        QCOMPARE(f.result, Result::Positions);
+        QVERIFY(!f.message.positions.at(0).zeit.isEmpty());
+        QVERIFY(f.message.positions.at(0).zeit.toUtf8().size() <= PeerMessage::kMaxTextBytes);
     }
 
     void refusedAsAWhole_data()
