@@ -2,6 +2,7 @@
 
 #include "Items/Alerts/Alert_Policy.h"
 #include "Items/Alerts/Alert_Share.h"
+#include "Screens/Camera_Screen.h"
 #include "Screens/Display_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Places_Screen.h"
@@ -187,6 +188,10 @@ void Main::onNativeKeydown()
 {
     MainScreen_handler *m = ms();
     const Screen front = m->active_Screen;
+    if (front == Screen::Camera_Screen && m->camera_Screen) {
+        m->camera_Screen->on_Cancel_Click();
+        return;
+    }
     if (front == Screen::Settings_Screen && m->settings_Screen) {
         m->settings_Screen->on_Back_Click();
         return;

@@ -8,6 +8,7 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Screens/Places_Screen.h"
+#include "Screens/Camera_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
@@ -48,6 +49,7 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
     {Screen::SavedPositions_Screen,
      &make<SavedPositions_Screen, &MainScreen_handler::savedPositions_Screen>},
     {Screen::Request_Screen, &make<Request_Screen, &MainScreen_handler::request_Screen>},
+    {Screen::Camera_Screen, &make<Camera_Screen, &MainScreen_handler::camera_Screen>},
     {Screen::Settings_Screen, &make<Settings_Screen, &MainScreen_handler::settings_Screen>},
     {Screen::Places_Screen, &make<Places_Screen, &MainScreen_handler::places_Screen>},
     {Screen::Tutorial_Screen, &make<Tutorial_Screen, &MainScreen_handler::tutorial_Screen>},

@@ -16,6 +16,7 @@ class Tutorial_Screen;
 class SavedPositions_Screen;
 class Places_Screen;
 class Request_Screen;
+class Camera_Screen;
 class Settings_Screen;
 class NewLanguage_Screen;
 class Display_Screen;
@@ -52,6 +53,7 @@ public:
     QPointer<Tutorial_Screen> tutorial_Screen;
     QPointer<SavedPositions_Screen> savedPositions_Screen;
     QPointer<Request_Screen> request_Screen;
+    QPointer<Camera_Screen> camera_Screen;
     QPointer<Settings_Screen> settings_Screen;
     QPointer<Places_Screen> places_Screen;
     QPointer<NewLanguage_Screen> newlanguage_Screen;

@@ -12,6 +12,7 @@
 #include "Main.h"
 #include "MyGraphics/MyLargeButton.h"
 #include "MyGraphics/MyMediumButton.h"
+#include "Screens/Camera_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
@@ -207,19 +208,21 @@ private slots:
         QCOMPARE(w.home()->row->mylatlon, shown); // the row keeps the visit's fix
     }
 
-    void iconsOfScreensNotInThisBuildLeaveTheHomeScreenStanding()
+    void photoIconOpensThePhotoScreenWithTheCamera()
     {
+        // Every screen the home screen's icons lead to is part of the build
+        // now; the photo icon, the last of them, opens the camera for the
+        // current position.
         World w;
         toHome(w);
         w.app->advance(600);
-        Position_Screen *home = w.home();
-        // The settings and the place search are part of the build: their icons are not
-        // tapped here.
-        w.app->click(home->fotopic);
+        w.app->click(w.home()->fotopic);
         w.app->advance(600);
-        QCOMPARE(w.home(), home);
-        QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
-        QVERIFY(home->row->y() > 0 && AppHarness::isShown(home->searchBtn));
+        QCOMPARE(w.app->ms()->active_Screen, Screen::Camera_Screen);
+        QVERIFY(w.app->ms()->camera_Screen);
+        QVERIFY(!AppVars::comes_from_search);
+        QVERIFY(AppVars::bild_mit_camera);
+        QCOMPARE(w.env.fakes.media->requests, QStringList{QStringLiteral("camera")});
     }
 
     void noNetworkShowsTheMessageAndGoesHomeAtOnce()

@@ -523,11 +523,11 @@ private slots:
         QVERIFY(!AppVars::bild_mit_camera);
         QCOMPARE(AppVars::myfakeadress, record(2).adresse);
         QCOMPARE(AppVars::mysearchlat, record(2).letztlat);
-        // This build has no photo screen yet: the list stays where it is.
-        QVERIFY(!w.list()->medium_clicked);
+        // The list slides out for the photo screen, which opens the gallery.
+        QVERIFY(w.list()->medium_clicked);
         w.app->advance(600);
-        QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
-        QVERIFY(AppHarness::isShown(w.list()->backBtn));
+        QCOMPARE(Main::ms()->active_Screen, Screen::Camera_Screen);
+        QVERIFY(AppVars::comes_from_search);
     }
 
     void shortListSpringsBackAndLongListComesToRest()

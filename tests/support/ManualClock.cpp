@@ -3,8 +3,10 @@
 #include "display/Clock.h"
 
 #include <QCoreApplication>
+#include <QPauseAnimation>
 
 #include <algorithm>
+#include <limits>
 
 ManualClock::ManualClock()
 {
@@ -16,13 +18,21 @@ ManualClock::ManualClock()
     // time that passed since then, enough under load to end a whole slide-in
     // in one frame. A frame at time 0 now spends that jump on the old
     // animations alone: every animation of this test starts after it.
-    if (isRunning())
-        QAnimationDriver::advance();
+    if (isRunning()) QAnimationDriver::advance();
     Clock::setSource([this] { return m_total; });
+    // Qt stops the driver whenever no animation runs, and on the next start
+    // takes its time base from the wall clock: an animation started after a
+    // pause in which the test waited in real time (for a worker thread, say)
+    // would jump ahead by that real time on its first frame. One endless
+    // animation keeps the driver running, so time moves only by advance().
+    m_keepRunning = new QPauseAnimation(std::numeric_limits<int>::max());
+    m_keepRunning->setLoopCount(-1);
+    m_keepRunning->start();
 }
 
 ManualClock::~ManualClock()
 {
+    delete m_keepRunning;
     Clock::setSource({});
     uninstall();
 }

@@ -2,6 +2,8 @@
 
 #include <QAnimationDriver>
 
+class QPauseAnimation;
+
 /**
  * Replaces Qt's animation clock: time moves only when a test says so. The
  * tweens, the app's own delays (Tween::delay), the per-frame tick
@@ -28,4 +30,5 @@ protected:
 private:
     qint64 m_sinceStart = 0;
     qint64 m_total = 0;
+    QPauseAnimation *m_keepRunning = nullptr;
 };

@@ -1,0 +1,253 @@
+#include "Items/PictureHolder.h"
+
+#include "display/Gestures.h"
+#include "eigeneKlasse/JpegCheck.h"
+#include "eigeneKlasse/PictureFile.h"
+
+#include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QPointer>
+#include <QRunnable>
+#include <QThreadPool>
+#include <QTouchEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcHolder, "pinvale.pictureholder")
+
+namespace {
+constexpr double kBoxW = 480, kBoxH = 800;
+// Never decode larger than this on a side, whatever the starting scale says.
+constexpr int kMaxSide = 4096;
+
+QThreadPool &decodeWorker()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+QSizeF fitted(const QSize &natural)
+{
+    return QSizeF(natural).scaled(QSizeF(kBoxW, kBoxH), Qt::KeepAspectRatio);
+}
+} // namespace
+
+PictureHolder::PictureHolder(QGraphicsItem *parent) : DisplayObject(parent) {}
+
+PictureHolder::~PictureHolder() = default;
+
+QSize PictureHolder::coverSize(const QSize &natural, double startScale, double deviceScale)
+{
+    if (natural.isEmpty()) return {};
+    const QSizeF want = fitted(natural) * std::max(startScale, 0.01) * std::max(deviceScale, 1.0);
+    return QSize(std::clamp(int(std::ceil(want.width())), 1, kMaxSide),
+                 std::clamp(int(std::ceil(want.height())), 1, kMaxSide));
+}
+
+void PictureHolder::load(const QString &pathOrUrl, const Start &start, double deviceScale)
+{
+    prepareGeometryChange();
+    m_image = QImage();
+    m_rect = QRectF();
+    m_start = start;
+    update();
+    if (deviceScale <= 0) {
+        deviceScale = 1;
+        if (scene() && !scene()->views().isEmpty()) {
+            const QGraphicsView *v = scene()->views().constFirst();
+            deviceScale =
+                std::max(v->transform().m11(), v->transform().m22()) * v->devicePixelRatioF();
+        }
+    }
+    const int id = ++m_loadId;
+    // The guard is made and read on the UI thread only; the worker merely carries it.
+    auto self = std::make_shared<QPointer<PictureHolder>>(this);
+    const double startScale = start.scale;
+    decodeWorker().start(QRunnable::create([self, id, pathOrUrl, startScale, deviceScale] {
+        PictureFile::Result r = PictureFile::probe(pathOrUrl);
+        QString why;
+        if (r.error.isEmpty() && !JpegCheck::fileIsComplete(pathOrUrl, &why)) r.error = why;
+        if (r.error.isEmpty())
+            r = PictureFile::read(pathOrUrl, coverSize(r.fullSize, startScale, deviceScale));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, id, r = std::move(r)] {
+                PictureHolder *h = self->data();
+                if (!h || id != h->m_loadId) return;
+                if (!r.ok()) {
+                    qCDebug(lcHolder) << "picture not shown:" << r.error;
+                    emit h->failed(r.error);
+                    return;
+                }
+                h->prepareGeometryChange();
+                h->m_image = r.image;
+                const QSizeF f = fitted(r.fullSize.isEmpty() ? r.image.size() : r.fullSize);
+                h->m_rect = QRectF(QPointF(-f.width() / 2, -f.height() / 2), f);
+                h->update();
+                emit h->loaded();
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+QTransform PictureHolder::startTransform() const
+{
+    QTransform t;
+    t.translate(m_start.offset.x(), m_start.offset.y());
+    t.rotate(m_start.rotation);
+    t.scale(m_start.scale, m_start.scale);
+    return t;
+}
+
+QRectF PictureHolder::boundingRect() const
+{
+    return m_rect.isEmpty() ? QRectF() : startTransform().mapRect(m_rect);
+}
+
+QPainterPath PictureHolder::shape() const
+{
+    QPainterPath p;
+    if (!m_rect.isEmpty()) p.addPolygon(startTransform().map(QPolygonF(m_rect)));
+    return p;
+}
+
+void PictureHolder::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    if (m_image.isNull()) return;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setTransform(startTransform(), true);
+    painter->drawImage(m_rect, m_image);
+    painter->restore();
+}
+
+void PictureHolder::setGesturesEnabled(bool on)
+{
+    m_enabled = on;
+    setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+    setAcceptTouchEvents(on);
+    if (!on) {
+        m_held = false;
+        m_fingers = QLineF();
+    }
+}
+
+bool PictureHolder::onPicture(QPointF local) const
+{
+    return isLoaded() && shape().contains(local);
+}
+
+void PictureHolder::pinch(double factor)
+{
+    setScale(Gestures::pinchScale(scale(), factor));
+}
+
+void PictureHolder::twist(double degrees)
+{
+    setRotation(Gestures::twistRotation(rotation(), degrees));
+}
+
+void PictureHolder::quarterTurn()
+{
+    setRotation(Gestures::quarterTurn(rotation()));
+}
+
+void PictureHolder::wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_enabled || !isLoaded()) return;
+    if (modifiers & Qt::ShiftModifier)
+        twist(Gestures::wheelTwistDegrees(angleDelta));
+    else
+        pinch(Gestures::wheelZoomFactor(angleDelta));
+}
+
+void PictureHolder::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_enabled || event->button() != Qt::LeftButton || !onPicture(event->pos())) {
+        event->ignore();
+        return;
+    }
+    m_held = true;
+    m_grab = Gestures::grabOffset(event->scenePos(), scenePos());
+    event->accept();
+}
+
+void PictureHolder::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_held) return;
+    const QPointF target = Gestures::dragPosition(event->scenePos(), m_grab);
+    setPos(parentItem() ? parentItem()->mapFromScene(target) : target);
+}
+
+void PictureHolder::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    m_held = false;
+    event->accept();
+}
+
+bool PictureHolder::sceneEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return touch(event);
+    default:
+        return DisplayObject::sceneEvent(event);
+    }
+}
+
+bool PictureHolder::touch(QEvent *event)
+{
+    auto *te = static_cast<QTouchEvent *>(event);
+    if (!m_enabled) {
+        event->ignore();
+        return false;
+    }
+    const auto &points = te->points();
+    if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel ||
+        points.isEmpty()) {
+        m_held = false;
+        m_fingers = QLineF();
+        event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::TouchBegin &&
+        !onPicture(mapFromScene(points.first().scenePosition()))) {
+        event->ignore();
+        return false;
+    }
+    if (points.size() >= 2) {
+        // Two fingers: pinch and twist about the holder's origin; no drag.
+        const QLineF now(points.at(0).scenePosition(), points.at(1).scenePosition());
+        if (!m_fingers.isNull()) {
+            pinch(Gestures::pinchFactor(m_fingers, now));
+            twist(Gestures::twistDegrees(m_fingers, now));
+        }
+        m_fingers = now;
+        m_held = false;
+    } else {
+        const QPointF p = points.first().scenePosition();
+        if (!m_held || !m_fingers.isNull()) {
+            m_held = true;
+            m_fingers = QLineF();
+            m_grab = Gestures::grabOffset(p, scenePos());
+        } else {
+            const QPointF target = Gestures::dragPosition(p, m_grab);
+            setPos(parentItem() ? parentItem()->mapFromScene(target) : target);
+        }
+    }
+    event->accept();
+    return true;
+}

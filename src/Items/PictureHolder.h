@@ -1,0 +1,102 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+/**
+ * The picture holder of the photo screen and the background editor: one
+ * picture, fitted proportionally inside 480 × 800 and centred on the
+ * holder's origin, then turned by a starting rotation about its centre,
+ * scaled by a starting scale and offset by a starting offset. Those starting
+ * values stay as they are; the gestures act on the holder alone:
+ *
+ * - drag (mouse or one finger): the holder follows the pointer, the point
+ *   grabbed staying under it; a press on the picture goes no further;
+ * - pinch (two fingers, or the mouse wheel): the holder's scale;
+ * - twist (two fingers, or the wheel with Shift): the holder's rotation;
+ * - quarterTurn(): 90° more, for the rotate-picture button.
+ *
+ * The picture is decoded off the UI thread, only as large as it is shown at
+ * the starting scale (a 12 MP camera picture never decodes whole), with its
+ * EXIF orientation applied; a JPEG cut short, a file that is no picture, a
+ * picture too large and what is no regular file end in failed().
+ */
+class PictureHolder : public DisplayObject {
+    Q_OBJECT
+public:
+    explicit PictureHolder(QGraphicsItem *parent = nullptr);
+    ~PictureHolder() override;
+
+    /** The starting transform of the picture inside the holder. */
+    struct Start {
+        double rotation = 0;
+        double scale = 1;
+        QPointF offset;
+    };
+
+    /**
+     * Starts loading the picture at `pathOrUrl` with the starting transform
+     * `start`; ends in loaded() or failed(). `deviceScale` is how many device
+     * pixels one design unit takes (0: taken from the view showing the holder).
+     */
+    void load(const QString &pathOrUrl, const Start &start, double deviceScale = 0);
+
+    /**
+     * The pixel size to decode a picture of natural size `natural` at, so that
+     * it is sharp when fitted inside 480 × 800 and scaled by `startScale` on a
+     * device of `deviceScale` pixels per unit.
+     */
+    static QSize coverSize(const QSize &natural, double startScale, double deviceScale);
+
+    /** Whether a picture is shown. */
+    bool isLoaded() const { return !m_image.isNull(); }
+    /** The decoded picture. */
+    const QImage &image() const { return m_image; }
+    /** The picture's rectangle, fitted, before the starting transform (centred on the origin). */
+    QRectF pictureRect() const { return m_rect; }
+
+    /** Drag, pinch and twist on or off (off until the owner turns them on). */
+    void setGesturesEnabled(bool on);
+    bool gesturesEnabled() const { return m_enabled; }
+    /** Whether the picture is held by a pointer now. */
+    bool isHeld() const { return m_held; }
+
+    void pinch(double factor);
+    void twist(double degrees);
+    void quarterTurn();
+    /** A turn of the mouse wheel: zooms, or with Shift turns (only with gestures on). */
+    void wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
+
+signals:
+    void loaded();
+    void failed(const QString &why);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    bool sceneEvent(QEvent *event) override;
+
+private:
+    QTransform startTransform() const;
+    bool onPicture(QPointF local) const;
+    bool touch(QEvent *event);
+
+    QImage m_image;
+    QRectF m_rect;
+    Start m_start;
+    bool m_enabled = false;
+    bool m_held = false;
+    QPointF m_grab;
+    QLineF m_fingers; // the two fingers' last positions, in scene units
+    int m_loadId = 0;
+};
