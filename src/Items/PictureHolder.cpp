@@ -74,11 +74,7 @@ void PictureHolder::load(const QString &pathOrUrl, const Start &start, double de
     auto self = std::make_shared<QPointer<PictureHolder>>(this);
     const double startScale = start.scale;
     decodeWorker().start(QRunnable::create([self, id, pathOrUrl, startScale, deviceScale] {
-        PictureFile::Result r = PictureFile::probe(pathOrUrl);
-        QString why;
-        if (r.error.isEmpty() && !JpegCheck::fileIsComplete(pathOrUrl, &why)) r.error = why;
-        if (r.error.isEmpty())
-            r = PictureFile::read(pathOrUrl, coverSize(r.fullSize, startScale, deviceScale));
+        PictureFile::Result r = decode(pathOrUrl, startScale, deviceScale);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [self, id, r = std::move(r)] {
@@ -89,15 +85,33 @@ void PictureHolder::load(const QString &pathOrUrl, const Start &start, double de
                     emit h->failed(r.error);
                     return;
                 }
-                h->prepareGeometryChange();
-                h->m_image = r.image;
-                const QSizeF f = fitted(r.fullSize.isEmpty() ? r.image.size() : r.fullSize);
-                h->m_rect = QRectF(QPointF(-f.width() / 2, -f.height() / 2), f);
-                h->update();
+                h->setPicture(r, h->m_start);
                 emit h->loaded();
             },
             Qt::QueuedConnection);
     }));
+}
+
+PictureFile::Result PictureHolder::decode(const QString &pathOrUrl, double startScale,
+                                          double deviceScale)
+{
+    PictureFile::Result r = PictureFile::probe(pathOrUrl);
+    QString why;
+    // The decoder fills a JPEG cut short with grey and calls it a success.
+    if (r.error.isEmpty() && !JpegCheck::fileIsComplete(pathOrUrl, &why)) r.error = why;
+    if (r.error.isEmpty())
+        r = PictureFile::read(pathOrUrl, coverSize(r.fullSize, startScale, deviceScale));
+    return r;
+}
+
+void PictureHolder::setPicture(const PictureFile::Result &decoded, const Start &start)
+{
+    prepareGeometryChange();
+    m_start = start;
+    m_image = decoded.image;
+    const QSizeF f = fitted(decoded.fullSize.isEmpty() ? decoded.image.size() : decoded.fullSize);
+    m_rect = QRectF(QPointF(-f.width() / 2, -f.height() / 2), f);
+    update();
 }
 
 QTransform PictureHolder::startTransform() const

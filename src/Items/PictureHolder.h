@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/DisplayObject.h"
+#include "eigeneKlasse/PictureFile.h"
 
 #include <QImage>
 #include <QLineF>
@@ -52,6 +53,14 @@ public:
      * device of `deviceScale` pixels per unit.
      */
     static QSize coverSize(const QSize &natural, double startScale, double deviceScale);
+
+    /**
+     * What load() does on its worker: checks and decodes the picture at
+     * `pathOrUrl` for a starting scale of `startScale`. Blocking.
+     */
+    static PictureFile::Result decode(const QString &pathOrUrl, double startScale, double deviceScale);
+    /** Shows a decoded picture at once (what load() does when the decode has ended). */
+    void setPicture(const PictureFile::Result &decoded, const Start &start);
 
     /** Whether a picture is shown. */
     bool isLoaded() const { return !m_image.isNull(); }
