@@ -49,6 +49,10 @@ def fmt(v, unit):
     return f"{v:.2f} ms" if v < 100 else f"{v:.0f} ms"
 
 
+def mb(v):
+    return "-" if v is None else f"{v:.1f} MB"
+
+
 def ratio(a, b):
     return a / b if a is not None and b else None
 
@@ -83,6 +87,13 @@ def main(folder):
         ("CSV export, 10,000 positions", fmt(ms(r, "BM_CsvContent/10000", True), "ms"), "-", "-"),
         ("Place search answer of 1 MB read and listed", fmt(ms(r, "BM_ParseAndFill1MB", True), "ms"),
          "< 30 ms", "address answer of 1 MB read: " + fmt(ms(r, "BM_Parse1MB", True), "ms")),
+        ("Photo: 12 MP JPEG to the stored 480 x 800 q70 file", fmt(ms(r, "BM_PhotoPath"), "ms"),
+         "<= 0.7 x convert (size hint)",
+         "convert, size hint: " + fmt(ms(r, "BM_ImageMagickWithSizeHint"), "ms") + " (app " +
+         fmt(ratio(ms(r, "BM_PhotoPath"), ms(r, "BM_ImageMagickWithSizeHint")), "x") +
+         "); no hint: " + fmt(ms(r, "BM_ImageMagickWithoutSizeHint"), "ms")),
+        ("Photo: peak memory of that path above the idle app",
+         mb(counter(r, "BM_PhotoPathPeakMemory", "peak_MB_above_idle")), "< 60 MB", "-"),
     ]
     head = ("figure", "measured", "goal", "anchor (same run)")
     widths = [max(len(row[i]) for row in rows + [head]) for i in range(4)]
