@@ -39,6 +39,8 @@ packages=(
   # the Wi-Fi exchange tests: network namespaces over a veth pair, and clicks
   # into two real app windows
   iproute2 xdotool
+  # pictures for the catalogue server of tools/catalogue-server (four CC-BY-SA-3.0 wallpapers, 11 MB)
+  lomiri-wallpapers-20.04
 )
 
 missing=()
