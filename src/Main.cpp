@@ -5,12 +5,13 @@
 #include "Screens/Camera_Screen.h"
 #include "Screens/Display_Screen.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/NewLanguage_Screen.h"
 #include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "Screens/Scale_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "Screens/Tutorial_Screen.h"
-#include "Screens/NewLanguage_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
@@ -39,8 +40,7 @@ Main::Main()
 {
     g_main = this;
     // The manager and the tick source exist before the root object's start-up.
-    if (!ms())
-        new MainScreen_handler;
+    if (!ms()) new MainScreen_handler;
     ticker();
 
     // 1. Start-up runs when the root object is on the stage (onAddedToStage).
@@ -59,30 +59,35 @@ Main::Main()
     });
     // 5. The run mode: exactly "Windows 10" is the desktop trial.
     QString os = Settings::value("OS_NAME");
-    if (os.isEmpty())
-        os = platform::Platform::device().osName();
+    if (os.isEmpty()) os = platform::Platform::device().osName();
     AppVars::mode = os == QLatin1String("Windows 10") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
 }
 
 Main::~Main()
 {
-    if (g_main == this)
-        g_main = nullptr;
+    if (g_main == this) g_main = nullptr;
     qApp->removeEventFilter(this);
     platform::Platform::device().setKeepAwake(false);
     // The manager is a child of the root once start-up has run.
-    if (ms() && !ms()->parentItem())
-        delete ms();
+    if (ms() && !ms()->parentItem()) delete ms();
 }
 
-MainScreen_handler *Main::ms() { return MainScreen_handler::s_running; }
-Ticker *Main::ticker() { return Ticker::getInstance(); }
-Main *Main::instance() { return g_main; }
+MainScreen_handler *Main::ms()
+{
+    return MainScreen_handler::s_running;
+}
+Ticker *Main::ticker()
+{
+    return Ticker::getInstance();
+}
+Main *Main::instance()
+{
+    return g_main;
+}
 
 Stage *Main::stage() const
 {
-    if (!scene() || scene()->views().isEmpty())
-        return nullptr;
+    if (!scene() || scene()->views().isEmpty()) return nullptr;
     return qobject_cast<Stage *>(scene()->views().constFirst());
 }
 
@@ -128,8 +133,7 @@ void Main::onAdd()
         qCDebug(lcMain) << "speech probe failed:" << e.what();
         AppVars::spu_geht = false;
     }
-    if (!AppVars::spu_geht)
-        qCDebug(lcMain) << "Speech nicht unterstützt";
+    if (!AppVars::spu_geht) qCDebug(lcMain) << "Speech nicht unterstützt";
     // 8. Push registration.
     MyPush::init();
     // 9. The screen manager and its first screen.
@@ -158,8 +162,9 @@ void Main::onAddweiter()
     // (saveBeforeEnd), and nothing else changes the store in between.
     Stage *s = stage();
     if (s && !s->hasShownFirstFrame()) {
-        connect(s, &Stage::firstFrameShown, this, [] { AppVars::speicherSO(); },
-                Qt::SingleShotConnection);
+        connect(
+            s, &Stage::firstFrameShown, this, [] { AppVars::speicherSO(); },
+            Qt::SingleShotConnection);
         return;
     }
     AppVars::speicherSO();
@@ -200,6 +205,10 @@ void Main::onNativeKeydown()
         m->newlanguage_Screen->on_Back_Click();
         return;
     }
+    if (front == Screen::Scale_Screen && m->scale_Screen) {
+        m->scale_Screen->on_Cancel_Click();
+        return;
+    }
     if (front == Screen::Display_Screen && m->display_Screen) {
         m->display_Screen->on_Back_Click();
         return;
@@ -216,8 +225,8 @@ void Main::onNativeKeydown()
         m->places_Screen->onBackKey();
         return;
     }
-    if (front == Screen::Position_Screen && AppVars::alertShare_isshown &&
-        m->position_Screen && m->position_Screen->alshare) {
+    if (front == Screen::Position_Screen && AppVars::alertShare_isshown && m->position_Screen &&
+        m->position_Screen->alshare) {
         m->position_Screen->alshare->tweenBack();
         return;
     }
@@ -226,27 +235,27 @@ void Main::onNativeKeydown()
 
 void Main::on_native_Activate()
 {
-    if (Stage *s = stage())
-        s->setHighQuality(true);
+    if (Stage *s = stage()) s->setHighQuality(true);
 }
 
 void Main::on_native_Deactivate()
 {
-    if (Stage *s = stage())
-        s->setHighQuality(false);
+    if (Stage *s = stage()) s->setHighQuality(false);
     // A phone may end a background app without notice: whatever is only in
     // memory goes to the store now, as it does before an orderly end.
     saveBeforeEnd();
 }
 
-void Main::onNetworkChanged() { AppVars::checkNetwork(); }
+void Main::onNetworkChanged()
+{
+    AppVars::checkNetwork();
+}
 
 void Main::saveBeforeEnd()
 {
     // Only a state that was restored in this run may be written back: writing
     // the defaults over a store that was never read would lose it.
-    if (m_stateRestored)
-        AppVars::speicherSO();
+    if (m_stateRestored) AppVars::speicherSO();
 }
 
 bool Main::eventFilter(QObject *watched, QEvent *event)
@@ -255,8 +264,7 @@ bool Main::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
             // Every press is consumed: the default action would leave the app.
-            if (!key->isAutoRepeat())
-                onNativeKeydown();
+            if (!key->isAutoRepeat()) onNativeKeydown();
             return true;
         }
     }

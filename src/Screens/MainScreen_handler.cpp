@@ -4,6 +4,7 @@
 #include "Items/Alerts/Alert_Search.h"
 #include "Items/Alerts/Alert_Yes.h"
 #include "Screens/Display_Screen.h"
+#include "Screens/NewLanguage_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
@@ -12,9 +13,9 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "Screens/Scale_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "Screens/Tutorial_Screen.h"
-#include "Screens/NewLanguage_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureLoader.h"
@@ -30,8 +31,10 @@ Q_LOGGING_CATEGORY(lcScreens, "pinvale.screens")
 
 namespace {
 // The desktop trial has no recogniser: these stand in for spoken places.
-const QString kSpokenTestAddress = QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
-const QString kSecondSpokenTestAddress = QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
+const QString kSpokenTestAddress =
+    QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
+const QString kSecondSpokenTestAddress =
+    QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
 // The screens of this build, each with the maker that builds a fresh screen
 // and keeps it in the manager's field for that screen. A new screen is one
 // value of Screen and one row here.
@@ -56,13 +59,13 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
     {Screen::NewLanguage_Screen,
      &make<NewLanguage_Screen, &MainScreen_handler::newlanguage_Screen>},
     {Screen::Display_Screen, &make<Display_Screen, &MainScreen_handler::display_Screen>},
+    {Screen::Scale_Screen, &make<Scale_Screen, &MainScreen_handler::scale_Screen>},
 };
 
 ScreenMaker screenFactory(Screen screen)
 {
     for (const auto &[known, maker] : kScreens)
-        if (known == screen)
-            return maker;
+        if (known == screen) return maker;
     return nullptr;
 }
 } // namespace
@@ -100,8 +103,7 @@ MainScreen_handler::~MainScreen_handler()
 
 void MainScreen_handler::activate()
 {
-    if (m_activated)
-        return;
+    if (m_activated) return;
     m_activated = true;
 
     darken_Screen->setAlpha(AppVars::darken);
@@ -157,8 +159,7 @@ void MainScreen_handler::switchTo(Screen screen)
     micro->setVisible(AppVars::spu_geht && screen != Screen::Places_Screen &&
                       screen != Screen::Request_Screen);
 
-    if (DisplayObject *old = currentScreen())
-        screenLayer->discardChild(old);
+    if (DisplayObject *old = currentScreen()) screenLayer->discardChild(old);
 
     if (platform::Platform::analytics().isSupported())
         platform::Platform::analytics().screenView(AppVars::filename + QLatin1Char(' ') +
@@ -244,4 +245,7 @@ void MainScreen_handler::intoSearchDialog(const QString &text)
         qCDebug(lcScreens) << "a phrase for the place search, but its dialog is not open";
 }
 
-void MainScreen_handler::onSpeechNotRecognized() { qCDebug(lcScreens) << "speech not recognised"; }
+void MainScreen_handler::onSpeechNotRecognized()
+{
+    qCDebug(lcScreens) << "speech not recognised";
+}

@@ -20,6 +20,7 @@ class Camera_Screen;
 class Settings_Screen;
 class NewLanguage_Screen;
 class Display_Screen;
+class Scale_Screen;
 class PictureLoader;
 
 /**
@@ -58,6 +59,7 @@ public:
     QPointer<Places_Screen> places_Screen;
     QPointer<NewLanguage_Screen> newlanguage_Screen;
     QPointer<Display_Screen> display_Screen;
+    QPointer<Scale_Screen> scale_Screen;
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;
