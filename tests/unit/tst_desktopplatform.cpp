@@ -40,7 +40,7 @@ private slots:
     void cleanupTestCase();
     void deviceFacts();
     void keepAwakeHoldsOneInhibitionAtATime();
-    void keepAwakeWithoutServiceOnlyLogs();
+    void keepAwakeWithoutServiceIsNotTakenAsHeld();
     void networkAnswersConsistently();
 
 private:
@@ -101,11 +101,12 @@ void tst_DesktopPlatform::keepAwakeHoldsOneInhibitionAtATime()
     QTRY_COMPARE(saver.apps.size(), 1);
     QCOMPARE(saver.apps.first(), QStringLiteral("Pinvale"));
     device->setKeepAwake(true); // already held: no second inhibition
-    QTest::qWait(50);
-    QCOMPARE(saver.apps.size(), 1);
 
     device->setKeepAwake(false);
     QTRY_COMPARE(saver.released, QList<uint>{42});
+    // Calls on one connection arrive in order: a second inhibition sent
+    // before the release would be here by now.
+    QCOMPARE(saver.apps.size(), 1);
 
     // Released while the request is still on its way: the cookie that
     // arrives afterwards is given back at once.
@@ -118,15 +119,32 @@ void tst_DesktopPlatform::keepAwakeHoldsOneInhibitionAtATime()
     bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
 }
 
-void tst_DesktopPlatform::keepAwakeWithoutServiceOnlyLogs()
+void tst_DesktopPlatform::keepAwakeWithoutServiceIsNotTakenAsHeld()
 {
+    // A desktop without a screen saver service answers the inhibition with
+    // an error, which is only logged; the app must not take it as held, so
+    // that the next keep-awake reaches a service that has come meanwhile.
+    if (!m_haveBus) QSKIP("no dbus-daemon to start a private session bus");
     TestEnv env;
+    QDBusConnection bus = QDBusConnection::sessionBus();
     const auto device = platform::createDevice();
     device->setKeepAwake(true);
-    QTest::qWait(100); // the error answer arrives and is only logged
+
+    // The bus handles one connection's messages in order, so the inhibition
+    // above went to no service. Asked again and again, the device sends a
+    // new one only once the error has come back, and then exactly one.
+    FakeScreenSaver saver;
+    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/ScreenSaver"), &saver,
+                               QDBusConnection::ExportAllSlots));
+    QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+    QTRY_VERIFY((device->setKeepAwake(true), !saver.apps.isEmpty()));
+    QCOMPARE(saver.apps, QStringList{QStringLiteral("Pinvale")});
+    QVERIFY(saver.released.isEmpty()); // nothing was held before
     device->setKeepAwake(false);
-    device->setKeepAwake(true);
-    QTest::qWait(100);
+    QTRY_COMPARE(saver.released, QList<uint>{42});
+
+    bus.unregisterService(QStringLiteral("org.freedesktop.ScreenSaver"));
+    bus.unregisterObject(QStringLiteral("/org/freedesktop/ScreenSaver"));
 }
 
 void tst_DesktopPlatform::networkAnswersConsistently()
