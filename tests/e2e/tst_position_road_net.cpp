@@ -238,7 +238,8 @@ private slots:
                 message = a->message == QStringLiteral("Please check your internet connection");
         QVERIFY(message);
         w.reading(1);
-        QTest::qWait(200);
+        // The app has the reading once its background listener does.
+        QTRY_COMPARE(AppVars::letztacc, 10.0);
         w.app->advance(1000);
         QCOMPARE(w.geo.requests().size(), 0);
         w.app->screenshot(QStringLiteral("no_network"));
@@ -387,7 +388,8 @@ private slots:
         QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
         QPointer<Position_Screen> first = w.home();
         w.reading(1); // now accurate: the ended request must not react
-        QTest::qWait(200);
+        // The app has the reading once its background listener does.
+        QTRY_COMPARE(AppVars::letztacc, 10.0);
         w.app->advance(1500);
         QCOMPARE(w.geo.requests().size(), 0);
         QCOMPARE(w.home(), first.data());

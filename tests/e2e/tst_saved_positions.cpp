@@ -38,6 +38,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThreadPool>
 
 namespace {
 PositionVO record(int i, const QString &photo = {})
@@ -499,7 +500,7 @@ private slots:
         QVERIFY(viewer);
         w.app->click(viewer->del_btn);
         w.app->click(viewer->alert_Delete->yes_btn);
-        QTest::qWait(100);
+        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
         QVERIFY(QFile::exists(foreign));
         QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
         // Deleting the record leaves the foreign file alone as well.
@@ -508,7 +509,7 @@ private slots:
         w.app->click(w.row(0)->del_btn);
         w.app->advance(600);
         w.app->click(w.list()->alert_Delete->yes_btn);
-        QTest::qWait(100);
+        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
         QVERIFY(QFile::exists(foreign));
     }
 

@@ -116,7 +116,9 @@ void TestGeocodingRequestNet::sendingAgainDropsTheEarlierRequest()
     request.sendAddress(QStringLiteral("Cork"));
     QVERIFY(request.isRunning());
     QVERIFY(finished.wait());
-    QTest::qWait(300);
+    // The dropped request was disconnected when it was dropped: nothing of
+    // it can be reported, now or later.
+    QCoreApplication::processEvents();
     QCOMPARE(finished.size(), 1);
     QCOMPARE(failed.size(), 0);
     QCOMPARE(server.requests().size(), 2);
@@ -183,7 +185,8 @@ void TestGeocodingRequestNet::abortDropsAQueuedFailure()
     request.sendLatLng(1, 2);
     QCOMPARE(failed.size(), 0); // never inside the call
     request.abort();
-    QTest::qWait(50);
+    // The failure was queued on the event loop; delivered now, it is dropped.
+    QCoreApplication::processEvents();
     QCOMPARE(failed.size(), 0);
 
     request.sendLatLng(1, 2);

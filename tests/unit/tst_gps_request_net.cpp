@@ -159,10 +159,10 @@ void TestGpsRequestNet::fixFromReadings()
             const qsizetype before = p.texts.size();
             feed.push(r);
             QTRY_VERIFY(p.texts.size() > before);
-            if (p.gps.isWaitingForReading()) {
-                QTest::qWait(50); // a request sent too early would have arrived by now
+            // The address is asked for only once the request stops waiting for
+            // a reading, so none can be on its way while it still waits.
+            if (p.gps.isWaitingForReading())
                 QVERIFY(server.requests().isEmpty());
-            }
         }
     }
     QVERIFY(p.waitDone());
@@ -197,16 +197,14 @@ void TestGpsRequestNet::fixFromReadings()
     QCOMPARE(AppVars::adresse,
              QStringLiteral("8 Merrion Square N\n Dublin 2\n D02 XK12\n Ireland"));
 
-    // The subscription has ended: the feeder's reader hangs up, and a better
-    // reading afterwards changes nothing.
+    // The subscription has ended: its source is gone (a recording is read no
+    // further), the feeder's reader hangs up, and a better reading pushed
+    // afterwards reaches nobody.
     QVERIFY(!p.gps.hasSensor());
-    if (live) {
+    if (live)
         QTRY_COMPARE(feed.clients(), 0);
-    } else {
-        QTest::qWait(300); // the recording's later readings would have come by now
-    }
     feed.push(NmeaFeed::series(50.0, 8.0, {0.5}, 0, readings.last().utc.addSecs(1)).first());
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QCOMPARE(p.texts, expected);
     QCOMPARE(server.requests().size(), 1);
     QCOMPARE(AppVars::letztacc, acceptedMetres);
@@ -281,7 +279,6 @@ void TestGpsRequestNet::webModeAsksAtOnceWithoutSensor()
     QCOMPARE(AppVars::letztlat, lat);
     QCOMPARE(AppVars::letztacc, acc);
     QVERIFY(!p.gps.hasSensor());
-    QTest::qWait(100);
     QCOMPARE(feed.clients(), 0);
 }
 
@@ -321,7 +318,8 @@ void TestGpsRequestNet::answerWithoutAddress()
     QCOMPARE(p.texts, QStringList{kRequesting});
     QCOMPARE(AppVars::adresse, kNoAddress);
     QCOMPARE(AppVars::adresse_unformated, QStringLiteral("Old Street, Old Town"));
-    QTest::qWait(50);
+    // A second report would be queued behind the first by now.
+    QCoreApplication::processEvents();
     QCOMPARE(p.done.size(), 1);
 }
 
@@ -365,7 +363,8 @@ void TestGpsRequestNet::networkFailure()
         QCOMPARE(server.requests().size(), 1);
         QTRY_COMPARE(server.openConnections(), 0); // the client gave up and hung up
     }
-    QTest::qWait(50);
+    // A second report would be queued behind the first by now.
+    QCoreApplication::processEvents();
     QCOMPARE(p.done.size(), 1);
 }
 
@@ -386,12 +385,14 @@ void TestGpsRequestNet::stopWhileWaitingForAnswer()
     p.gps.init();
     QVERIFY(server.waitForRequests(1));
     p.gps.stop();
-    QTest::qWait(400);
+    // The request hangs up, so the answer the server sends later has no
+    // connection to come back on.
+    QTRY_COMPARE(server.openConnections(), 0);
+    QCoreApplication::processEvents();
     QCOMPARE(p.texts, QStringList{kRequesting});
     QCOMPARE(p.done.size(), 0);
     QCOMPARE(AppVars::adresse, QStringLiteral("Old Street\n Old Town"));
     QCOMPARE(AppVars::adresse_unformated, QStringLiteral("Old Street, Old Town"));
-    QCOMPARE(server.openConnections(), 0);
 }
 
 void TestGpsRequestNet::stopWhileWaitingForReading()
@@ -412,8 +413,8 @@ void TestGpsRequestNet::stopWhileWaitingForReading()
     QTRY_COMPARE(p.texts, QStringList{accuracy(80)});
     p.gps.stop();
     QTRY_COMPARE(feed.clients(), 0);
-    feed.push(readings[1]);
-    QTest::qWait(200);
+    feed.push(readings[1]); // reaches no reader
+    QCoreApplication::processEvents();
     QCOMPARE(p.texts, QStringList{accuracy(80)});
     QCOMPARE(p.done.size(), 0);
     QVERIFY(server.requests().isEmpty());

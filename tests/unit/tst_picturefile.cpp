@@ -160,8 +160,8 @@ void tst_PictureFile::answersNobodyWhenTheAskerIsGone()
                                [&](const PictureFile::Result &) { answered = true; });
     }
     PictureFile::waitForAll();
+    // The reading has ended; its answer, had it been sent, is delivered now.
     QCoreApplication::processEvents();
-    QTest::qWait(20);
     QVERIFY(!answered);
 }
 

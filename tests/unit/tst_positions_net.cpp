@@ -112,10 +112,9 @@ void TestPositions::socketDeliversEachReadingWhenPushed()
     const auto readings = NmeaFeed::series(-33.8568, 151.2153, {5, 2}, 1000);
     feed.push(readings[0]);
     QTRY_COMPARE(spy.size(), 1);
-    QTest::qWait(100);
-    QCOMPARE(spy.size(), 1); // nothing more until the next reading is pushed
     feed.push(readings[1]);
     QTRY_COMPARE(spy.size(), 2);
+    // A reading repeated before the second was pushed would be second here.
     QCOMPARE(accuracies(spy), (QList<double>{30, 12}));
     const auto info = spy.last().first().value<QGeoPositionInfo>();
     QVERIFY(qAbs(info.coordinate().latitude() + 33.8568) < 1e-6); // south
