@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
   # toolchain
   build-essential cmake ninja-build pkg-config git clang-format
+  # the second compiler of CI (the clang preset)
+  clang
   # Qt 6 modules
   qt6-base-dev qt6-base-dev-tools libgl-dev
   qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins qt6-serialport-dev

@@ -63,7 +63,7 @@ QList<DisplayObject *> DisplayObject::displayChildren() const
     return out;
 }
 
-bool DisplayObject::contains(const DisplayObject *child) const
+bool DisplayObject::hasChild(const DisplayObject *child) const
 {
     return child && child->parentItem() == this;
 }

@@ -38,7 +38,8 @@ public:
     void discardChild(DisplayObject *child);
     /** The DisplayObject children, bottom first. */
     QList<DisplayObject *> displayChildren() const;
-    bool contains(const DisplayObject *child) const;
+    /** Whether `child` is a direct child of this object. */
+    bool hasChild(const DisplayObject *child) const;
 
     /** Whether this object is part of the stage now. */
     bool isOnStage() const { return m_onStage; }

@@ -151,14 +151,14 @@ MySO &AppVars::mySO()
 
 QNetworkAccessManager &AppVars::networkAccess()
 {
-    auto &network = owned().network;
-    if (!network) {
-        network = new QNetworkAccessManager(QCoreApplication::instance());
+    auto &access = owned().network;
+    if (!access) {
+        access = new QNetworkAccessManager(QCoreApplication::instance());
         // A service's answer must come from that service: a redirect to
         // another scheme, host or port is not followed.
-        network->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
+        access->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
     }
-    return *network;
+    return *access;
 }
 
 QGeoPositionInfoSource *AppVars::positionListener()

@@ -28,6 +28,11 @@ protected:
     void start() override;
 
 private:
+    // Qt's one-frame advance stays for the clock itself; tests move time by
+    // milliseconds with advance(ms).
+    using QAnimationDriver::advance;
+
+private:
     qint64 m_sinceStart = 0;
     qint64 m_total = 0;
     QPauseAnimation *m_keepRunning = nullptr;

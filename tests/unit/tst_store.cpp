@@ -30,8 +30,6 @@ Q_DECLARE_METATYPE(Speicher)
 
 namespace {
 
-const double kNaN = std::numeric_limits<double>::quiet_NaN();
-
 QByteArray contentOf(const QString &path)
 {
     QFile f(path);
