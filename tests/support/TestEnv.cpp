@@ -49,6 +49,12 @@ void TestEnv::set(const char *name, const QByteArray &value)
     Settings::reload();
 }
 
+void TestEnv::unset(const char *name)
+{
+    qunsetenv(QByteArray(QByteArray("PINVALE_") + name).constData());
+    Settings::reload();
+}
+
 bool TestEnv::storeStartedBefore(int startcounter, const QList<PositionVO> &positions)
 {
     AppVars::startcounter = startcounter;

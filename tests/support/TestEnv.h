@@ -31,8 +31,14 @@ public:
 
     FakePlatform fakes;
 
-    /** Sets the app setting `name` (as PINVALE_<name>) for this case; the destructor clears it. */
+    /**
+     * Sets the app setting `name` (as PINVALE_<name>, the way a user
+     * overrides a setting) for this case; the destructor clears it. This is
+     * the one way tests set settings.
+     */
     void set(const char *name, const QByteArray &value);
+    /** Takes the setting `name` back to what the config file or the build says. */
+    void unset(const char *name);
 
     /**
      * Writes a store of a device that has started `startcounter` times before

@@ -16,27 +16,6 @@
 
 namespace {
 
-/** Sets an environment variable for one scope and puts the old value back. */
-class EnvVar {
-public:
-    EnvVar(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name))
-    {
-        m_had = qEnvironmentVariableIsSet(name);
-        qputenv(name, value);
-    }
-    ~EnvVar()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_had = false;
-};
 
 QByteArray nmea(const QByteArray &body)
 {
@@ -84,7 +63,7 @@ private slots:
 void tst_AppVars::firstStartKeepsDefaults()
 {
     TestEnv env;
-    EnvVar source("PINVALE_POSITION_SOURCE", "none");
+    env.set("POSITION_SOURCE", "none");
     AppVars::start();
 
     QCOMPARE(AppVars::startcounter, 0);
@@ -118,7 +97,7 @@ void tst_AppVars::firstStartKeepsDefaults()
 void tst_AppVars::laterStartRestoresTheStore()
 {
     TestEnv env;
-    EnvVar source("PINVALE_POSITION_SOURCE", "none");
+    env.set("POSITION_SOURCE", "none");
     PositionVO p;
     p.adresse = QStringLiteral("Stephansplatz 1\n 1010 Wien");
     p.letztlat = 48.2085;
@@ -145,8 +124,8 @@ void tst_AppVars::backgroundListenerTakesEveryReading()
     TestEnv env;
     const QString recording = writeRecording(env.home());
     QVERIFY(!recording.isEmpty());
-    EnvVar source("PINVALE_POSITION_SOURCE", "nmea:" + recording.toUtf8());
-    EnvVar uere("PINVALE_NMEA_UERE", "4");
+    env.set("POSITION_SOURCE", "nmea:" + recording.toUtf8());
+    env.set("NMEA_UERE", "4");
     AppVars::start();
 
     QGeoPositionInfoSource *listener = AppVars::positionListener();
@@ -168,8 +147,8 @@ void tst_AppVars::backgroundListenerKeepsTheAccuracyWhenNoneIsKnown()
     TestEnv env;
     const QString recording = writeRecording(env.home());
     QVERIFY(!recording.isEmpty());
-    EnvVar source("PINVALE_POSITION_SOURCE", "nmea:" + recording.toUtf8());
-    EnvVar uere("PINVALE_NMEA_UERE", "0"); // no range error: the source knows no accuracy
+    env.set("POSITION_SOURCE", "nmea:" + recording.toUtf8());
+    env.set("NMEA_UERE", "0"); // no range error: the source knows no accuracy
     AppVars::start();
     QTRY_VERIFY_WITH_TIMEOUT(AppVars::geo_ok, 5000);
     QCOMPARE(QString::number(AppVars::letztlat, 'f', 4), QStringLiteral("48.2085"));
@@ -285,10 +264,9 @@ void tst_AppVars::settingsLookupOrder()
     QCOMPARE(AppVars::maps_Url(), QStringLiteral("https://maps.conf.example"));
 
     // The environment over both.
-    {
-        EnvVar maps("PINVALE_MAPS_URL", "https://maps.env.example");
-        QCOMPARE(AppVars::maps_Url(), QStringLiteral("https://maps.env.example"));
-    }
+    env.set("MAPS_URL", "https://maps.env.example");
+    QCOMPARE(AppVars::maps_Url(), QStringLiteral("https://maps.env.example"));
+    env.unset("MAPS_URL");
     QCOMPARE(AppVars::maps_Url(), QStringLiteral("https://maps.conf.example"));
 }
 

@@ -25,24 +25,16 @@ const QString kMaps = QStringLiteral("https://maps.example.de");
 const QString kPhotoMaps = QStringLiteral("https://maps.example.com");
 const QString kDownload = QStringLiteral("https://dl.example.org/pinvale");
 
-// Fixed link settings for the expected texts, through the same environment
-// variables a user would set; English texts, so the app name is "Pinvale Pro".
+// Fixed link settings for the expected texts, set as a user would set them;
+// English texts, so the app name is "Pinvale Pro".
 class LinkSettings {
 public:
-    LinkSettings()
+    explicit LinkSettings(TestEnv &env)
     {
-        qputenv("PINVALE_MAPS_URL", kMaps.toUtf8());
-        qputenv("PINVALE_PHOTOMAPS_URL", kPhotoMaps.toUtf8());
-        qputenv("PINVALE_DOWNLOAD_URL", kDownload.toUtf8());
-        Settings::reload();
+        env.set("MAPS_URL", kMaps.toUtf8());
+        env.set("PHOTOMAPS_URL", kPhotoMaps.toUtf8());
+        env.set("DOWNLOAD_URL", kDownload.toUtf8());
         Lang::select_lang(Lang::indexOfCode(QStringLiteral("en")));
-    }
-    ~LinkSettings()
-    {
-        qunsetenv("PINVALE_MAPS_URL");
-        qunsetenv("PINVALE_PHOTOMAPS_URL");
-        qunsetenv("PINVALE_DOWNLOAD_URL");
-        Settings::reload();
     }
 };
 
@@ -154,7 +146,7 @@ private slots:
 void TestExports::settingsAreTheTestOnes()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     QCOMPARE(AppVars::maps_Url(), kMaps);
     QCOMPARE(AppVars::photomaps_Url(), kPhotoMaps);
     QCOMPARE(AppVars::downloadUrl(), kDownload);
@@ -235,7 +227,7 @@ void TestExports::texts_data()
 void TestExports::texts()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     QFETCH(QString, builder);
     QFETCH(QString, preset);
     QFETCH(QString, address);
@@ -265,7 +257,7 @@ void TestExports::texts()
 void TestExports::csvBytes()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     QList<PositionVO> list{car(), vienna(QStringLiteral("null")), vienna(QString()),
                            vienna(QStringLiteral("")), lost(QString())};
 
@@ -406,7 +398,7 @@ void TestExports::vcardBytes_data()
 void TestExports::vcardBytes()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     QFETCH(PositionVO, input);
     QFETCH(QString, nameAfter);
     QFETCH(QByteArray, expected);
@@ -435,7 +427,7 @@ void TestExports::fileNamesAndFolder()
 void TestExports::csvExportOpensComposerWithCompleteFile()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     AppVars::mode = AppVars::Mode::Mobile;
     AppVars::positionarr = {car(), vienna(QStringLiteral("null"))};
     QList<PositionVO> copy = AppVars::positionarr;
@@ -492,7 +484,7 @@ void TestExports::vcardExportOpensCompleteFile_data()
 void TestExports::vcardExportOpensCompleteFile()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     QFETCH(QString, mode);
     QFETCH(QString, fileName);
     AppVars::mode = mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
@@ -517,7 +509,7 @@ void TestExports::vcardExportOpensCompleteFile()
 void TestExports::secondVcardReplacesFirst()
 {
     TestEnv env;
-    LinkSettings links;
+    LinkSettings links(env);
     AppVars::mode = AppVars::Mode::Mobile;
     AppVars::positionarr = {car(), vienna(QStringLiteral("Office"))};
     QList<PositionVO> copy = AppVars::positionarr;

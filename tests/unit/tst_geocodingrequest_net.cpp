@@ -17,7 +17,6 @@ using namespace std::chrono_literals;
 class TestGeocodingRequestNet : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup();
 
     void keyOnlyOverHttpsOrToThisMachine();
     void forwardSearchEncodesTheAddress();
@@ -27,20 +26,12 @@ private slots:
     void abortDropsAQueuedFailure();
 };
 
-void TestGeocodingRequestNet::cleanup()
-{
-    qunsetenv("PINVALE_GEOCODING_URL");
-    qunsetenv("PINVALE_GEOCODING_KEY");
-    Settings::reload();
-}
-
 void TestGeocodingRequestNet::keyOnlyOverHttpsOrToThisMachine()
 {
     TestEnv env;
-    qputenv("PINVALE_GEOCODING_KEY", "secret-key");
-    const auto keyFor = [](const char *base) {
-        qputenv("PINVALE_GEOCODING_URL", base);
-        Settings::reload();
+    env.set("GEOCODING_KEY", "secret-key");
+    const auto keyFor = [&env](const char *base) {
+        env.set("GEOCODING_URL", base);
         return QUrlQuery(GeocodingRequest::reverseUrl(1, 2)).queryItemValue(QStringLiteral("key"));
     };
     QCOMPARE(keyFor("https://maps.example.org"), QStringLiteral("secret-key"));
@@ -49,17 +40,14 @@ void TestGeocodingRequestNet::keyOnlyOverHttpsOrToThisMachine()
     QCOMPARE(keyFor("http://maps.example.org"), QString());
 
     // The forward search carries the key the same way, and neither language nor sensor.
-    qputenv("PINVALE_GEOCODING_URL", "https://maps.example.org");
-    Settings::reload();
+    env.set("GEOCODING_URL", "https://maps.example.org");
     QCOMPARE(GeocodingRequest::forwardUrl(QStringLiteral("Dublin 2")).query(QUrl::FullyEncoded),
              QStringLiteral("address=Dublin%202&key=secret-key"));
-    qputenv("PINVALE_GEOCODING_URL", "http://maps.example.org");
-    Settings::reload();
+    env.set("GEOCODING_URL", "http://maps.example.org");
     QCOMPARE(GeocodingRequest::forwardUrl(QStringLiteral("Dublin")).query(QUrl::FullyEncoded),
              QStringLiteral("address=Dublin"));
 
-    qputenv("PINVALE_GEOCODING_URL", "https://maps.example.org/base/");
-    Settings::reload();
+    env.set("GEOCODING_URL", "https://maps.example.org/base/");
     const QUrl url = GeocodingRequest::reverseUrl(53.3385, -6.2376);
     QCOMPARE(url.path(), QStringLiteral("/base/maps/api/geocode/xml"));
     QCOMPARE(url.query(QUrl::FullyEncoded),
@@ -77,8 +65,7 @@ void TestGeocodingRequestNet::forwardSearchEncodesTheAddress()
     GeocodingServer server;
     server.setPlaces({{QStringLiteral("Rue de l'\u00C9glise, 75015 Paris, France"), 48.84, 2.29},
                       {QStringLiteral("\u00C9glise, Belgium"), 50.8, 4.3}});
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
 
     const QString text = QStringLiteral("Rue de l'\u00C9glise 5+7 & Co = 100% #2; a/b?c");
     GeocodingRequest request;
@@ -105,8 +92,7 @@ void TestGeocodingRequestNet::sendingAgainDropsTheEarlierRequest()
     TestEnv env;
     GeocodingServer server;
     server.setAnswerDelay(150);
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
 
     GeocodingRequest request;
     QSignalSpy finished(&request, &GeocodingRequest::placesFound);
@@ -150,8 +136,7 @@ void TestGeocodingRequestNet::brokenSearchAnswersListNothing()
     server.setMode(mode);
     server.setPlaces({{QStringLiteral("A, B"), 1, 2}, {QStringLiteral("C, D"), 3, 4},
                       {QStringLiteral("E, F"), 5, 6}});
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
 
     GeocodingRequest request;
     // Only the stalled answer needs the short time-out; the others must not
@@ -177,8 +162,7 @@ void TestGeocodingRequestNet::brokenSearchAnswersListNothing()
 void TestGeocodingRequestNet::abortDropsAQueuedFailure()
 {
     TestEnv env;
-    qputenv("PINVALE_GEOCODING_URL", "not a web address");
-    Settings::reload();
+    env.set("GEOCODING_URL", "not a web address");
 
     GeocodingRequest request;
     QSignalSpy failed(&request, &GeocodingRequest::networkFailed);

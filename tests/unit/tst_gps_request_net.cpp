@@ -103,9 +103,6 @@ void TestGpsRequestNet::init()
 
 void TestGpsRequestNet::cleanup()
 {
-    qunsetenv("PINVALE_GEOCODING_URL");
-    qunsetenv("PINVALE_GEOCODING_KEY");
-    Settings::reload();
     platform::Platform::configurePositionSource(QStringLiteral("none"), 5);
 }
 
@@ -138,8 +135,7 @@ void TestGpsRequestNet::fixFromReadings()
 
     TestEnv env;
     GeocodingServer server;
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
     AppVars::mode = AppVars::Mode::Mobile;
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
 
@@ -216,8 +212,7 @@ void TestGpsRequestNet::readingWithoutAccuracyIsNotTaken()
 {
     TestEnv env;
     GeocodingServer server;
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
     AppVars::mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 0);
@@ -251,8 +246,7 @@ void TestGpsRequestNet::webModeAsksAtOnceWithoutSensor()
 
     TestEnv env;
     GeocodingServer server;
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
     NmeaFeed feed; // a sensor is configured, and must not be asked
     platform::Platform::configurePositionSource(feed.positionSource(), 5);
     AppVars::mode = AppVars::Mode::Web;
@@ -306,8 +300,7 @@ void TestGpsRequestNet::answerWithoutAddress()
     TestEnv env;
     GeocodingServer server;
     server.setMode(mode);
-    qputenv("PINVALE_GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
     AppVars::mode = AppVars::Mode::Web;
     AppVars::adresse = QStringLiteral("Old Street\n Old Town");
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
@@ -347,8 +340,7 @@ void TestGpsRequestNet::networkFailure()
     } else if (how == QLatin1String("bad-url")) {
         url = QStringLiteral("ftp://127.0.0.1:21");
     }
-    qputenv("PINVALE_GEOCODING_URL", url.toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", url.toUtf8());
     AppVars::mode = AppVars::Mode::Web;
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
 
@@ -375,8 +367,7 @@ void TestGpsRequestNet::stopWhileWaitingForAnswer()
     TestEnv env;
     GeocodingServer server;
     server.setAnswerDelay(200);
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
     AppVars::mode = AppVars::Mode::Web;
     AppVars::adresse = QStringLiteral("Old Street\n Old Town");
     AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
@@ -399,8 +390,7 @@ void TestGpsRequestNet::stopWhileWaitingForReading()
 {
     TestEnv env;
     GeocodingServer server;
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
     AppVars::mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 5);
@@ -445,9 +435,8 @@ void TestGpsRequestNet::keyIsSentButNeverLogged()
     GeocodingServer server;
     server.setMode(mode);
     const QString key = QStringLiteral("AIzaSy+Test/Key=42&x");
-    qputenv("PINVALE_GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
-    qputenv("PINVALE_GEOCODING_KEY", key.toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
+    env.set("GEOCODING_KEY", key.toUtf8());
     AppVars::mode = AppVars::Mode::Web;
 
     LogCapture log;
@@ -511,8 +500,7 @@ void TestGpsRequestNet::gpsdRecordings()
     const QString path = NmeaFeed::strippedGpsdLog(log, env.home());
     if (path.isEmpty()) QSKIP("the shared NMEA recordings are absent");
     GeocodingServer server;
-    qputenv("PINVALE_GEOCODING_URL", server.url().toUtf8());
-    Settings::reload();
+    env.set("GEOCODING_URL", server.url().toUtf8());
     AppVars::mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(
