@@ -94,8 +94,8 @@ void runConvert(benchmark::State &state, bool sizeHint)
     const QString out = g_dir->filePath(QStringLiteral("convert.jpg"));
     QStringList args;
     if (sizeHint) args << QStringLiteral("-define") << QStringLiteral("jpeg:size=960x1600");
-    args << g_input << QStringLiteral("-resize") << QStringLiteral("480x800") << QStringLiteral("-quality")
-         << QStringLiteral("70") << out;
+    args << g_input << QStringLiteral("-resize") << QStringLiteral("480x800")
+         << QStringLiteral("-quality") << QStringLiteral("70") << out;
     for (auto _ : state) {
         // ImageMagick itself, not a wrapper that may stand in front of it on the PATH.
         const int rc = QProcess::execute(QStringLiteral("/usr/bin/convert"), args);
@@ -106,10 +106,16 @@ void runConvert(benchmark::State &state, bool sizeHint)
     }
 }
 
-void BM_ImageMagickWithSizeHint(benchmark::State &state) { runConvert(state, true); }
+void BM_ImageMagickWithSizeHint(benchmark::State &state)
+{
+    runConvert(state, true);
+}
 BENCHMARK(BM_ImageMagickWithSizeHint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ImageMagickWithoutSizeHint(benchmark::State &state) { runConvert(state, false); }
+void BM_ImageMagickWithoutSizeHint(benchmark::State &state)
+{
+    runConvert(state, false);
+}
 BENCHMARK(BM_ImageMagickWithoutSizeHint)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 long statusKb(const char *field)

@@ -23,7 +23,8 @@ namespace {
 PositionVO record(int i)
 {
     PositionVO r;
-    r.adresse_unformated = QStringLiteral("%1 Harbour Road, Dun Laoghaire, Co. Dublin, Ireland").arg(i);
+    r.adresse_unformated =
+        QStringLiteral("%1 Harbour Road, Dun Laoghaire, Co. Dublin, Ireland").arg(i);
     r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
     r.letztlat = 53.29 + i * 1e-5;
     r.letztlon = -6.13 - i * 1e-5;
@@ -32,7 +33,8 @@ PositionVO record(int i)
     r.genauigkeit = QStringLiteral("accuracy: 12 meter");
     r.datum = QStringLiteral("06.07.2015");
     r.zeit = QStringLiteral("14:11:05");
-    r.myname_text = i % 3 ? QStringLiteral("VCard") : QStringLiteral("Car park level %1").arg(i % 7);
+    r.myname_text =
+        i % 3 ? QStringLiteral("VCard") : QStringLiteral("Car park level %1").arg(i % 7);
     return r;
 }
 
@@ -63,8 +65,7 @@ std::unique_ptr<App> g_app;
 
 App &app()
 {
-    if (!g_app)
-        g_app = std::make_unique<App>();
+    if (!g_app) g_app = std::make_unique<App>();
     return *g_app;
 }
 
@@ -81,7 +82,12 @@ void BM_FillList(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FillList)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_FillList)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 void BM_FrameWhileThrown(benchmark::State &state)
 {
@@ -98,8 +104,7 @@ void BM_FrameWhileThrown(benchmark::State &state)
     for (auto _ : state) {
         // A fast throw moves the content by up to a few hundred units per frame.
         y -= 230;
-        if (y < bottom)
-            y = 0;
+        if (y < bottom) y = 0;
         l->mc->setY(y);
         QCoreApplication::processEvents();
         QPainter p(&frame);

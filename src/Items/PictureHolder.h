@@ -58,7 +58,8 @@ public:
      * What load() does on its worker: checks and decodes the picture at
      * `pathOrUrl` for a starting scale of `startScale`. Blocking.
      */
-    static PictureFile::Result decode(const QString &pathOrUrl, double startScale, double deviceScale);
+    static PictureFile::Result decode(const QString &pathOrUrl, double startScale,
+                                      double deviceScale);
     /** Shows a decoded picture at once (what load() does when the decode has ended). */
     void setPicture(const PictureFile::Result &decoded, const Start &start);
 

@@ -42,8 +42,7 @@ Position_Screen::Position_Screen() = default;
 
 Position_Screen::~Position_Screen()
 {
-    if (fotopic)
-        delete fotopic.data();
+    if (fotopic) delete fotopic.data();
 }
 
 void Position_Screen::onAddedToStage()
@@ -141,8 +140,7 @@ void Position_Screen::onAddedToStage()
     fotopic->setPos(-100, kFotoY);
     ms->addChild(fotopic);
     connect(fotopic, &DisplayObject::clicked, this, [this] {
-        if (!isBuilt(Screen::Camera_Screen))
-            return;
+        if (!isBuilt(Screen::Camera_Screen)) return;
         AppVars::comes_from_search = false;
         AppVars::bild_mit_camera = true;
         AppVars::Fastfotoshare = true;
@@ -154,47 +152,38 @@ void Position_Screen::onAddedToStage()
 
 void Position_Screen::onRemovedFromStage()
 {
-    if (fotopic)
-        fotopic->deleteLater();
+    if (fotopic) fotopic->deleteLater();
 }
 
 bool Position_Screen::isBuilt(Screen screen)
 {
     // For a screen this build does not have yet, sliding out would leave the
     // user on an empty stage: the tap is only logged.
-    if (MainScreen_handler::isKnownScreen(screen))
-        return true;
+    if (MainScreen_handler::isKnownScreen(screen)) return true;
     qCDebug(lcHome) << screenName(screen) << "is not part of this build";
     return false;
 }
 
 void Position_Screen::leave()
 {
-    if (m_leaving)
-        return;
+    if (m_leaving) return;
     m_leaving = true;
     Tween::to(row, kSlide, {.y = -row->contentHeight() - 50});
     Tween::to(settingsBtn, kSlide, {.x = -120});
     Tween::to(savedBtn, kSlide, {.y = 800});
     Tween::to(searchBtn, kSlide, {.x = 500});
-    if (fotopic)
-        Tween::to(fotopic, kSlide, {.x = -120});
+    if (fotopic) Tween::to(fotopic, kSlide, {.x = -120});
     Tween::to(refreshBtn, kSlide, {.y = -120}, Tween::defaultEase(), [this] { afterSlideOut(); });
 }
 
 void Position_Screen::afterSlideOut()
 {
     MainScreen_handler *ms = Main::ms();
-    if (medium_clicked)
-        return ms->switchTo(Screen::Camera_Screen);
-    if (search_clicked)
-        return ms->switchTo(Screen::Places_Screen);
-    if (settings_clicked)
-        return ms->switchTo(Screen::Settings_Screen);
-    if (saved_positons_clicked)
-        return ms->switchTo(Screen::SavedPositions_Screen);
-    if (refresh_clicked)
-        return ms->switchTo(Screen::Request_Screen);
+    if (medium_clicked) return ms->switchTo(Screen::Camera_Screen);
+    if (search_clicked) return ms->switchTo(Screen::Places_Screen);
+    if (settings_clicked) return ms->switchTo(Screen::Settings_Screen);
+    if (saved_positons_clicked) return ms->switchTo(Screen::SavedPositions_Screen);
+    if (refresh_clicked) return ms->switchTo(Screen::Request_Screen);
     if (save_clicked) {
         QString refused;
         const bool stored = storePosition(&refused);
@@ -229,8 +218,7 @@ bool Position_Screen::storePosition(QString *message)
     // place included, and the user is told.
     const qsizetype replaced = std::count_if(list.cbegin(), list.cend(), samePlace);
     if (StoreLimits::roomForPositions(list.size() - replaced) == 0) {
-        if (message)
-            *message = StoreLimits::listFullText();
+        if (message) *message = StoreLimits::listFullText();
         qCDebug(lcHome) << "position not stored: the list is full";
         return false;
     }
@@ -242,8 +230,7 @@ bool Position_Screen::storePosition(QString *message)
             ++i;
             continue;
         }
-        if (!r.url.isEmpty())
-            carried = r.url;
+        if (!r.url.isEmpty()) carried = r.url;
         // The name the user gave goes with the place, like its photo.
         if (!r.myname_text.isEmpty() && r.myname_text != QLatin1String("VCard"))
             carriedName = r.myname_text;
@@ -265,8 +252,7 @@ void Position_Screen::onMaps()
 
 void Position_Screen::onShare()
 {
-    if (alshare)
-        return;
+    if (alshare) return;
     alshare = new Alert_Share;
     connect(alshare, &Alert_Share::on_Position_Click, this, [this] { onPreset(Lang::my_postion); });
     connect(alshare, &Alert_Share::on_Way_Click, this, [this] { onPreset(Lang::on_the_way); });

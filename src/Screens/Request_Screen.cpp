@@ -20,7 +20,10 @@ Q_LOGGING_CATEGORY(lcRequest, "pinvale.request")
 
 Request_Screen::Request_Screen() = default;
 
-Request_Screen::~Request_Screen() { end(); }
+Request_Screen::~Request_Screen()
+{
+    end();
+}
 
 void Request_Screen::onAddedToStage()
 {
@@ -83,16 +86,14 @@ void Request_Screen::onAddedToStage()
 
 void Request_Screen::onTick()
 {
-    if (!AppVars::geo_ok)
-        return;
+    if (!AppVars::geo_ok) return;
     disconnect(Main::ticker(), &Ticker::tick, this, &Request_Screen::onTick);
     startRequest();
 }
 
 void Request_Screen::startRequest()
 {
-    if (gpsreq && !m_ended)
-        gpsreq->init();
+    if (gpsreq && !m_ended) gpsreq->init();
 }
 
 void Request_Screen::onGeladen()
@@ -103,13 +104,11 @@ void Request_Screen::onGeladen()
 
 void Request_Screen::moveOnWhenReady()
 {
-    if (!alles_geladen || !tween_ready || m_leaving || m_ended)
-        return;
+    if (!alles_geladen || !tween_ready || m_leaving || m_ended) return;
     m_leaving = true;
     Tween::to(ab_btn, 500, {.y = 800});
     Tween::to(thermoani, 500, {.y = -300}, Tween::defaultEase(), [this] {
-        if (m_ended)
-            return;
+        if (m_ended) return;
         m_ended = true;
         Main::ms()->switchTo(Screen::Position_Screen);
     });
@@ -117,21 +116,22 @@ void Request_Screen::moveOnWhenReady()
 
 void Request_Screen::on_Cancel_Click()
 {
-    if (m_ended)
-        return;
+    if (m_ended) return;
     end();
     Main::ms()->switchTo(Screen::Position_Screen);
 }
 
-void Request_Screen::onRemovedFromStage() { end(); }
+void Request_Screen::onRemovedFromStage()
+{
+    end();
+}
 
 void Request_Screen::end()
 {
     // Leaving by any road ends the request: no more ticks, no sensor, and a
     // late answer is dropped.
     m_ended = true;
-    if (Main::ticker())
-        disconnect(Main::ticker(), &Ticker::tick, this, &Request_Screen::onTick);
+    if (Main::ticker()) disconnect(Main::ticker(), &Ticker::tick, this, &Request_Screen::onTick);
     if (gpsreq) {
         gpsreq->disconnect();
         gpsreq->stop();

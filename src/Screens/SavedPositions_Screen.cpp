@@ -6,8 +6,6 @@
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
 #include "Items/Fotopic.h"
-#include "myItems/Editbtn.h"
-#include "myItems/Vcardbtn.h"
 #include "Main.h"
 #include "MyGraphics/MyMediumButton.h"
 #include "Screens/MainScreen_handler.h"
@@ -20,6 +18,8 @@
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PositionExport.h"
+#include "myItems/Editbtn.h"
+#include "myItems/Vcardbtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
 #include "platform/Platform.h"
@@ -50,7 +50,10 @@ public:
     QRectF boundingRect() const override { return {0, 0, 1, 1}; }
 };
 // The date line of a row: date, five blanks, time.
-QString dateLine(const PositionVO &r) { return r.datum + QStringLiteral("     ") + r.zeit; }
+QString dateLine(const PositionVO &r)
+{
+    return r.datum + QStringLiteral("     ") + r.zeit;
+}
 } // namespace
 
 SavedPositions_Screen::SavedPositions_Screen() : peer(PeerConnection_neu::getInstance()) {}
@@ -63,7 +66,8 @@ SavedPositions_Screen::~SavedPositions_Screen()
 
 QString SavedPositions_Screen::countLine()
 {
-    return Lang::saved_pinvale + QStringLiteral(" - ") + QString::number(AppVars::positionarr.size());
+    return Lang::saved_pinvale + QStringLiteral(" - ") +
+           QString::number(AppVars::positionarr.size());
 }
 
 void SavedPositions_Screen::onAddedToStage()
@@ -115,8 +119,7 @@ void SavedPositions_Screen::fillList()
 
 void SavedPositions_Screen::updateVisibleRows()
 {
-    if (!list)
-        return;
+    if (!list) return;
     const int n = int(AppVars::positionarr.size());
     const double top = -list->mc->y() - kBuildMargin;
     const double bottom = -list->mc->y() + list->windowHeight() + kBuildMargin;
@@ -137,8 +140,7 @@ void SavedPositions_Screen::updateVisibleRows()
     }
     bool added = false;
     for (int i = from; i < to; ++i) {
-        if (m_built.contains(i))
-            continue;
+        if (m_built.contains(i)) continue;
         added = true;
         const PositionVO &r = AppVars::positionarr.at(i);
         auto *row = new Inlay_Positions_neu;
@@ -162,8 +164,7 @@ void SavedPositions_Screen::updateVisibleRows()
         connect(row, &Inlay_Positions_neu::on_delete_Click, this, &SavedPositions_Screen::onDelete);
         m_built.insert(i, row);
     }
-    if (added && m_end)
-        list->mc->addChild(m_end); // back to the end of the children
+    if (added && m_end) list->mc->addChild(m_end); // back to the end of the children
 }
 
 QList<Inlay_Positions_neu *> SavedPositions_Screen::rows() const
@@ -181,12 +182,14 @@ int SavedPositions_Screen::rowOf(int i) const
     return i >= 0 && i < AppVars::positionarr.size() ? i : -1;
 }
 
-void SavedPositions_Screen::on_Back_Click() { leave(); }
+void SavedPositions_Screen::on_Back_Click()
+{
+    leave();
+}
 
 void SavedPositions_Screen::leave()
 {
-    if (m_leaving)
-        return;
+    if (m_leaving) return;
     m_leaving = true;
     Tween::to(backBtn, kSlide, {.x = -240});
     Tween::to(transferBtn, kSlide, {.x = 480});
@@ -202,24 +205,18 @@ void SavedPositions_Screen::leave()
 
 void SavedPositions_Screen::onBackKey()
 {
-    if (AppVars::alertname_is_shown && alert_Name)
-        return alert_Name->confirm();
-    if (AppVars::pic_is_shown && alert_Photo_Neu)
-        return alert_Photo_Neu->onHolder_Click();
-    if (AppVars::alertVcard_isshown && alert_Vcard)
-        return alert_Vcard->on_Back_click();
-    if (AppVars::alertDelete_isshown && alert_Delete)
-        return alert_Delete->on_Back_click();
-    if (AppVars::alertTransfer_isshown && alert_transfer)
-        return alert_transfer->tweenBack();
+    if (AppVars::alertname_is_shown && alert_Name) return alert_Name->confirm();
+    if (AppVars::pic_is_shown && alert_Photo_Neu) return alert_Photo_Neu->onHolder_Click();
+    if (AppVars::alertVcard_isshown && alert_Vcard) return alert_Vcard->on_Back_click();
+    if (AppVars::alertDelete_isshown && alert_Delete) return alert_Delete->on_Back_click();
+    if (AppVars::alertTransfer_isshown && alert_transfer) return alert_transfer->tweenBack();
     on_Back_Click();
 }
 
 void SavedPositions_Screen::onMaps(int i)
 {
     const int n = rowOf(i);
-    if (n < 0)
-        return;
+    if (n < 0) return;
     const PositionVO &r = AppVars::positionarr.at(n);
     platform::Platform::opener().openUrl(QUrl(PositionExport::mapLink(r.letztlat, r.letztlon)));
 }
@@ -227,8 +224,7 @@ void SavedPositions_Screen::onMaps(int i)
 void SavedPositions_Screen::onShare(int i)
 {
     const int n = rowOf(i);
-    if (n < 0)
-        return;
+    if (n < 0) return;
     const PositionVO &r = AppVars::positionarr.at(n);
     platform::Platform::share().shareText(r.adresse, PositionExport::rowShareText(r));
     auto &analytics = platform::Platform::analytics();
@@ -240,8 +236,7 @@ void SavedPositions_Screen::onShare(int i)
 void SavedPositions_Screen::onVCard(int i)
 {
     const int n = rowOf(i);
-    if (n < 0)
-        return;
+    if (n < 0) return;
     index = n;
     auto *q = new Alert_Yes;
     q->header = QStringLiteral("VCARD->Phone ?");
@@ -252,8 +247,7 @@ void SavedPositions_Screen::onVCard(int i)
         connect(
             Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
             [this] {
-                if (index < 0 || index >= AppVars::positionarr.size())
-                    return;
+                if (index < 0 || index >= AppVars::positionarr.size()) return;
                 startExporter()->vcardExport(index);
             },
             Qt::SingleShotConnection);
@@ -264,8 +258,7 @@ void SavedPositions_Screen::onVCard(int i)
 void SavedPositions_Screen::onName(int i)
 {
     const int n = rowOf(i);
-    if (n < 0)
-        return;
+    if (n < 0) return;
     index = n;
     auto *dlg = new Alert_Name;
     alert_Name = dlg;
@@ -273,7 +266,8 @@ void SavedPositions_Screen::onName(int i)
     connect(dlg, &Alert_Name::on_OK_Click, this, [this](const QString &text) {
         Main::ms()->status_Screen->set_Status(countLine());
         if (index >= 0 && index < AppVars::positionarr.size()) {
-            AppVars::positionarr[index].myname_text = text.isEmpty() ? QStringLiteral("VCard") : text;
+            AppVars::positionarr[index].myname_text =
+                text.isEmpty() ? QStringLiteral("VCard") : text;
             // A new name is the user's edit: it goes to the store at once, so a
             // kill or a crash before the next store moment cannot lose it.
             AppVars::speicherSO();
@@ -288,8 +282,7 @@ void SavedPositions_Screen::onName(int i)
 void SavedPositions_Screen::onPhoto(int i)
 {
     const int n = rowOf(i);
-    if (n < 0)
-        return;
+    if (n < 0) return;
     AppVars::foto_index = n;
     index = n;
     const PositionVO &r = AppVars::positionarr.at(n);
@@ -316,8 +309,7 @@ void SavedPositions_Screen::onPhoto(int i)
     connect(viewer, &Alert_Photo_Neu::on_maps_Click, this, &SavedPositions_Screen::onMaps);
     connect(viewer, &Alert_Photo_Neu::on_share_Click, this, [this](int idx) {
         const int k = rowOf(idx);
-        if (k < 0)
-            return;
+        if (k < 0) return;
         const PositionVO &rec = AppVars::positionarr.at(k);
         // A record from another phone names a path of that phone: only a
         // picture file of this app is opened or attached to a share.
@@ -329,7 +321,8 @@ void SavedPositions_Screen::onPhoto(int i)
             platform::Platform::opener().openFile(rec.url);
             return;
         }
-        platform::Platform::share().shareFile(rec.url, rec.adresse, PositionExport::photoShareText(rec));
+        platform::Platform::share().shareFile(rec.url, rec.adresse,
+                                              PositionExport::photoShareText(rec));
         auto &analytics = platform::Platform::analytics();
         if (analytics.isSupported())
             analytics.event(QStringLiteral("shareEvents"), QStringLiteral("share"),
@@ -337,8 +330,7 @@ void SavedPositions_Screen::onPhoto(int i)
     });
     connect(viewer, &Alert_Photo_Neu::on_delete_Click, this, [this](int idx) {
         const int k = rowOf(idx);
-        if (k < 0)
-            return;
+        if (k < 0) return;
         deletePhotoFile(AppVars::positionarr.at(k).url);
         AppVars::positionarr[k].url.clear();
         // Written at once: a store that still named the deleted file would
@@ -352,8 +344,7 @@ void SavedPositions_Screen::onPhoto(int i)
 void SavedPositions_Screen::onDelete(int i)
 {
     const int n = rowOf(i);
-    if (n < 0)
-        return;
+    if (n < 0) return;
     index = n;
     auto *q = new Alert_Yes;
     q->header = Lang::delete_me;
@@ -361,15 +352,13 @@ void SavedPositions_Screen::onDelete(int i)
     alert_Delete = q;
     q->setOpenFlag(AppVars::alertDelete_isshown);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
-        if (index < 0 || index >= AppVars::positionarr.size())
-            return;
+        if (index < 0 || index >= AppVars::positionarr.size()) return;
         deletePhotoFile(AppVars::positionarr.at(index).url);
         AppVars::positionarr.removeAt(index);
         AppVars::speicherSO();
         fillList();
         Main::ms()->status_Screen->set_Status(countLine());
-        if (AppVars::positionarr.isEmpty())
-            Main::ms()->switchTo(Screen::Position_Screen);
+        if (AppVars::positionarr.isEmpty()) Main::ms()->switchTo(Screen::Position_Screen);
     });
     Main::ms()->addChild(q);
 }
@@ -380,8 +369,10 @@ void SavedPositions_Screen::onTransfer()
     auto *dlg = new Alert_Transfer;
     alert_transfer = dlg;
     connect(dlg, &Alert_Transfer::on_CSV_Click, this, [this] { csv_export_clicked = true; });
-    connect(dlg, &Alert_Transfer::on_Wifi_Export_Click, this, [this] { wifi_export_clicked = true; });
-    connect(dlg, &Alert_Transfer::on_Wifi_Import_Click, this, [this] { wifi_import_clicked = true; });
+    connect(dlg, &Alert_Transfer::on_Wifi_Export_Click, this,
+            [this] { wifi_export_clicked = true; });
+    connect(dlg, &Alert_Transfer::on_Wifi_Import_Click, this,
+            [this] { wifi_import_clicked = true; });
     connect(dlg, &Alert_Transfer::on_Removed_Complete, this, [this] {
         if (csv_export_clicked) {
             startExporter()->csvExport();
@@ -395,12 +386,14 @@ void SavedPositions_Screen::onTransfer()
     Main::ms()->addChild(dlg);
 }
 
-void SavedPositions_Screen::onRemovedFromStage() { endExchange(); }
+void SavedPositions_Screen::onRemovedFromStage()
+{
+    endExchange();
+}
 
 void SavedPositions_Screen::endExchange()
 {
-    if (!peer)
-        return;
+    if (!peer) return;
     QObject::disconnect(peer, nullptr, this, nullptr);
     peer->disconnect();
 }
@@ -515,7 +508,6 @@ void SavedPositions_Screen::deletePhotoFile(const QString &path)
     // Only the app's own photo files are deleted (OwnFiles says which): a
     // record received from another phone or read from a crafted store may
     // carry any path at all, the store's own included.
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty()) return;
     QThreadPool::globalInstance()->start([path] { OwnFiles::deletePicture(path); });
 }

@@ -71,7 +71,8 @@ public:
     static void select_lang(int index);
     /** AppVars.Application_name = appname_pro, and the title bars show it. */
     static void setAppName();
-    /** Called by setAppName() so the title bars can show the new name (set by the screen manager). */
+    /** Called by setAppName() so the title bars can show the new name (set by the screen manager).
+     */
     static inline std::function<void()> onAppNameChanged;
 
     /** Language code of picker row `index` ("ca" .. "zh-TW"), or empty. */

@@ -56,7 +56,8 @@ QString longitudeText(double lon);
 long long roundAccuracy(double metres);
 /** Lang.accuracy + ": " + rounded metres + " " + Lang.meter (in English "accuracy: 12 meter"). */
 QString accuracyText(double metres);
-/** Shortest decimal text that reads back to the same double ("53.3385", "-6.2376", "48.85837009999999"). */
+/** Shortest decimal text that reads back to the same double ("53.3385", "-6.2376",
+ * "48.85837009999999"). */
 QString shortestDecimal(double value);
 /** One-line address to display form: every "," becomes a line break, the blank after it stays. */
 QString displayAddress(const QString &oneLine);

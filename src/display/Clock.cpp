@@ -12,8 +12,7 @@ std::function<qint64()> &source()
 
 qint64 Clock::nowMs()
 {
-    if (source())
-        return source()();
+    if (source()) return source()();
     static QElapsedTimer steady = [] {
         QElapsedTimer t;
         t.start();
@@ -22,4 +21,7 @@ qint64 Clock::nowMs()
     return steady.elapsed();
 }
 
-void Clock::setSource(std::function<qint64()> s) { source() = std::move(s); }
+void Clock::setSource(std::function<qint64()> s)
+{
+    source() = std::move(s);
+}

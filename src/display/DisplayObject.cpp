@@ -16,33 +16,27 @@ DisplayObject::DisplayObject(QGraphicsItem *parent) : QGraphicsObject(parent)
 DisplayObject::~DisplayObject()
 {
     for (const QPointer<QGraphicsObject> &item : std::as_const(m_unplaced))
-        if (item && !item->parentItem())
-            delete item.data();
+        if (item && !item->parentItem()) delete item.data();
 }
 
 void DisplayObject::addChild(DisplayObject *child)
 {
-    if (!child || child == this)
-        return;
+    if (!child || child == this) return;
     // Re-adding lifts the child to the top, as on a display list.
-    if (child->parentItem() == this)
-        child->setParentItem(nullptr);
+    if (child->parentItem() == this) child->setParentItem(nullptr);
     child->setParentItem(this);
 }
 
 void DisplayObject::removeChild(DisplayObject *child)
 {
-    if (!child || child->parentItem() != this)
-        return;
+    if (!child || child->parentItem() != this) return;
     child->setParentItem(nullptr);
-    if (QGraphicsScene *s = child->scene())
-        s->removeItem(child);
+    if (QGraphicsScene *s = child->scene()) s->removeItem(child);
 }
 
 void DisplayObject::discardChild(DisplayObject *child)
 {
-    if (!child || child->parentItem() != this)
-        return;
+    if (!child || child->parentItem() != this) return;
     removeChild(child);
     child->deleteLater();
 }
@@ -58,8 +52,7 @@ QList<DisplayObject *> DisplayObject::displayChildren() const
 {
     QList<DisplayObject *> out;
     for (QGraphicsItem *i : childItems())
-        if (auto *d = dynamic_cast<DisplayObject *>(i))
-            out.append(d);
+        if (auto *d = dynamic_cast<DisplayObject *>(i)) out.append(d);
     return out;
 }
 
@@ -81,7 +74,10 @@ double DisplayObject::contentHeight() const
     return r.isNull() ? 0.0 : r.bottom();
 }
 
-QRectF DisplayObject::boundingRect() const { return m_hit; }
+QRectF DisplayObject::boundingRect() const
+{
+    return m_hit;
+}
 
 void DisplayObject::setTintColor(const QColor &c)
 {
@@ -111,16 +107,14 @@ void DisplayObject::setTintStrength(double s)
 
 QVariant DisplayObject::itemChange(GraphicsItemChange change, const QVariant &value)
 {
-    if (change == ItemSceneHasChanged || change == ItemParentHasChanged)
-        updateStage();
+    if (change == ItemSceneHasChanged || change == ItemParentHasChanged) updateStage();
     return QGraphicsObject::itemChange(change, value);
 }
 
 void DisplayObject::updateStage()
 {
     const bool now = scene() != nullptr;
-    if (now == m_onStage)
-        return;
+    if (now == m_onStage) return;
     m_onStage = now;
     // The hooks may add or remove children, or even delete this object; the
     // guard only tells whether it still exists afterwards, so that no signal
@@ -128,12 +122,10 @@ void DisplayObject::updateStage()
     QPointer<DisplayObject> self(this);
     if (now) {
         onAddedToStage();
-        if (self)
-            emit addedToStage();
+        if (self) emit addedToStage();
     } else {
         onRemovedFromStage();
-        if (self)
-            emit removedFromStage();
+        if (self) emit removedFromStage();
     }
 }
 
@@ -151,6 +143,5 @@ void DisplayObject::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     const bool inside = m_pressed && m_hit.contains(event->pos());
     m_pressed = false;
-    if (inside)
-        emit clicked();
+    if (inside) emit clicked();
 }

@@ -32,7 +32,8 @@ public:
     void addChild(DisplayObject *child);
     /** Takes `child` off this object (and so off the stage); the caller owns it afterwards. */
     void removeChild(DisplayObject *child);
-    /** Takes every DisplayObject child off and deletes it once control returns to the event loop. */
+    /** Takes every DisplayObject child off and deletes it once control returns to the event loop.
+     */
     void removeChildren();
     /** Takes `child` off and deletes it once control returns to the event loop. */
     void discardChild(DisplayObject *child);

@@ -38,7 +38,10 @@ void Stage::setHighQuality(bool best)
     setRenderHint(QPainter::SmoothPixmapTransform, best);
 }
 
-QPoint Stage::toViewport(const QPointF &p) const { return mapFromScene(p); }
+QPoint Stage::toViewport(const QPointF &p) const
+{
+    return mapFromScene(p);
+}
 
 void Stage::resizeEvent(QResizeEvent *event)
 {
@@ -63,8 +66,7 @@ void Stage::fit()
 {
     // "exactFit": each axis scaled on its own. fitInView() would leave a margin.
     const QSize vp = viewport()->size();
-    if (vp.isEmpty())
-        return;
+    if (vp.isEmpty()) return;
     setTransform(QTransform::fromScale(vp.width() / double(designWidth),
                                        vp.height() / double(designHeight)));
     centerOn(designWidth / 2.0, designHeight / 2.0);

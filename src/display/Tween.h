@@ -24,7 +24,10 @@ struct Props {
 };
 
 /** The default ease: quadratic ease-out. */
-inline QEasingCurve defaultEase() { return QEasingCurve(QEasingCurve::OutQuad); }
+inline QEasingCurve defaultEase()
+{
+    return QEasingCurve(QEasingCurve::OutQuad);
+}
 
 /** Tweens `target` to `props` over `ms` milliseconds, then calls `done` (if any). */
 QAbstractAnimation *to(QGraphicsObject *target, int ms, const Props &props,
@@ -55,9 +58,9 @@ QAbstractAnimation *delay(QObject *owner, int ms, std::function<void()> fn);
 
 /** Parameters of a velocity-based throw of one coordinate. */
 struct ThrowParams {
-    double velocity = 0;   ///< units per second at release
-    double resistance = 200; ///< units per second per second
-    double min = 0, max = 0; ///< rest range of the coordinate
+    double velocity = 0;                         ///< units per second at release
+    double resistance = 200;                     ///< units per second per second
+    double min = 0, max = 0;                     ///< rest range of the coordinate
     double minDuration = 0.25, maxDuration = 10; ///< seconds
     double overshootTime = 1; ///< extra seconds allowed to come back from beyond the range
 };

@@ -96,8 +96,7 @@ void startBackgroundListener()
         source, &QGeoPositionInfoSource::positionUpdated, source, [](const QGeoPositionInfo &info) {
             // A reading without a position says nothing; one without a known
             // accuracy (an NMEA source reports NaN then) keeps the last one.
-            if (!info.coordinate().isValid())
-                return;
+            if (!info.coordinate().isValid()) return;
             const double reported = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
                                         ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
                                         : qQNaN();

@@ -195,7 +195,8 @@ public:
 
     /** The store "kestmoor", opened on first use. */
     static MySO &mySO();
-    /** The app's one access to the web, shared by every request (connections and caches with it). */
+    /** The app's one access to the web, shared by every request (connections and caches with it).
+     */
     static QNetworkAccessManager &networkAccess();
     /** The background position listener, or null when the device has no sensor. */
     static QGeoPositionInfoSource *positionListener();

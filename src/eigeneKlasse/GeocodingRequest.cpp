@@ -121,16 +121,16 @@ std::chrono::milliseconds GeocodingRequest::defaultTimeout()
 
 GeocodingRequest::Service GeocodingRequest::service()
 {
-    return Settings::value("GEOCODING_PROVIDER").trimmed().compare(QLatin1String("nominatim"),
-                                                                   Qt::CaseInsensitive) == 0
+    return Settings::value("GEOCODING_PROVIDER")
+                       .trimmed()
+                       .compare(QLatin1String("nominatim"), Qt::CaseInsensitive) == 0
                ? Service::Nominatim
                : Service::Google;
 }
 
 QUrl GeocodingRequest::reverseUrl(double lat, double lon)
 {
-    if (service() == Service::Nominatim)
-        return NominatimPlaces::reverseUrl(lat, lon);
+    if (service() == Service::Nominatim) return NominatimPlaces::reverseUrl(lat, lon);
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("latlng"), PositionFormat::shortestDecimal(lat) +
                                                  QLatin1Char(',') +
@@ -213,8 +213,7 @@ void GeocodingRequest::start(const QUrl &url, Kind kind)
 
 void GeocodingRequest::get(const QUrl &url)
 {
-    if (m_service == Service::Nominatim)
-        g_lastNominatimRequest.start();
+    if (m_service == Service::Nominatim) g_lastNominatimRequest.start();
     QNetworkRequest request(url);
     // The User-Agent names the app and its version, as Nominatim's usage
     // policy asks of every client.

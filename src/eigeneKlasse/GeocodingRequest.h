@@ -40,7 +40,8 @@ public:
     /** Path of the XML endpoint below the GEOCODING_URL setting. */
     static inline const QString path = QStringLiteral("/maps/api/geocode/xml");
 
-    /** The address service: Google's Geocoding API or OpenStreetMap's Nominatim (setting GEOCODING_PROVIDER). */
+    /** The address service: Google's Geocoding API or OpenStreetMap's Nominatim (setting
+     * GEOCODING_PROVIDER). */
     enum class Service { Google, Nominatim };
     /** The service the setting GEOCODING_PROVIDER names ("google" unless "nominatim"). */
     static Service service();

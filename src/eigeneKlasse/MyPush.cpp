@@ -36,32 +36,26 @@ void MyPush::init()
                      [](const QString &) { qCDebug(lcPush) << "notification received"; });
     QObject::connect(&push, &platform::Push::alertDismissed, &push, [](const QString &payload) {
         const QString link = linkOfPayload(payload);
-        if (!link.isEmpty())
-            platform::Platform::opener().openUrl(QUrl(link));
+        if (!link.isEmpty()) platform::Platform::opener().openUrl(QUrl(link));
     });
 }
 
 void MyPush::sendInfos()
 {
-    if (!registered)
-        return;
+    if (!registered) return;
     platform::Platform::push().sendTags(QStringLiteral("version"), AppVars::versionnummer);
 }
 
 QString MyPush::linkOfPayload(const QString &payload)
 {
     const QJsonDocument outer = QJsonDocument::fromJson(payload.toUtf8());
-    if (!outer.isObject())
-        return {};
+    if (!outer.isObject()) return {};
     const QJsonValue extras = outer.object().value(QLatin1String("extras"));
-    if (!extras.isObject())
-        return {};
+    if (!extras.isObject()) return {};
     const QJsonValue custom = extras.toObject().value(QLatin1String("custom"));
-    if (!custom.isString())
-        return {};
+    if (!custom.isString()) return {};
     const QJsonDocument inner = QJsonDocument::fromJson(custom.toString().toUtf8());
-    if (!inner.isObject())
-        return {};
+    if (!inner.isObject()) return {};
     const QJsonValue u = inner.object().value(QLatin1String("u"));
     return u.isString() ? u.toString() : QString();
 }

@@ -36,7 +36,8 @@ Ticker *Ticker::getInstance()
 Ticker::Ticker()
 {
     if (!g_makingInstance)
-        throw std::logic_error("Achtung: Singletons können nur über getInstance() erstellt werden !");
+        throw std::logic_error(
+            "Achtung: Singletons können nur über getInstance() erstellt werden !");
     m_frames = new TickerFrames(this);
 }
 
@@ -48,7 +49,10 @@ void Ticker::start()
     updateRunning();
 }
 
-bool Ticker::isRunning() const { return m_frames->state() == QAbstractAnimation::Running; }
+bool Ticker::isRunning() const
+{
+    return m_frames->state() == QAbstractAnimation::Running;
+}
 
 void Ticker::resetForTests()
 {
@@ -58,8 +62,7 @@ void Ticker::resetForTests()
 
 void Ticker::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&Ticker::tick))
-        updateRunning();
+    if (signal == QMetaMethod::fromSignal(&Ticker::tick)) updateRunning();
 }
 
 void Ticker::frame()
@@ -76,6 +79,5 @@ void Ticker::frame()
 void Ticker::updateRunning()
 {
     const bool listened = isSignalConnected(QMetaMethod::fromSignal(&Ticker::tick));
-    if (m_started && listened && !isRunning())
-        m_frames->start();
+    if (m_started && listened && !isRunning()) m_frames->start();
 }

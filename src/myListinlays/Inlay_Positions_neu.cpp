@@ -3,13 +3,13 @@
 #include "Items/Fotopic.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
+#include "myFields/TextWidths.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Editbtn.h"
 #include "myItems/Mapsbtn.h"
 #include "myItems/Savebtn.h"
 #include "myItems/Sharebtn.h"
 #include "myItems/Vcardbtn.h"
-#include "myFields/TextWidths.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -50,29 +50,25 @@ double Inlay_Positions_neu::measure(const QString &datum, const QString &name,
     TextWidths &large = widths(30);
     const double small = widths(15).metrics().height();
     double y = 5;
-    if (!datum.isEmpty())
-        y += small;
+    if (!datum.isEmpty()) y += small;
     y += 5;
     y += large.wrappedHeight(name);
     y += large.wrappedHeight(address);
     y += 10;
     y += small; // coordinates line
-    if (!accuracy.isEmpty())
-        y += small;
+    if (!accuracy.isEmpty()) y += small;
     y += kIconStrip;
     return y + 1;
 }
 
 void Inlay_Positions_neu::onAddedToStage()
 {
-    if (!m_built)
-        build();
+    if (!m_built) build();
 }
 
 void Inlay_Positions_neu::addBlock(const QString &text, int size, QRgb color, double &y, bool wrap)
 {
-    if (text.isEmpty())
-        return;
+    if (text.isEmpty()) return;
     const QFont f = fontOf(size);
     const QFontMetricsF fm(f);
     const double h = wrap ? widths(size).wrappedHeight(text) : fm.height();
@@ -93,8 +89,7 @@ void Inlay_Positions_neu::build()
     addBlock(adressetext, 30, AppVars::white, y, true);
     y += 10;
     addBlock(mylatlon, 15, AppVars::yellow, y, false);
-    if (mylatlon.isEmpty())
-        y += QFontMetricsF(fontOf(15)).height();
+    if (mylatlon.isEmpty()) y += QFontMetricsF(fontOf(15)).height();
     addBlock(myacc, 15, AppVars::yellow, y, false);
     y += kIconStrip;
     m_lines.append(y);

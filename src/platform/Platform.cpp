@@ -31,48 +31,99 @@ Registry &registry()
 
 template <typename T, typename Make> T &get(std::unique_ptr<T> &slot, Make make)
 {
-    if (!slot)
-        slot = make();
+    if (!slot) slot = make();
     return *slot;
 }
 
 } // namespace
 
-Device &Platform::device() { return get(registry().device, createDevice); }
-Network &Platform::network() { return get(registry().network, createNetwork); }
+Device &Platform::device()
+{
+    return get(registry().device, createDevice);
+}
+Network &Platform::network()
+{
+    return get(registry().network, createNetwork);
+}
 PositionSensor &Platform::positions()
 {
     auto &r = registry();
-    return get(r.positions, [&] { return createPositionSensor(r.positionSource, r.nmeaUere, r.nmeaBaud); });
+    return get(r.positions,
+               [&] { return createPositionSensor(r.positionSource, r.nmeaUere, r.nmeaBaud); });
 }
-ShareSheet &Platform::share() { return get(registry().share, createShareSheet); }
-Composer &Platform::composer() { return get(registry().composer, createComposer); }
-Opener &Platform::opener() { return get(registry().opener, createOpener); }
-Analytics &Platform::analytics() { return get(registry().analytics, createAnalytics); }
-Push &Platform::push() { return get(registry().push, createPush); }
+ShareSheet &Platform::share()
+{
+    return get(registry().share, createShareSheet);
+}
+Composer &Platform::composer()
+{
+    return get(registry().composer, createComposer);
+}
+Opener &Platform::opener()
+{
+    return get(registry().opener, createOpener);
+}
+Analytics &Platform::analytics()
+{
+    return get(registry().analytics, createAnalytics);
+}
+Push &Platform::push()
+{
+    return get(registry().push, createPush);
+}
 Notifications &Platform::notifications()
 {
     return get(registry().notifications, [] { return createNotifications(); });
 }
-MediaPicker &Platform::media() { return get(registry().media, createMediaPicker); }
+MediaPicker &Platform::media()
+{
+    return get(registry().media, createMediaPicker);
+}
 Accelerometer &Platform::accelerometer()
 {
     return get(registry().accelerometer, createAccelerometer);
 }
 
-void Platform::setDevice(std::unique_ptr<Device> d) { registry().device = std::move(d); }
-void Platform::setNetwork(std::unique_ptr<Network> n) { registry().network = std::move(n); }
-void Platform::setPositions(std::unique_ptr<PositionSensor> p) { registry().positions = std::move(p); }
-void Platform::setShare(std::unique_ptr<ShareSheet> s) { registry().share = std::move(s); }
-void Platform::setComposer(std::unique_ptr<Composer> c) { registry().composer = std::move(c); }
-void Platform::setOpener(std::unique_ptr<Opener> o) { registry().opener = std::move(o); }
-void Platform::setAnalytics(std::unique_ptr<Analytics> a) { registry().analytics = std::move(a); }
-void Platform::setPush(std::unique_ptr<Push> p) { registry().push = std::move(p); }
+void Platform::setDevice(std::unique_ptr<Device> d)
+{
+    registry().device = std::move(d);
+}
+void Platform::setNetwork(std::unique_ptr<Network> n)
+{
+    registry().network = std::move(n);
+}
+void Platform::setPositions(std::unique_ptr<PositionSensor> p)
+{
+    registry().positions = std::move(p);
+}
+void Platform::setShare(std::unique_ptr<ShareSheet> s)
+{
+    registry().share = std::move(s);
+}
+void Platform::setComposer(std::unique_ptr<Composer> c)
+{
+    registry().composer = std::move(c);
+}
+void Platform::setOpener(std::unique_ptr<Opener> o)
+{
+    registry().opener = std::move(o);
+}
+void Platform::setAnalytics(std::unique_ptr<Analytics> a)
+{
+    registry().analytics = std::move(a);
+}
+void Platform::setPush(std::unique_ptr<Push> p)
+{
+    registry().push = std::move(p);
+}
 void Platform::setNotifications(std::unique_ptr<Notifications> n)
 {
     registry().notifications = std::move(n);
 }
-void Platform::setMedia(std::unique_ptr<MediaPicker> m) { registry().media = std::move(m); }
+void Platform::setMedia(std::unique_ptr<MediaPicker> m)
+{
+    registry().media = std::move(m);
+}
 void Platform::setAccelerometer(std::unique_ptr<Accelerometer> a)
 {
     registry().accelerometer = std::move(a);
@@ -83,7 +134,10 @@ void Platform::configureSpeechCommand(const QString &commandLine)
     registry().speechCommand = commandLine;
 }
 
-QString Platform::speechCommand() { return registry().speechCommand; }
+QString Platform::speechCommand()
+{
+    return registry().speechCommand;
+}
 
 void Platform::configurePositionSource(const QString &source, double nmeaUere, qint32 nmeaBaud)
 {

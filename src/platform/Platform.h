@@ -123,7 +123,8 @@ public:
     virtual bool setUp() = 0;
     /** Withdraws notification `id`: a scheduled one never shows, a shown one is closed. */
     virtual void cancel(int id) = 0;
-    /** Shows `title` and `body` under `id` `seconds` from now; false when it cannot be scheduled. */
+    /** Shows `title` and `body` under `id` `seconds` from now; false when it cannot be scheduled.
+     */
     virtual bool schedule(int id, int seconds, const QString &title, const QString &body) = 0;
 };
 

@@ -11,5 +11,8 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Analytics> createAnalytics() { return std::make_unique<NoAnalytics>(); }
+std::unique_ptr<Analytics> createAnalytics()
+{
+    return std::make_unique<NoAnalytics>();
+}
 } // namespace platform

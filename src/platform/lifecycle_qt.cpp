@@ -20,8 +20,7 @@ void onSignal(int)
 
 void platform::installTerminationHandler()
 {
-    if (g_pipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0)
-        return;
+    if (g_pipe[0] != -1 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, g_pipe) != 0) return;
     auto *notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, qApp);
     QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
         char b;

@@ -131,8 +131,8 @@ private:
             QObject::connect(port, &QSerialPort::errorOccurred, port,
                              [port, path = m_path](QSerialPort::SerialPortError e) {
                                  if (e != QSerialPort::NoError)
-                                     qCDebug(lcPositions) << "NMEA port" << path << ":"
-                                                          << port->errorString();
+                                     qCDebug(lcPositions)
+                                         << "NMEA port" << path << ":" << port->errorString();
                              });
             return port;
         }

@@ -12,5 +12,8 @@ public:
 };
 } // namespace
 
-std::unique_ptr<Push> createPush() { return std::make_unique<NoPush>(); }
+std::unique_ptr<Push> createPush()
+{
+    return std::make_unique<NoPush>();
+}
 } // namespace platform

@@ -52,12 +52,10 @@ int runPeer(const QStringList &args)
     QObject::connect(group.get(), &platform::PeerGroup::status, group.get(),
                      [&](Status kind, const QString &code, const QByteArray &received) {
                          std::fprintf(stderr, "%s\n", qPrintable(code));
-                         if (kind == Status::ConnectionReady)
-                             group->join();
+                         if (kind == Status::ConnectionReady) group->join();
                          if (kind == Status::Failed && !group->neighbourCount())
                              QCoreApplication::exit(2);
-                         if (kind == Status::NeighbourJoined && exporter)
-                             group->post(bytes);
+                         if (kind == Status::NeighbourJoined && exporter) group->post(bytes);
                          if (kind == Status::MessageReceived && !exporter) {
                              const auto d = PeerMessage::decode(received);
                              std::printf("received %d %s\n", int(d.message.positions.size()),
@@ -76,8 +74,7 @@ bool run(const QStringList &args, QString *out = nullptr)
     QProcess p;
     p.start(QStringLiteral("ip"), args);
     if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        if (out)
-            *out = QString::fromLocal8Bit(p.readAllStandardError());
+        if (out) *out = QString::fromLocal8Bit(p.readAllStandardError());
         return false;
     }
     return true;
@@ -119,18 +116,15 @@ private slots:
     void cleanupTestCase()
     {
         // Deleting a namespace takes its end of the veth pair, and so the pair.
-        if (!m_a.isEmpty())
-            run({"netns", "del", m_a});
-        if (!m_b.isEmpty())
-            run({"netns", "del", m_b});
+        if (!m_a.isEmpty()) run({"netns", "del", m_a});
+        if (!m_b.isEmpty()) run({"netns", "del", m_b});
     }
 
     void aListCrossesFromOneNamespaceToTheOther()
     {
         const QString self = QCoreApplication::applicationFilePath();
         QProcess importer, exporter;
-        importer.start(QStringLiteral("ip"),
-                       {"netns", "exec", m_b, self, "--peer", "import", ""});
+        importer.start(QStringLiteral("ip"), {"netns", "exec", m_b, self, "--peer", "import", ""});
         QVERIFY(importer.waitForStarted());
         exporter.start(QStringLiteral("ip"),
                        {"netns", "exec", m_a, self, "--peer", "export", m_a, "3"});
@@ -152,8 +146,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.value(1) == QLatin1String("--peer"))
-        return runPeer(args.mid(2));
+    if (args.value(1) == QLatin1String("--peer")) return runPeer(args.mid(2));
     tst_PeersNetns t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -65,7 +65,10 @@ private:
             app = std::make_unique<AppHarness>(env);
         }
         ~World() { app.reset(); }
-        void reading(double hdop) { feed.push({kLat, kLon, hdop, QDateTime::currentDateTimeUtc()}); }
+        void reading(double hdop)
+        {
+            feed.push({kLat, kLon, hdop, QDateTime::currentDateTimeUtc()});
+        }
         Position_Screen *home() const { return app->ms()->position_Screen; }
     };
 
@@ -135,12 +138,12 @@ private slots:
         QCOMPARE(w.env.fakes.share->calls.size(), 1);
         const auto &call = w.env.fakes.share->calls.constFirst();
         QCOMPARE(call.subject, QStringLiteral("I'm on my way"));
-        QCOMPARE(call.text, QStringLiteral("I'm on my way\n\nMy position\nMain Street 1\n Sampletown\n Germany"
-                                           "\n\nMap:\nhttps://www.google.de/maps?q=") +
-                                PositionFormat::shortestDecimal(AppVars::letztlat) + QLatin1Char(',') +
-                                PositionFormat::shortestDecimal(AppVars::letztlon) +
-                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") +
-                                AppVars::downloadUrl());
+        QCOMPARE(call.text,
+                 QStringLiteral("I'm on my way\n\nMy position\nMain Street 1\n Sampletown\n Germany"
+                                "\n\nMap:\nhttps://www.google.de/maps?q=") +
+                     PositionFormat::shortestDecimal(AppVars::letztlat) + QLatin1Char(',') +
+                     PositionFormat::shortestDecimal(AppVars::letztlon) +
+                     QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") + AppVars::downloadUrl());
         QVERIFY(!AppVars::alertShare_isshown);
     }
 
@@ -161,10 +164,11 @@ private slots:
         QCOMPARE(w.env.fakes.share->calls.size(), 1);
         const auto &call = w.env.fakes.share->calls.constFirst();
         QCOMPARE(call.subject, QStringLiteral("Main Street 1\n Sampletown\n Germany"));
-        QCOMPARE(call.text, QStringLiteral("Main Street 1\n Sampletown\n Germany\n\nMap:\n") +
-                                PositionExport::mapLink(AppVars::positionarr.constFirst().letztlat,
-                                                        AppVars::positionarr.constFirst().letztlon) +
-                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") + AppVars::downloadUrl());
+        QCOMPARE(call.text,
+                 QStringLiteral("Main Street 1\n Sampletown\n Germany\n\nMap:\n") +
+                     PositionExport::mapLink(AppVars::positionarr.constFirst().letztlat,
+                                             AppVars::positionarr.constFirst().letztlon) +
+                     QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") + AppVars::downloadUrl());
         w.app->screenshot(QStringLiteral("stored"));
     }
 
@@ -198,8 +202,7 @@ private slots:
         QTRY_VERIFY(qAbs(AppVars::letztlat - 48.137) < 1e-6);
         DisplayObject *maps = nullptr;
         for (DisplayObject *c : w.home()->row->displayChildren())
-            if (c->isVisible() && c->x() < 20 && c->y() > 50)
-                maps = c;
+            if (c->isVisible() && c->x() < 20 && c->y() > 50) maps = c;
         QVERIFY(maps);
         w.app->click(maps);
         QCOMPARE(w.env.fakes.opener->urls.size(), 1);

@@ -87,8 +87,7 @@ struct World {
     {
         env.set("GEOCODING_URL", geo.url().toUtf8());
         env.set("OS_NAME", "Windows 10");
-        if (!TestEnv::storeStartedBefore(1, records))
-            qFatal("cannot prepare the store");
+        if (!TestEnv::storeStartedBefore(1, records)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
         app->start();
         app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
@@ -124,7 +123,8 @@ private slots:
         QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 3"));
         // The desktop trial's default place, looked up at the loopback service.
         QCOMPARE(w.row(0)->adressetext,
-                 PositionFormat::displayAddress(GeocodingServer::defaultPlaces().first().formattedAddress));
+                 PositionFormat::displayAddress(
+                     GeocodingServer::defaultPlaces().first().formattedAddress));
         QCOMPARE(w.row(0)->myname_text, QStringLiteral("VCard"));
         QCOMPARE(w.row(1)->adressetext, record(1).adresse);
         w.app->screenshot(QStringLiteral("list"));
@@ -139,7 +139,8 @@ private slots:
         QCOMPARE(call.subject, record(1).adresse);
         QCOMPARE(call.text, record(1).adresse + QStringLiteral("\n\nMap:\n") +
                                 PositionExport::mapLink(50.01, 7.99) +
-                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") + AppVars::downloadUrl());
+                                QStringLiteral("\n\nSERVICE FROM Pinvale Pro\n") +
+                                AppVars::downloadUrl());
     }
 
     void mapsIconOpensTheRecordsMapLink()
@@ -149,7 +150,8 @@ private slots:
         // The maps icon is the first of the bottom row, left of the delete icon.
         DisplayObject *maps = nullptr;
         for (DisplayObject *c : icons)
-            if (c != w.row(0)->del_btn && qAbs(c->y() - w.row(0)->del_btn->y()) < 1 && c->x() < w.row(0)->del_btn->x())
+            if (c != w.row(0)->del_btn && qAbs(c->y() - w.row(0)->del_btn->y()) < 1 &&
+                c->x() < w.row(0)->del_btn->x())
                 maps = c;
         QVERIFY(maps);
         w.app->click(maps);
@@ -293,7 +295,8 @@ private slots:
         QTRY_VERIFY(QFile::exists(file));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF" "06.07.2015; 14:11:01; VCard; Street 1/ Town/ Country;"));
+        QVERIFY(f.readAll().startsWith("\xEF\xBB\xBF"
+                                       "06.07.2015; 14:11:01; VCard; Street 1/ Town/ Country;"));
         // The desktop trial has no e-mail composer; on a phone it gets the file.
         QVERIFY(w.env.fakes.composer->mails.isEmpty());
     }
@@ -310,7 +313,8 @@ private slots:
         const auto &mail = w.env.fakes.composer->mails.constFirst();
         QCOMPARE(mail.subject, QStringLiteral("CSV-Data"));
         QCOMPARE(mail.body, QStringLiteral("Attachement:"));
-        QCOMPARE(mail.attachments, QStringList{PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")});
+        QCOMPARE(mail.attachments,
+                 QStringList{PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")});
         QVERIFY(mail.firstAttachmentBytes.endsWith(";\r\n"));
     }
 
@@ -327,8 +331,7 @@ private slots:
         Alert_OK *message = nullptr;
         QVERIFY(w.app->runUntil([&] {
             for (DisplayObject *c : Main::ms()->displayChildren())
-                if (auto *a = qobject_cast<Alert_OK *>(c))
-                    message = a;
+                if (auto *a = qobject_cast<Alert_OK *>(c)) message = a;
             return message != nullptr;
         }));
         QVERIFY(message->message.startsWith(QStringLiteral("The file could not be written")));

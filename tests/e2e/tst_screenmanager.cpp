@@ -6,11 +6,11 @@
 #include "Items/Alerts/Alert_OK.h"
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
-#include "Screens/Places_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
+#include "Screens/Overlays/Werbung_O_Screen.h"
+#include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Tutorial_Screen.h"
-#include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Settings.h"
@@ -32,8 +32,7 @@ private:
             env.set("OS_NAME", "Windows 10");
             env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
             AppVars::darken = darken;
-            if (!TestEnv::storeStartedBefore(startcounter))
-                qFatal("cannot prepare the store");
+            if (!TestEnv::storeStartedBefore(startcounter)) qFatal("cannot prepare the store");
             AppVars::darken = 0.4;
             app = std::make_unique<AppHarness>(env);
             app->start();
@@ -113,8 +112,7 @@ private slots:
         w.app->click(Main::ms()->noti);
         Alert_OK *alert = nullptr;
         for (DisplayObject *c : Main::ms()->displayChildren())
-            if (auto *a = qobject_cast<Alert_OK *>(c))
-                alert = a;
+            if (auto *a = qobject_cast<Alert_OK *>(c)) alert = a;
         QVERIFY(alert);
         QCOMPARE(alert->header, QStringLiteral("INFO"));
         QCOMPARE(alert->message, QStringLiteral("Choose from more than 250 pictures"));

@@ -9,9 +9,9 @@
 #include "Main.h"
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
-#include "Screens/Overlays/Werbung_O_Screen.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GPS_Request.h"
 #include "eigeneKlasse/Messages.h"
@@ -30,8 +30,7 @@ int storedStartCount()
 {
     Speicher s;
     MySO so(QStringLiteral("kestmoor"));
-    if (!so.daten_vorhanden())
-        return -1;
+    if (!so.daten_vorhanden()) return -1;
     so.holeSO(s);
     return s.startcounter;
 }
@@ -40,8 +39,7 @@ QList<Alert_OK *> openMessages()
 {
     QList<Alert_OK *> out;
     for (DisplayObject *c : Main::ms()->displayChildren())
-        if (auto *a = qobject_cast<Alert_OK *>(c))
-            out.append(a);
+        if (auto *a = qobject_cast<Alert_OK *>(c)) out.append(a);
     return out;
 }
 

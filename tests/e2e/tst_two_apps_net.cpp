@@ -81,10 +81,8 @@ bool xdotool(const QString &display, const QStringList &args, QByteArray *out = 
     e.insert(QStringLiteral("DISPLAY"), display);
     p.setProcessEnvironment(e);
     p.start(QStringLiteral("xdotool"), args);
-    if (!p.waitForFinished(10000))
-        return false;
-    if (out)
-        *out = p.readAllStandardOutput();
+    if (!p.waitForFinished(10000)) return false;
+    if (out) *out = p.readAllStandardOutput();
     return p.exitCode() == 0;
 }
 
@@ -101,16 +99,14 @@ private slots:
             QSKIP("Xvfb and xdotool are needed");
         // Both apps join the product's group: only a network of our own keeps
         // other copies on this machine out of the test.
-        if (!NetSandbox::enter())
-            QSKIP("needs a network of its own (root)");
+        if (!NetSandbox::enter()) QSKIP("needs a network of its own (root)");
 
         // A way out of the network of our own, leading nowhere: the apps see a
         // network and start without their "check your internet connection".
         for (const QStringList &args :
              {QStringList{"link", "add", "pvout", "type", "veth", "peer", "name", "pvend"},
               QStringList{"addr", "add", "10.99.0.1/24", "dev", "pvout"},
-              QStringList{"link", "set", "pvend", "up"},
-              QStringList{"link", "set", "pvout", "up"},
+              QStringList{"link", "set", "pvend", "up"}, QStringList{"link", "set", "pvout", "up"},
               QStringList{"route", "add", "default", "dev", "pvout"}}) {
             if (QProcess::execute(QStringLiteral("ip"), args) != 0)
                 QSKIP("cannot give the test network a route");
@@ -182,9 +178,10 @@ private slots:
             QByteArray id;
             [[maybe_unused]] const bool found = QTest::qWaitFor(
                 [&] {
-                    return xdotool(display, {"search", "--onlyvisible", "--pid",
-                                             QString::number(p.processId())},
-                                   &id) &&
+                    return xdotool(
+                               display,
+                               {"search", "--onlyvisible", "--pid", QString::number(p.processId())},
+                               &id) &&
                            !id.trimmed().isEmpty();
                 },
                 15000);
@@ -200,20 +197,17 @@ private slots:
         // The pointer arrives first and rests a moment, as a hand would, so
         // the window has seen it enter before the press.
         auto click = [&](const QString &window, QPointF p) {
-            return xdotool(display, {"mousemove", "--window", window,
-                                     QString::number(int(p.x())), QString::number(int(p.y())),
-                                     "sleep", "0.3", "mousedown", "1", "sleep", "0.1", "mouseup",
-                                     "1", "sleep", "0.3"});
+            return xdotool(display, {"mousemove", "--window", window, QString::number(int(p.x())),
+                                     QString::number(int(p.y())), "sleep", "0.3", "mousedown", "1",
+                                     "sleep", "0.1", "mouseup", "1", "sleep", "0.3"});
         };
         auto shot = [&](const QString &name) {
-            if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
-                return;
+            if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) return;
             QDir().mkpath(QStringLiteral(PINVALE_SCREENSHOT_DIR));
-            QProcess::execute(QStringLiteral("import"),
-                              {"-display", display, "-window", "root",
-                               QStringLiteral(PINVALE_SCREENSHOT_DIR) +
-                                   QStringLiteral("/tst_two_apps_net_") + name +
-                                   QStringLiteral(".png")});
+            QProcess::execute(QStringLiteral("import"), {"-display", display, "-window", "root",
+                                                         QStringLiteral(PINVALE_SCREENSHOT_DIR) +
+                                                             QStringLiteral("/tst_two_apps_net_") +
+                                                             name + QStringLiteral(".png")});
         };
         // The apps run on the wall clock; each step waits out its 0.5 s slides.
         auto settle = [](int ms) { QTest::qWait(ms); };

@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!(link.lat >= -90 && link.lat <= 90 && link.lon >= -180 && link.lon <= 180))
             __builtin_trap();
         GeoLink again;
-        if (!GeoLink::parse(link.toString(), &again) || again.lat != link.lat || again.lon != link.lon)
+        if (!GeoLink::parse(link.toString(), &again) || again.lat != link.lat ||
+            again.lon != link.lon)
             __builtin_trap();
     }
     return 0;

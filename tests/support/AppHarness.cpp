@@ -41,7 +41,10 @@ bool AppHarness::waitForFirstFrame()
     return QTest::qWaitFor([this] { return stage->hasShownFirstFrame(); }, 5000);
 }
 
-MainScreen_handler *AppHarness::ms() const { return Main::ms(); }
+MainScreen_handler *AppHarness::ms() const
+{
+    return Main::ms();
+}
 
 QPointF AppHarness::centreOf(const DisplayObject *item)
 {
@@ -59,7 +62,10 @@ void AppHarness::click(const QPointF &p)
     QCoreApplication::processEvents();
 }
 
-void AppHarness::click(const DisplayObject *item) { click(centreOf(item)); }
+void AppHarness::click(const DisplayObject *item)
+{
+    click(centreOf(item));
+}
 
 void AppHarness::drag(const QPointF &from, const QPointF &to, int ms, int steps)
 {
@@ -68,8 +74,9 @@ void AppHarness::drag(const QPointF &from, const QPointF &to, int ms, int steps)
     for (int i = 1; i <= steps; ++i) {
         const QPointF p = from + (to - from) * (double(i) / steps);
         clock.advance(ms / steps);
-        QMouseEvent move(QEvent::MouseMove, stage->toViewport(p), vp->mapToGlobal(stage->toViewport(p)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, stage->toViewport(p),
+                         vp->mapToGlobal(stage->toViewport(p)), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(vp, &move);
     }
     QTest::mouseRelease(vp, Qt::LeftButton, {}, stage->toViewport(to));
@@ -94,7 +101,8 @@ QString AppHarness::screenshot(const QString &name)
     const QString test = QString::fromLatin1(QTest::currentTestFunction());
     QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString file = QStringLiteral(PINVALE_SCREENSHOT_DIR) + QLatin1Char('/') +
-                         QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).fileName() + QLatin1Char('_') + test +
+                         QFileInfo(QString::fromLocal8Bit(QTest::currentAppName())).fileName() +
+                         QLatin1Char('_') + test +
                          (tag.isEmpty() ? QString() : QLatin1Char('_') + tag) + QLatin1Char('_') +
                          name + QStringLiteral(".png");
     stage->grab().save(file);
@@ -104,12 +112,14 @@ QString AppHarness::screenshot(const QString &name)
 bool AppHarness::runUntil(const std::function<bool()> &cond, int clockMs)
 {
     for (int t = 0; t < clockMs; t += 16) {
-        if (cond())
-            return true;
+        if (cond()) return true;
         QTest::qWait(1); // real time for sockets and processes
         clock.advance(16);
     }
     return cond();
 }
 
-QString AppHarness::statusText() const { return ms()->status_Screen->text(); }
+QString AppHarness::statusText() const
+{
+    return ms()->status_Screen->text();
+}

@@ -43,7 +43,8 @@ public:
     void click(const QPointF &designPoint);
     /** Clicks the centre of an item's hit area. */
     void click(const DisplayObject *item);
-    /** Presses and drags from `from` to `to` in `steps` moves over `ms` of clock time, then releases. */
+    /** Presses and drags from `from` to `to` in `steps` moves over `ms` of clock time, then
+     * releases. */
     void drag(const QPointF &from, const QPointF &to, int ms, int steps = 8);
     /** Types text into the focused input. */
     void type(const QString &text);

@@ -192,12 +192,14 @@ void GeocodingServer::answer(QTcpSocket *socket, const Request &request)
 
 QByteArray GeocodingServer::nominatimReverseXml(const Place *place)
 {
-    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<reversegeocode "
-                                 "timestamp=\"Thu, 24 Dec 26 10:00:00 +0000\" attribution=\"Data © "
-                                 "OpenStreetMap contributors, ODbL 1.0. http://osm.org/copyright\">");
+    QString out =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<reversegeocode "
+                       "timestamp=\"Thu, 24 Dec 26 10:00:00 +0000\" attribution=\"Data © "
+                       "OpenStreetMap contributors, ODbL 1.0. http://osm.org/copyright\">");
     if (place)
         out += QStringLiteral("<result place_id=\"1\" lat=\"%1\" lon=\"%2\">%3</result>")
-                   .arg(coordinate(place->lat), coordinate(place->lng), place->formattedAddress.toHtmlEscaped());
+                   .arg(coordinate(place->lat), coordinate(place->lng),
+                        place->formattedAddress.toHtmlEscaped());
     else
         out += QStringLiteral("<error>Unable to geocode</error>");
     return (out + QStringLiteral("</reversegeocode>\n")).toUtf8();
@@ -205,9 +207,10 @@ QByteArray GeocodingServer::nominatimReverseXml(const Place *place)
 
 QByteArray GeocodingServer::nominatimSearchXml(const QList<Place> &places)
 {
-    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<searchresults "
-                                 "timestamp=\"Thu, 24 Dec 26 10:00:00 +0000\" attribution=\"Data © "
-                                 "OpenStreetMap contributors, ODbL 1.0. http://osm.org/copyright\">");
+    QString out =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<searchresults "
+                       "timestamp=\"Thu, 24 Dec 26 10:00:00 +0000\" attribution=\"Data © "
+                       "OpenStreetMap contributors, ODbL 1.0. http://osm.org/copyright\">");
     int id = 0;
     for (const Place &p : places)
         out += QStringLiteral("<place place_id=\"%1\" lat=\"%2\" lon=\"%3\" display_name=\"%4\" "
@@ -230,11 +233,13 @@ void GeocodingServer::answerNominatim(QTcpSocket *socket, const Request &request
         return;
     }
     if (reverse) {
-        respond(socket, 200, xml, nominatimReverseXml(m_places.isEmpty() ? nullptr : &m_places.first()));
+        respond(socket, 200, xml,
+                nominatimReverseXml(m_places.isEmpty() ? nullptr : &m_places.first()));
         return;
     }
     const QString text = request.query.queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded);
-    respond(socket, 200, xml, nominatimSearchXml(m_forward.isEmpty() ? m_places : m_forward.value(text)));
+    respond(socket, 200, xml,
+            nominatimSearchXml(m_forward.isEmpty() ? m_places : m_forward.value(text)));
 }
 
 void GeocodingServer::answerNow(QTcpSocket *socket, const Request &request)
@@ -251,8 +256,8 @@ void GeocodingServer::answerNow(QTcpSocket *socket, const Request &request)
     const QByteArray xml = "application/xml; charset=UTF-8";
     switch (m_mode) {
     case Mode::Ok: {
-        const QString address = request.query.queryItemValue(QStringLiteral("address"),
-                                                             QUrl::FullyDecoded);
+        const QString address =
+            request.query.queryItemValue(QStringLiteral("address"), QUrl::FullyDecoded);
         if (!m_forward.isEmpty() && request.query.hasQueryItem(QStringLiteral("address"))) {
             const auto it = m_forward.constFind(address);
             if (it == m_forward.cend())

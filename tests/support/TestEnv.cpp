@@ -38,8 +38,7 @@ void TestEnv::clearSettings()
 {
     for (const QString &entry : QProcess::systemEnvironment()) {
         const QString name = entry.section(QLatin1Char('='), 0, 0);
-        if (name.startsWith(QLatin1String("PINVALE_")))
-            qunsetenv(name.toLocal8Bit().constData());
+        if (name.startsWith(QLatin1String("PINVALE_"))) qunsetenv(name.toLocal8Bit().constData());
     }
 }
 
@@ -81,7 +80,10 @@ QString TestEnv::documents() const
     return p;
 }
 
-QString TestEnv::storeFile() const { return appData() + QStringLiteral("/kestmoor.json"); }
+QString TestEnv::storeFile() const
+{
+    return appData() + QStringLiteral("/kestmoor.json");
+}
 
 QString TestEnv::sharedTestData()
 {

@@ -16,7 +16,6 @@
 
 namespace {
 
-
 QByteArray nmea(const QByteArray &body)
 {
     quint8 sum = 0;

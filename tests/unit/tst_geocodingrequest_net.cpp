@@ -134,7 +134,8 @@ void TestGeocodingRequestNet::brokenSearchAnswersListNothing()
     TestEnv env;
     GeocodingServer server;
     server.setMode(mode);
-    server.setPlaces({{QStringLiteral("A, B"), 1, 2}, {QStringLiteral("C, D"), 3, 4},
+    server.setPlaces({{QStringLiteral("A, B"), 1, 2},
+                      {QStringLiteral("C, D"), 3, 4},
                       {QStringLiteral("E, F"), 5, 6}});
     env.set("GEOCODING_URL", server.url().toUtf8());
 

@@ -157,8 +157,7 @@ void TestGpsRequestNet::fixFromReadings()
             QTRY_VERIFY(p.texts.size() > before);
             // The address is asked for only once the request stops waiting for
             // a reading, so none can be on its way while it still waits.
-            if (p.gps.isWaitingForReading())
-                QVERIFY(server.requests().isEmpty());
+            if (p.gps.isWaitingForReading()) QVERIFY(server.requests().isEmpty());
         }
     }
     QVERIFY(p.waitDone());
@@ -197,8 +196,7 @@ void TestGpsRequestNet::fixFromReadings()
     // further), the feeder's reader hangs up, and a better reading pushed
     // afterwards reaches nobody.
     QVERIFY(!p.gps.hasSensor());
-    if (live)
-        QTRY_COMPARE(feed.clients(), 0);
+    if (live) QTRY_COMPARE(feed.clients(), 0);
     feed.push(NmeaFeed::series(50.0, 8.0, {0.5}, 0, readings.last().utc.addSecs(1)).first());
     QCoreApplication::processEvents();
     QCOMPARE(p.texts, expected);

@@ -30,7 +30,8 @@ private slots:
             QFAIL("a second ticker was made");
         } catch (const std::logic_error &e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("Achtung: Singletons können nur über getInstance() erstellt werden !"));
+                     QStringLiteral(
+                         "Achtung: Singletons können nur über getInstance() erstellt werden !"));
         }
         t->resetForTests();
         {
@@ -52,14 +53,21 @@ private slots:
     {
         QTest::addColumn<QString>("payload");
         QTest::addColumn<QString>("link");
-        QTest::newRow("link") << "{\"extras\":{\"custom\":\"{\\\"u\\\":\\\"https://example.org/news\\\"}\"}}"
-                              << "https://example.org/news";
-        QTest::newRow("custom without u") << "{\"extras\":{\"custom\":\"{\\\"a\\\":1}\"}}" << "";
-        QTest::newRow("custom not JSON") << "{\"extras\":{\"custom\":\"u=1\"}}" << "";
-        QTest::newRow("custom an object") << "{\"extras\":{\"custom\":{\"u\":\"x\"}}}" << "";
-        QTest::newRow("no extras") << "{\"alert\":\"hi\"}" << "";
-        QTest::newRow("not JSON") << "garbage" << "";
-        QTest::newRow("u not text") << "{\"extras\":{\"custom\":\"{\\\"u\\\":5}\"}}" << "";
+        QTest::newRow("link")
+            << "{\"extras\":{\"custom\":\"{\\\"u\\\":\\\"https://example.org/news\\\"}\"}}"
+            << "https://example.org/news";
+        QTest::newRow("custom without u") << "{\"extras\":{\"custom\":\"{\\\"a\\\":1}\"}}"
+                                          << "";
+        QTest::newRow("custom not JSON") << "{\"extras\":{\"custom\":\"u=1\"}}"
+                                         << "";
+        QTest::newRow("custom an object") << "{\"extras\":{\"custom\":{\"u\":\"x\"}}}"
+                                          << "";
+        QTest::newRow("no extras") << "{\"alert\":\"hi\"}"
+                                   << "";
+        QTest::newRow("not JSON") << "garbage"
+                                  << "";
+        QTest::newRow("u not text") << "{\"extras\":{\"custom\":\"{\\\"u\\\":5}\"}}"
+                                    << "";
     }
     void pushPayloadOpensOnlyTheLinkItCarries()
     {

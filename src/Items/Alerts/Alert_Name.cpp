@@ -27,9 +27,11 @@ Alert_Name::Alert_Name(QGraphicsItem *parent) : AlertFrame(60, parent)
     mt->setFont(f);
     mt->setAlignment(Qt::AlignCenter);
     mt->setFrame(false);
-    mt->setStyleSheet(QStringLiteral(
-        "QLineEdit { color: white; background: rgba(0,0,0,110); border: 2px solid rgba(255,241,127,200);"
-        " border-radius: 10px; padding: 4px; selection-background-color: #FFF17F; selection-color: black; }"));
+    mt->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: rgba(0,0,0,110); border: 2px solid "
+                       "rgba(255,241,127,200);"
+                       " border-radius: 10px; padding: 4px; selection-background-color: #FFF17F; "
+                       "selection-color: black; }"));
     mt->resize(440, 60);
     connect(mt, &QLineEdit::returnPressed, this, &Alert_Name::confirm);
 }
@@ -37,8 +39,7 @@ Alert_Name::Alert_Name(QGraphicsItem *parent) : AlertFrame(60, parent)
 Alert_Name::~Alert_Name()
 {
     // Once shown, the input belongs to its proxy; before that, to nobody else.
-    if (!m_proxy)
-        delete mt;
+    if (!m_proxy) delete mt;
 }
 
 void Alert_Name::setText(const QString &text)
@@ -49,8 +50,7 @@ void Alert_Name::setText(const QString &text)
 
 void Alert_Name::onAddedToStage()
 {
-    if (MainScreen_handler *ms = Main::ms())
-        ms->micro->setVisible(false);
+    if (MainScreen_handler *ms = Main::ms()) ms->micro->setVisible(false);
     AlertFrame::onAddedToStage();
 }
 
@@ -70,10 +70,8 @@ void Alert_Name::buildContent()
 
 void Alert_Name::confirm()
 {
-    if (!takeAnswer())
-        return;
-    if (MainScreen_handler *ms = Main::ms())
-        ms->micro->setVisible(AppVars::spu_geht);
+    if (!takeAnswer()) return;
+    if (MainScreen_handler *ms = Main::ms()) ms->micro->setVisible(AppVars::spu_geht);
     emit on_OK_Click(mt->text());
     slideOut(false);
 }

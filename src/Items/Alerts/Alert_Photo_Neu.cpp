@@ -9,7 +9,6 @@
 #include "myItems/Mapsbtn.h"
 #include "myItems/Sharebtn.h"
 
-
 Alert_Photo_Neu::Alert_Photo_Neu(QGraphicsItem *parent) : DisplayObject(parent) {}
 
 Alert_Photo_Neu::~Alert_Photo_Neu() = default;
@@ -69,7 +68,8 @@ void Alert_Photo_Neu::onAddedToStage()
         bar->setAlpha(0.3);
         addChild(bar);
         del_btn->setPos(405, 40);
-        for (DisplayObject *b : {static_cast<DisplayObject *>(maps_btn), static_cast<DisplayObject *>(share_btn)})
+        for (DisplayObject *b :
+             {static_cast<DisplayObject *>(maps_btn), static_cast<DisplayObject *>(share_btn)})
             b->setRotation(90);
         maps_btn->setPos(455, 600);
         share_btn->setPos(455, 700);
@@ -81,15 +81,13 @@ void Alert_Photo_Neu::onAddedToStage()
         emit on_maps_Click(index);
         onHolder_Click();
     });
-    connect(share_btn, &DisplayObject::clicked, this,
-            [this] { emit on_share_Click(index); });
+    connect(share_btn, &DisplayObject::clicked, this, [this] { emit on_share_Click(index); });
     connect(del_btn, &DisplayObject::clicked, this, &Alert_Photo_Neu::askDelete);
 }
 
 void Alert_Photo_Neu::askDelete()
 {
-    if (alert_Delete)
-        return;
+    if (alert_Delete) return;
     del_btn->setVisible(false);
     auto *q = new Alert_Delete;
     alert_Delete = q;
@@ -100,8 +98,7 @@ void Alert_Photo_Neu::askDelete()
         q->setPos(325, 180);
     }
     connect(q, &Alert_Delete::on_no_click, this, [this] {
-        if (alert_Delete)
-            discardChild(alert_Delete);
+        if (alert_Delete) discardChild(alert_Delete);
         del_btn->setVisible(true);
     });
     connect(q, &Alert_Delete::on_yes_click, this, [this] {
@@ -113,10 +110,8 @@ void Alert_Photo_Neu::askDelete()
 
 void Alert_Photo_Neu::onHolder_Click()
 {
-    if (m_closed)
-        return;
+    if (m_closed) return;
     m_closed = true;
     m_openFlag.lower();
-    if (auto *p = dynamic_cast<DisplayObject *>(parentItem()))
-        p->discardChild(this);
+    if (auto *p = dynamic_cast<DisplayObject *>(parentItem())) p->discardChild(this);
 }

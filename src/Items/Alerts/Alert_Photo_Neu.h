@@ -26,7 +26,8 @@ public:
     QString url;
     int index = 0;
 
-    /** Ties `flag` (AppVars::pic_is_shown) to the viewer: true now, false once it closes or is gone. */
+    /** Ties `flag` (AppVars::pic_is_shown) to the viewer: true now, false once it closes or is
+     * gone. */
     void setOpenFlag(bool &flag) { m_openFlag.raise(flag); }
 
     /** Closes the viewer (a tap on the picture, the back key). */

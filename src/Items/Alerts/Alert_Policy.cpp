@@ -15,14 +15,12 @@ Alert_Policy::~Alert_Policy() = default;
 void Alert_Policy::buildContent()
 {
     addButton(info_btn, {120, 670}, 0.5, [this] {
-        if (!takeAnswer())
-            return;
+        if (!takeAnswer()) return;
         emit on_More_Info_Click();
         slideOut(false);
     });
     addButton(ok_btn, {360, 670}, 0.5, [this] {
-        if (!takeAnswer())
-            return;
+        if (!takeAnswer()) return;
         emit on_OK_Click();
         slideOut(false);
     });

@@ -40,8 +40,7 @@ Alert_Search::Alert_Search(QGraphicsItem *parent) : AlertFrame(60, parent)
 Alert_Search::~Alert_Search()
 {
     // Once shown, the input belongs to its proxy; before that, to nobody else.
-    if (!m_proxy)
-        delete mt;
+    if (!m_proxy) delete mt;
 }
 
 void Alert_Search::onAddedToStage()

@@ -57,17 +57,14 @@ void Alert_Share::buildContent()
 
 void Alert_Share::choose(void (Alert_Share::*answer)())
 {
-    if (!takeAnswer())
-        return;
-    if (answer)
-        emit(this->*answer)();
+    if (!takeAnswer()) return;
+    if (answer) emit(this->*answer)();
     tweenBack();
 }
 
 void Alert_Share::tweenBack()
 {
-    if (isClosing())
-        return;
+    if (isClosing()) return;
     showHomePhotoIcon(true);
     slideOut(false);
 }

@@ -22,8 +22,7 @@ Alert_Transfer::~Alert_Transfer() = default;
 
 void Alert_Transfer::onAddedToStage()
 {
-    if (MainScreen_handler *ms = Main::ms())
-        ms->micro->setVisible(false);
+    if (MainScreen_handler *ms = Main::ms()) ms->micro->setVisible(false);
     AlertFrame::onAddedToStage();
 }
 
@@ -53,18 +52,14 @@ void Alert_Transfer::buildContent()
 
 void Alert_Transfer::choose(void (Alert_Transfer::*answer)())
 {
-    if (!takeAnswer())
-        return;
-    if (answer)
-        emit(this->*answer)();
+    if (!takeAnswer()) return;
+    if (answer) emit(this->*answer)();
     tweenBack();
 }
 
 void Alert_Transfer::tweenBack()
 {
-    if (isClosing())
-        return;
-    if (MainScreen_handler *ms = Main::ms())
-        ms->micro->setVisible(AppVars::spu_geht);
+    if (isClosing()) return;
+    if (MainScreen_handler *ms = Main::ms()) ms->micro->setVisible(AppVars::spu_geht);
     slideOut(false);
 }

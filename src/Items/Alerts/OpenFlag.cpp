@@ -9,7 +9,6 @@ void OpenFlag::raise(bool &flag)
 
 void OpenFlag::lower()
 {
-    if (m_flag)
-        *m_flag = false;
+    if (m_flag) *m_flag = false;
     m_flag = nullptr;
 }

@@ -6,18 +6,23 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-Status_Screen::Status_Screen() { setCacheMode(DeviceCoordinateCache); }
+Status_Screen::Status_Screen()
+{
+    setCacheMode(DeviceCoordinateCache);
+}
 
 void Status_Screen::set_Status(const QString &text)
 {
-    if (text == m_text)
-        return;
+    if (text == m_text) return;
     m_text = text;
     update();
     emit changed(m_text);
 }
 
-QRectF Status_Screen::boundingRect() const { return {0, 70, 480, 50}; }
+QRectF Status_Screen::boundingRect() const
+{
+    return {0, 70, 480, 50};
+}
 
 QFont Status_Screen::font()
 {

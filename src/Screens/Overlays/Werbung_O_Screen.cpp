@@ -25,5 +25,6 @@ void Werbung_O_Screen::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWid
     p->setFont(f);
     p->setPen(QColor(AppVars::white));
     p->drawText(QRectF(0, 10, 480, 45), Qt::AlignHCenter | Qt::AlignTop, m_name);
-    p->drawText(QRectF(0, 745, 480, 45), Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Pinvale"));
+    p->drawText(QRectF(0, 745, 480, 45), Qt::AlignHCenter | Qt::AlignTop,
+                QStringLiteral("Pinvale"));
 }
