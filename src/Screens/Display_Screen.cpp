@@ -257,7 +257,7 @@ void Display_Screen::onDevice()
     closeStrip([this] {
         if (!bildholer) {
             bildholer = new Bildholer(this);
-            connect(bildholer, &Bildholer::Bild_geladen, this, [this] {
+            connect(bildholer, &Bildholer::Bild_geladen, this, [] {
                 if (isBuilt(Screen::Scale_Screen)) Main::ms()->switchTo(Screen::Scale_Screen);
             });
             connect(bildholer, &Bildholer::Bildfehler, this, [](const QString &why) {

@@ -564,10 +564,10 @@ void TestServerAbfrageNet::tooBigDownloadsFail()
     TestEnv env;
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    const qint64 size = ServerAbfrage::maxPictureBytes + 1024;
+    constexpr qint64 size = ServerAbfrage::maxPictureBytes + 1024;
     connect(&server, &QTcpServer::newConnection, &server, [&] {
         QTcpSocket *socket = server.nextPendingConnection();
-        connect(socket, &QTcpSocket::readyRead, socket, [socket, declared, size] {
+        connect(socket, &QTcpSocket::readyRead, socket, [socket, declared] {
             socket->readAll();
             QByteArray head =
                 "HTTP/1.1 200 OK\r\nContent-Type: image/jpeg\r\nConnection: close\r\n";
