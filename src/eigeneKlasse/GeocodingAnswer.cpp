@@ -48,6 +48,18 @@ QByteArray GeocodingAnswer::xmlPart(const QByteArray &body)
                       : QByteArray::fromRawData(body.constData() + start, body.size() - start);
 }
 
+QString GeocodingAnswer::xmlProblem(const QXmlStreamReader &xml)
+{
+    return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
+               ? QStringLiteral("answer ends early (line %1): %2")
+                     .arg(xml.lineNumber())
+                     .arg(xml.errorString())
+               : QStringLiteral("not well-formed XML at line %1, column %2: %3")
+                     .arg(xml.lineNumber())
+                     .arg(xml.columnNumber())
+                     .arg(xml.errorString());
+}
+
 GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
 {
     const QByteArray data = xmlPart(body);
@@ -90,14 +102,7 @@ GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
     if (xml.hasError()) {
         // Half of a broken answer is no address, however plausible it reads.
         a.formattedAddress.clear();
-        a.problem = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                        ? QStringLiteral("answer ends early (line %1): %2")
-                              .arg(xml.lineNumber())
-                              .arg(xml.errorString())
-                        : QStringLiteral("not well-formed XML at line %1, column %2: %3")
-                              .arg(xml.lineNumber())
-                              .arg(xml.columnNumber())
-                              .arg(xml.errorString());
+        a.problem = GeocodingAnswer::xmlProblem(xml);
     } else if (!statusSeen) {
         a.problem = QStringLiteral("answer without status");
     } else if (a.status != QLatin1String("OK")) {

@@ -4,6 +4,8 @@
 #include <QMetaType>
 #include <QString>
 
+class QXmlStreamReader;
+
 /**
  * What the app takes from an XML answer of the geocoding service: the root's
  * "status", the first "formatted_address" of the first "result", and the
@@ -34,6 +36,9 @@ struct GeocodingAnswer {
      * refers to `body`'s bytes); empty when nothing else is there.
      */
     static QByteArray xmlPart(const QByteArray &body);
+    /** Why the reader stopped, for the debug trace: a cut-off answer or malformed XML with its
+     * place. */
+    static QString xmlProblem(const QXmlStreamReader &xml);
 };
 
 Q_DECLARE_METATYPE(GeocodingAnswer)

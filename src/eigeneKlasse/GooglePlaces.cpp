@@ -135,14 +135,7 @@ PlaceAnswer GooglePlaces::parse(const QByteArray &body)
     if (xml.hasError()) {
         // Half of a broken answer is no list of places, however plausible it reads.
         a.matches.clear();
-        a.problem = xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-                        ? QStringLiteral("answer ends early (line %1): %2")
-                              .arg(xml.lineNumber())
-                              .arg(xml.errorString())
-                        : QStringLiteral("not well-formed XML at line %1, column %2: %3")
-                              .arg(xml.lineNumber())
-                              .arg(xml.columnNumber())
-                              .arg(xml.errorString());
+        a.problem = GeocodingAnswer::xmlProblem(xml);
     } else if (!statusSeen) {
         a.matches.clear();
         a.problem = QStringLiteral("answer without status");

@@ -53,24 +53,6 @@ QString composed(const QHash<QString, QString> &parts)
     return joinNonEmpty({line1, line2, firstOf(parts, {"country"})}, QStringLiteral(", "));
 }
 
-QByteArray withoutLeadingNoise(const QByteArray &body)
-{
-    qsizetype start = body.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (start < body.size() && QChar::isSpace(uchar(body.at(start))))
-        ++start;
-    return start == 0 ? body
-                      : QByteArray::fromRawData(body.constData() + start, body.size() - start);
-}
-
-QString xmlProblem(const QXmlStreamReader &xml)
-{
-    return xml.error() == QXmlStreamReader::PrematureEndOfDocumentError
-               ? QStringLiteral("answer ends early (line %1)").arg(xml.lineNumber())
-               : QStringLiteral("not well-formed XML at line %1: %2")
-                     .arg(xml.lineNumber())
-                     .arg(xml.errorString());
-}
-
 bool coordinate(QStringView text, double lo, double hi, double *out)
 {
     bool ok = false;
@@ -84,7 +66,7 @@ bool coordinate(QStringView text, double lo, double hi, double *out)
 
 GeocodingAnswer parseReverse(const QByteArray &body)
 {
-    const QByteArray data = withoutLeadingNoise(body);
+    const QByteArray data = GeocodingAnswer::xmlPart(body);
     if (data.isEmpty()) return GeocodingAnswer::unusable(QStringLiteral("empty answer"));
     QXmlStreamReader xml(data);
     if (!xml.readNextStartElement())
@@ -120,7 +102,7 @@ GeocodingAnswer parseReverse(const QByteArray &body)
     }
     while (!xml.atEnd())
         xml.readNext();
-    if (xml.hasError()) return GeocodingAnswer::unusable(xmlProblem(xml));
+    if (xml.hasError()) return GeocodingAnswer::unusable(GeocodingAnswer::xmlProblem(xml));
     if (!a.errorMessage.isEmpty()) {
         a.status = QStringLiteral("ZERO_RESULTS");
         a.problem = QStringLiteral("service error: ") + a.errorMessage;
@@ -142,7 +124,7 @@ QList<Place> parseSearch(const QByteArray &body, QString *problem, qsizetype max
 {
     problem->clear();
     QList<Place> places;
-    const QByteArray data = withoutLeadingNoise(body);
+    const QByteArray data = GeocodingAnswer::xmlPart(body);
     QXmlStreamReader xml(data);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("searchresults")) {
         *problem = xml.hasError() ? QStringLiteral("not XML: %1").arg(xml.errorString())
@@ -174,7 +156,7 @@ QList<Place> parseSearch(const QByteArray &body, QString *problem, qsizetype max
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError()) {
-        *problem = xmlProblem(xml);
+        *problem = GeocodingAnswer::xmlProblem(xml);
         return {};
     }
     return places;
