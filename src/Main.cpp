@@ -4,6 +4,7 @@
 #include "Items/Alerts/Alert_Share.h"
 #include "Screens/Camera_Screen.h"
 #include "Screens/Display_Screen.h"
+#include "Screens/ImportServer_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/NewLanguage_Screen.h"
 #include "Screens/Places_Screen.h"
@@ -207,6 +208,10 @@ void Main::onNativeKeydown()
     }
     if (front == Screen::Scale_Screen && m->scale_Screen) {
         m->scale_Screen->on_Cancel_Click();
+        return;
+    }
+    if (front == Screen::ImportServer_Screen && m->importServer_Screen) {
+        m->importServer_Screen->on_Back_Click();
         return;
     }
     if (front == Screen::Display_Screen && m->display_Screen) {

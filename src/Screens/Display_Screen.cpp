@@ -33,14 +33,6 @@ constexpr double kLeftX = 0, kRightX = 240, kFromLeft = -240, kFromRight = 480, 
 constexpr double kBadgeX = 20, kBadgeOutX = -70;
 constexpr double kSliderH = 50;
 
-bool isBuilt(Screen screen)
-{
-    // A screen this build does not have: the press is only logged.
-    if (MainScreen_handler::isKnownScreen(screen)) return true;
-    qCDebug(lcDisplayScreen) << screenName(screen) << "is not part of this build";
-    return false;
-}
-
 void showMessage(const QString &text)
 {
     auto *a = new Alert_OK;
@@ -257,9 +249,8 @@ void Display_Screen::onDevice()
     closeStrip([this] {
         if (!bildholer) {
             bildholer = new Bildholer(this);
-            connect(bildholer, &Bildholer::Bild_geladen, this, [] {
-                if (isBuilt(Screen::Scale_Screen)) Main::ms()->switchTo(Screen::Scale_Screen);
-            });
+            connect(bildholer, &Bildholer::Bild_geladen, this,
+                    [] { Main::ms()->switchTo(Screen::Scale_Screen); });
             connect(bildholer, &Bildholer::Bildfehler, this, [](const QString &why) {
                 qCDebug(lcDisplayScreen) << "the picked picture cannot be used:" << why;
                 showMessage(QStringLiteral("Picture error"));
@@ -282,13 +273,11 @@ void Display_Screen::onMorePictures()
         auto *q = new Alert_Yes;
         q->message = QStringLiteral("Wifi is\nrecommended\n\ngo on?");
         alert_Wifi = q;
-        connect(q, &Alert_Yes::on_YES_Click, this, [this] {
-            if (isBuilt(Screen::ImportServer_Screen)) leave(Screen::ImportServer_Screen);
-        });
+        connect(q, &Alert_Yes::on_YES_Click, this, [this] { leave(Screen::ImportServer_Screen); });
         Main::ms()->addChild(q);
         return;
     }
-    if (isBuilt(Screen::ImportServer_Screen)) leave(Screen::ImportServer_Screen);
+    leave(Screen::ImportServer_Screen);
 }
 
 void Display_Screen::on_Back_Click()

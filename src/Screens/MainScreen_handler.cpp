@@ -5,6 +5,7 @@
 #include "Items/Alerts/Alert_Yes.h"
 #include "Screens/Camera_Screen.h"
 #include "Screens/Display_Screen.h"
+#include "Screens/ImportServer_Screen.h"
 #include "Screens/NewLanguage_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Overlays/Status_Screen.h"
@@ -60,6 +61,8 @@ const std::pair<Screen, ScreenMaker> kScreens[] = {
      &make<NewLanguage_Screen, &MainScreen_handler::newlanguage_Screen>},
     {Screen::Display_Screen, &make<Display_Screen, &MainScreen_handler::display_Screen>},
     {Screen::Scale_Screen, &make<Scale_Screen, &MainScreen_handler::scale_Screen>},
+    {Screen::ImportServer_Screen,
+     &make<ImportServer_Screen, &MainScreen_handler::importServer_Screen>},
 };
 
 ScreenMaker screenFactory(Screen screen)

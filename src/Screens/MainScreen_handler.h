@@ -21,6 +21,7 @@ class Settings_Screen;
 class NewLanguage_Screen;
 class Display_Screen;
 class Scale_Screen;
+class ImportServer_Screen;
 class PictureLoader;
 
 /**
@@ -60,6 +61,7 @@ public:
     QPointer<NewLanguage_Screen> newlanguage_Screen;
     QPointer<Display_Screen> display_Screen;
     QPointer<Scale_Screen> scale_Screen;
+    QPointer<ImportServer_Screen> importServer_Screen;
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;

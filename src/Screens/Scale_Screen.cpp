@@ -10,7 +10,7 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "eigeneKlasse/Ticker.h"
 #include "myItems/MyAbort.h"
@@ -21,16 +21,12 @@
 #include "myItems/My_balloon.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyleOptionGraphicsItem>
 #include <QThreadPool>
-#include <QUrl>
 
 Q_LOGGING_CATEGORY(lcScaleScreen, "pinvale.editor")
 
@@ -45,30 +41,6 @@ void showMessage(const QString &text)
 
 Scale_Screen::Scale_Screen() = default;
 Scale_Screen::~Scale_Screen() = default;
-
-QString Scale_Screen::ownPictureName(const QDateTime &t)
-{
-    const QDate d = t.date();
-    const QTime h = t.time();
-    return QStringLiteral("IMG%1%2%3%4%5%6.jpg")
-        .arg(d.year())
-        .arg(d.month() - 1)
-        .arg(d.dayOfWeek() % 7)
-        .arg(h.hour())
-        .arg(h.minute())
-        .arg(h.second());
-}
-
-QString Scale_Screen::freePath(const QString &folder, const QDateTime &t)
-{
-    // The name repeats (a week later at the same time, say): an earlier own
-    // picture is never overwritten, and the prefix stays.
-    const QString name = ownPictureName(t);
-    QString path = folder + QLatin1Char('/') + name;
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = folder + QLatin1Char('/') + name.chopped(4) + QStringLiteral("_%1.jpg").arg(n);
-    return path;
-}
 
 void Scale_Screen::onAddedToStage()
 {
@@ -262,28 +234,21 @@ QImage Scale_Screen::render() const
 void Scale_Screen::save()
 {
     QThreadPool::globalInstance()->start([] { Bildholer::deleteTemp(); });
-    const QImage canvas = render();
-    const QString folder = OwnFiles::backgroundFolder();
-    const QString path = OwnFiles::makePrivateFolder(folder)
-                             ? freePath(folder, QDateTime::currentDateTime())
-                             : QString();
-    QSaveFile out(path);
-    const bool written = !path.isEmpty() && out.open(QIODevice::WriteOnly) &&
-                         OwnFiles::makePrivate(out.handle()) && canvas.save(&out, "JPEG", 70) &&
-                         out.commit();
-    if (!written) {
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    const bool encoded = buffer.open(QIODevice::WriteOnly) && render().save(&buffer, "JPEG", 70);
+    const OwnBackground::Written w =
+        encoded ? OwnBackground::write(jpeg, QDateTime::currentDateTime())
+                : OwnBackground::Written{{}, QStringLiteral("the picture cannot be encoded")};
+    if (!w.ok()) {
         // Nothing enters the model: the old background stays.
-        qCDebug(lcScaleScreen) << "the background cannot be written to" << path
-                               << out.errorString();
+        qCDebug(lcScaleScreen) << "the background cannot be written:" << w.error;
         showMessage(QStringLiteral("Try again - there was an error"));
         Main::ms()->switchTo(Screen::Display_Screen);
         return;
     }
-    AppVars::backgroundurl = QUrl::fromLocalFile(path).toString();
-    AppVars::background_array_own.prepend(AppVars::backgroundurl);
-    AppVars::speicherSO();
     connect(
         Main::ms()->pictureLoader, &PictureLoader::on_Bild_geladen, this,
         [] { Main::ms()->switchTo(Screen::Display_Screen); }, Qt::SingleShotConnection);
-    Main::ms()->pictureLoader->loadIMG();
+    OwnBackground::enter(w.path);
 }

@@ -3,7 +3,6 @@
 #include "display/DisplayObject.h"
 
 #include <QAbstractAnimation>
-#include <QDateTime>
 #include <QImage>
 #include <QPointF>
 #include <QPointer>
@@ -37,12 +36,6 @@ public:
     void on_Cancel_Click();
     void on_Ok_Click();
 
-    /** The own picture's name for the local time `t`: "IMG", year, month from 0, weekday from 0
-     * (Sunday), hour, minute, second, ".jpg". */
-    static QString ownPictureName(const QDateTime &t);
-    /** A path in `folder` for that name that no file has yet: the name, else the name with "_2",
-     * "_3", … before ".jpg". */
-    static QString freePath(const QString &folder, const QDateTime &t);
     /** Draws the layer as it stands into a 480 × 800 picture, black where the picture does not
      * reach. */
     QImage render() const;

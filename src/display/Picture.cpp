@@ -127,30 +127,60 @@ void Picture::loadAsync(const QString &source)
     // The whole read happens on the worker: a file that is slow to open or
     // to decode costs the UI nothing. The box is known now; in Fit mode the
     // picture's own shape decides, so it is decoded to fit the box.
-    const QSizeF box = m_mode == Scale::Natural ? QSizeF() : m_box * deviceScale();
-    const QSize want(int(std::ceil(box.width())), int(std::ceil(box.height())));
     const PictureFile::Fill fill =
         m_mode == Scale::Fit ? PictureFile::Fill::Fit : PictureFile::Fill::Cover;
     const quint64 generation = m_generation;
     PictureFile::readAsync(
-        file, want, this,
+        file, asyncSize(), this,
         [this, generation, file](const PictureFile::Result &r) {
             if (generation != m_generation) return; // superseded by a later load
-            prepareGeometryChange();
-            m_pending = false;
-            if (r.ok()) {
-                m_isSvg = false;
-                m_fullPixels = r.fullSize;
-                m_natural = QSizeF(r.fullSize);
-                m_decoded = r.image;
-                m_scaled = QPixmap();
-                m_file = file;
-            } else {
-                qCDebug(lcPicture) << "cannot read" << file << "-" << r.error;
-            }
-            emit loaded(finish(r.ok()));
+            takeDecoded(r.image, r.fullSize, r.error, file);
         },
         fill);
+}
+
+void Picture::loadBytesAsync(const QByteArray &bytes, const QString &source)
+{
+    begin(source);
+    if (bytes.isEmpty()) {
+        emit loaded(finish(false));
+        return;
+    }
+    m_pending = true;
+    const PictureFile::Fill fill =
+        m_mode == Scale::Fit ? PictureFile::Fill::Fit : PictureFile::Fill::Cover;
+    const quint64 generation = m_generation;
+    PictureFile::readBytesAsync(
+        bytes, asyncSize(), this,
+        [this, generation, source](const PictureFile::Result &r) {
+            if (generation != m_generation) return;
+            takeDecoded(r.image, r.fullSize, r.error, source);
+        },
+        fill);
+}
+
+QSize Picture::asyncSize() const
+{
+    const QSizeF box = m_mode == Scale::Natural ? QSizeF() : m_box * deviceScale();
+    return QSize(int(std::ceil(box.width())), int(std::ceil(box.height())));
+}
+
+void Picture::takeDecoded(const QImage &image, const QSize &fullSize, const QString &error,
+                          const QString &file)
+{
+    prepareGeometryChange();
+    m_pending = false;
+    if (!image.isNull()) {
+        m_isSvg = false;
+        m_fullPixels = fullSize;
+        m_natural = QSizeF(fullSize);
+        m_decoded = image;
+        m_scaled = QPixmap();
+        m_file = file;
+    } else {
+        qCDebug(lcPicture) << "cannot read" << file << "-" << error;
+    }
+    emit loaded(finish(!image.isNull()));
 }
 
 double Picture::deviceScale() const

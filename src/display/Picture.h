@@ -64,6 +64,12 @@ public:
      * loadAsync() supersedes a pending one.
      */
     void loadAsync(const QString &source);
+    /**
+     * As loadAsync(), for a picture that arrived over the network: `bytes`
+     * are decoded on a worker thread at the size shown; `source` names them
+     * (source(), the debug trace).
+     */
+    void loadBytesAsync(const QByteArray &bytes, const QString &source);
     /** A loadAsync() is still decoding. */
     bool isPending() const { return m_pending; }
     /** The picture shown when a source cannot be loaded (set it before load()). */
@@ -111,6 +117,11 @@ protected:
 private:
     void drawTint(QPainter *painter, const QPixmap &pm, const QRectF &target);
     bool loadOne(const QString &source);
+    /** The pixel size an asynchronous load decodes at: the box on this device. */
+    QSize asyncSize() const;
+    /** Ends an asynchronous load with what the worker decoded (a null `image`: it failed). */
+    void takeDecoded(const QImage &image, const QSize &fullSize, const QString &error,
+                     const QString &file);
     void begin(const QString &source);
     bool finish(bool ok);
     double deviceScale() const;

@@ -2,6 +2,7 @@
 
 #include "eigeneKlasse/OwnFiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
@@ -155,15 +156,14 @@ PictureFile::Result PictureFile::probe(const QString &pathOrUrl)
     return r;
 }
 
-PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cover, Fill fill)
+namespace {
+// The decode shared by files and downloaded bytes: header checked against the
+// caps, then decoded only as large as asked.
+PictureFile::Result decode(QIODevice *device, const QByteArray &format, const QSize &cover,
+                           PictureFile::Fill fill)
 {
-    Result r;
-    Opened o = openPicture(pathOrUrl);
-    if (!o.file) {
-        r.error = o.error;
-        return r;
-    }
-    QImageReader reader(o.file.get(), o.format);
+    PictureFile::Result r;
+    QImageReader reader(device, format);
     const Header h = readHeader(reader);
     if (!h.error.isEmpty()) {
         r.error = h.error;
@@ -175,7 +175,7 @@ PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cov
         const QSize want = h.rotated ? cover.transposed() : cover;
         const double fw = double(want.width()) / h.stored.width();
         const double fh = double(want.height()) / h.stored.height();
-        const double f = fill == Fill::Cover ? std::max(fw, fh) : std::min(fw, fh);
+        const double f = fill == PictureFile::Fill::Cover ? std::max(fw, fh) : std::min(fw, fh);
         if (f < 1)
             reader.setScaledSize(QSize(std::max(1, int(std::ceil(h.stored.width() * f))),
                                        std::max(1, int(std::ceil(h.stored.height() * f)))));
@@ -185,15 +185,15 @@ PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cov
     return r;
 }
 
-void PictureFile::readAsync(const QString &pathOrUrl, const QSize &cover, QObject *context,
-                            std::function<void(const Result &)> done, Fill fill)
+void runAsync(std::function<PictureFile::Result()> work, QObject *context,
+              std::function<void(const PictureFile::Result &)> done)
 {
     auto *delivery = new Delivery;
     delivery->context = context;
     delivery->done = std::move(done);
     if (context) delivery->moveToThread(context->thread());
-    decodePool().start(QRunnable::create([delivery, pathOrUrl, cover, fill] {
-        Result r = read(pathOrUrl, cover, fill);
+    decodePool().start(QRunnable::create([delivery, work = std::move(work)] {
+        PictureFile::Result r = work();
         QMetaObject::invokeMethod(
             delivery,
             [delivery, r = std::move(r)] {
@@ -204,6 +204,51 @@ void PictureFile::readAsync(const QString &pathOrUrl, const QSize &cover, QObjec
             },
             Qt::QueuedConnection);
     }));
+}
+} // namespace
+
+PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cover, Fill fill)
+{
+    Opened o = openPicture(pathOrUrl);
+    if (!o.file) {
+        Result r;
+        r.error = o.error;
+        return r;
+    }
+    return decode(o.file.get(), o.format, cover, fill);
+}
+
+PictureFile::Result PictureFile::readBytes(const QByteArray &bytes, const QSize &cover, Fill fill)
+{
+    Result r;
+    if (bytes.size() > maxFileBytes) {
+        r.error = QStringLiteral("%1 bytes, larger than a picture is read").arg(bytes.size());
+        return r;
+    }
+    const QByteArray format =
+        formatOf(reinterpret_cast<const unsigned char *>(bytes.constData()), bytes.size());
+    if (format.isEmpty()) {
+        r.error = QStringLiteral("not a JPEG, PNG, GIF or BMP picture");
+        return r;
+    }
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decode(&buffer, format, cover, fill);
+}
+
+void PictureFile::readAsync(const QString &pathOrUrl, const QSize &cover, QObject *context,
+                            std::function<void(const Result &)> done, Fill fill)
+{
+    runAsync([pathOrUrl, cover, fill] { return read(pathOrUrl, cover, fill); }, context,
+             std::move(done));
+}
+
+void PictureFile::readBytesAsync(const QByteArray &bytes, const QSize &cover, QObject *context,
+                                 std::function<void(const Result &)> done, Fill fill)
+{
+    runAsync([bytes, cover, fill] { return readBytes(bytes, cover, fill); }, context,
+             std::move(done));
 }
 
 void PictureFile::waitForAll()

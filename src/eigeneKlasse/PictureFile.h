@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -67,6 +68,17 @@ public:
      */
     static void readAsync(const QString &pathOrUrl, const QSize &size, QObject *context,
                           std::function<void(const Result &)> done, Fill fill = Fill::Cover);
+
+    /**
+     * As read(), for a picture that arrived over the network: `bytes` must
+     * start with a JPEG, PNG, GIF or BMP header and stay within the file and
+     * pixel limits.
+     */
+    static Result readBytes(const QByteArray &bytes, const QSize &size = QSize(),
+                            Fill fill = Fill::Cover);
+    /** readBytes() on a worker thread, delivered as readAsync() delivers. */
+    static void readBytesAsync(const QByteArray &bytes, const QSize &size, QObject *context,
+                               std::function<void(const Result &)> done, Fill fill = Fill::Cover);
 
     /** Blocks until every readAsync() started so far has decoded (shutdown, tests). */
     static void waitForAll();

@@ -15,6 +15,7 @@
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
+#include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
@@ -114,14 +115,14 @@ private slots:
     void ownPictureNameAndAFreeOne()
     {
         const QDateTime t(QDate(2016, 3, 5), QTime(14, 7, 9));
-        QCOMPARE(Scale_Screen::ownPictureName(t), QStringLiteral("IMG2016261479.jpg"));
+        QCOMPARE(OwnBackground::ownPictureName(t), QStringLiteral("IMG2016261479.jpg"));
         QTemporaryDir d;
-        QCOMPARE(Scale_Screen::freePath(d.path(), t),
+        QCOMPARE(OwnBackground::freePath(d.path(), t),
                  d.path() + QStringLiteral("/IMG2016261479.jpg"));
         QFile f(d.path() + QStringLiteral("/IMG2016261479.jpg"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QCOMPARE(Scale_Screen::freePath(d.path(), t),
+        QCOMPARE(OwnBackground::freePath(d.path(), t),
                  d.path() + QStringLiteral("/IMG2016261479_2.jpg"));
     }
 };

@@ -1,0 +1,98 @@
+#include "eigeneKlasse/OwnBackground.h"
+
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/OwnFiles.h"
+#include "eigeneKlasse/PictureLoader.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <unistd.h>
+
+namespace {
+// The n-th candidate for `name` in `folder`: the name itself, then "_2", "_3", … before ".jpg".
+QString candidate(const QString &folder, const QString &name, int n)
+{
+    if (n < 2) return folder + QLatin1Char('/') + name;
+    return folder + QLatin1Char('/') + name.chopped(4) + QStringLiteral("_%1.jpg").arg(n);
+}
+
+// Enough for every picture of one second, and a bound for a folder that
+// refuses everything.
+constexpr int kMaxCandidates = 1000;
+} // namespace
+
+QString OwnBackground::ownPictureName(const QDateTime &t)
+{
+    const QDate d = t.date();
+    const QTime h = t.time();
+    return QStringLiteral("IMG%1%2%3%4%5%6.jpg")
+        .arg(d.year())
+        .arg(d.month() - 1)
+        .arg(d.dayOfWeek() % 7)
+        .arg(h.hour())
+        .arg(h.minute())
+        .arg(h.second());
+}
+
+QString OwnBackground::freePath(const QString &folder, const QDateTime &t)
+{
+    // The name repeats (a week later at the same time, say): an earlier own
+    // picture is never overwritten, and the prefix stays.
+    const QString name = ownPictureName(t);
+    int n = 1;
+    while (QFileInfo::exists(candidate(folder, name, n)))
+        ++n;
+    return candidate(folder, name, n);
+}
+
+OwnBackground::Written OwnBackground::write(const QByteArray &bytes, const QDateTime &t)
+{
+    Written w;
+    const QString folder = OwnFiles::backgroundFolder();
+    if (!OwnFiles::makePrivateFolder(folder)) {
+        w.error = QStringLiteral("the folder %1 cannot be made").arg(folder);
+        return w;
+    }
+    const QString name = ownPictureName(t);
+    for (int n = 1; n <= kMaxCandidates; ++n) {
+        const QString path = candidate(folder, name, n);
+        QFile out(path);
+        // Created here or not at all: the name is taken by whoever creates
+        // the file first, so two writers never share one.
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+            if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) continue;
+            w.error = out.errorString();
+            return w;
+        }
+        const bool ok = OwnFiles::makePrivate(out.handle()) && out.write(bytes) == bytes.size() &&
+                        out.flush() && ::fsync(out.handle()) == 0;
+        if (!ok) {
+            w.error = out.errorString();
+            out.remove();
+            return w;
+        }
+        out.close();
+        if (out.error() != QFileDevice::NoError) {
+            w.error = out.errorString();
+            out.remove();
+            return w;
+        }
+        w.path = path;
+        return w;
+    }
+    w.error = QStringLiteral("no free name for %1").arg(name);
+    return w;
+}
+
+void OwnBackground::enter(const QString &path)
+{
+    AppVars::backgroundurl = QUrl::fromLocalFile(path).toString();
+    AppVars::background_array_own.prepend(AppVars::backgroundurl);
+    AppVars::speicherSO();
+    Main::ms()->pictureLoader->loadIMG();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+/**
+ * The user's own background pictures as files: the name they get, writing a
+ * new one without ever replacing an earlier one, and entering a written one
+ * into the background model. The picture editor and the picture catalogue
+ * both make own backgrounds this way.
+ */
+class OwnBackground {
+public:
+    /** The own picture's name for the local time `t`: "IMG", year, month from 0, weekday from 0
+     * (Sunday), hour, minute, second, ".jpg". */
+    static QString ownPictureName(const QDateTime &t);
+    /** A path in `folder` for that name that no file has yet: the name, else the name with "_2",
+     * "_3", … before ".jpg". */
+    static QString freePath(const QString &folder, const QDateTime &t);
+
+    struct Written {
+        /** The new file, empty when nothing was written. */
+        QString path;
+        /** Why not, for the debug trace. */
+        QString error;
+        bool ok() const { return !path.isEmpty(); }
+    };
+    /**
+     * Writes `bytes` as they are into a new file of OwnFiles::backgroundFolder()
+     * named for `t` (or the next free variant of that name), readable by the
+     * user alone. An existing file is never replaced, also not by a second
+     * writer at the same moment; a file that could not be written completely
+     * is removed again. Runs on any thread.
+     */
+    static Written write(const QByteArray &bytes, const QDateTime &t);
+
+    /**
+     * Makes the file at `path` the current background and the first own
+     * picture, writes the store and reloads the background (the picture
+     * loader's on_Bild_geladen() follows). UI thread.
+     */
+    static void enter(const QString &path);
+};
