@@ -94,6 +94,18 @@ def main(folder):
          "); no hint: " + fmt(ms(r, "BM_ImageMagickWithoutSizeHint"), "ms")),
         ("Photo: peak memory of that path above the idle app",
          mb(counter(r, "BM_PhotoPathPeakMemory", "peak_MB_above_idle")), "< 60 MB", "-"),
+        ("Picture strip, 50 own 480 x 800 pictures: open to last thumbnail shown",
+         fmt(ms(r, "BM_StripOpen50Own"), "ms"), "< 100 ms",
+         "the 50 decoded in full: " + fmt(ms(r, "BM_StripAnchorFullDecode50"), "ms") +
+         "; at 120 x 200: " + fmt(ms(r, "BM_StripAnchorScaledDecode50"), "ms")),
+        ("Background from disk to the cached layer (480 x 800 JPEG)",
+         fmt(ms(r, "BM_BackgroundToCachedLayer"), "ms"), "< 10 ms",
+         "bare QImageReader decode: " + fmt(ms(r, "BM_BackgroundAnchorBareDecode"), "ms")),
+        ("Dialog opened over the current background, painted",
+         fmt(ms(r, "BM_DialogOverCurrentBackground"), "ms") + ", " +
+         mb(counter(r, "BM_DialogOverCurrentBackground", "heap_MB_held")), "no decode, no copy",
+         "over another picture (decoded): " + fmt(ms(r, "BM_DialogAnchorOverOtherPicture"), "ms") +
+         ", " + mb(counter(r, "BM_DialogAnchorOverOtherPicture", "heap_MB_held"))),
     ]
     head = ("figure", "measured", "goal", "anchor (same run)")
     widths = [max(len(row[i]) for row in rows + [head]) for i in range(4)]
