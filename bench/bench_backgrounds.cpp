@@ -69,7 +69,7 @@ bool spinUntil(const std::function<bool()> &done)
     t.start();
     while (!done()) {
         if (t.elapsed() > 10000) return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -192,6 +192,8 @@ void BM_BackgroundAnchorBareDecode(benchmark::State &state)
 }
 BENCHMARK(BM_BackgroundAnchorBareDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Bytes in use on the heap: the main arena plus every block mapped on its own
+// (with the threshold fixed in main(), each picture buffer is one).
 size_t heapBytes()
 {
     const struct mallinfo2 m = mallinfo2();
@@ -257,7 +259,12 @@ BENCHMARK(BM_DialogAnchorOverOtherPicture)->Unit(benchmark::kMillisecond)->UseRe
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every large block straight from the system, on any thread, so that the
+    // heap figure sees each picture buffer (glibc otherwise raises the
+    // threshold after the first free and serves later ones from a thread's
+    // arena, which the figure does not count).
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pinvale"));
     QTemporaryDir dir;

@@ -21,8 +21,6 @@ List_Element_Galerie::List_Element_Galerie(int i, const QString &url, bool own,
         if (!ok) qCDebug(lcGalerieElement) << "strip picture" << img_url << "cannot be read";
         emit on_Image_load_complete();
     });
-    // Decoded at the 120 × 200 it is shown at, off the UI thread.
-    pic->loadAsync(img_url);
 
     select_btn = new MySmallButton(picWidth);
     select_btn->setText(QStringLiteral("Select"));
@@ -44,3 +42,13 @@ List_Element_Galerie::List_Element_Galerie(int i, const QString &url, bool own,
 }
 
 List_Element_Galerie::~List_Element_Galerie() = default;
+
+void List_Element_Galerie::onAddedToStage()
+{
+    // Decoded once, off the UI thread, at the size the 120 × 200 box has on
+    // this screen: only on the stage is that size known (before, the screen's
+    // would be guessed, and a second scaling would follow on the UI thread).
+    if (m_loadStarted) return;
+    m_loadStarted = true;
+    pic->loadAsync(img_url);
+}

@@ -11,7 +11,8 @@ class Picture;
  * One picture of the picture strip: the picture stretched to 120 × 200, 20
  * below the element's top, the button "Select" under it and, for an own
  * picture, the button "Delete" over its top. The element is named by its
- * index in the strip's list of paths; both buttons report that index.
+ * index in the strip's list of paths; both buttons report that index. The
+ * picture is decoded (off the UI thread) once the element is on the stage.
  */
 class List_Element_Galerie : public DisplayObject {
     Q_OBJECT
@@ -34,4 +35,11 @@ signals:
     void on_lie_Clicked(const QString &index);
     void on_delete_Clicked(const QString &index);
     void on_Image_load_complete();
+
+protected:
+    /** Starts the picture's decode, the first time the element is on the stage. */
+    void onAddedToStage() override;
+
+private:
+    bool m_loadStarted = false;
 };
