@@ -60,22 +60,40 @@ QString GeocodingAnswer::xmlProblem(const QXmlStreamReader &xml)
                      .arg(xml.errorString());
 }
 
+QString GeocodingAnswer::rootProblem(QXmlStreamReader &xml, QLatin1String root)
+{
+    if (!xml.readNextStartElement()) return QStringLiteral("not XML: %1").arg(xml.errorString());
+    if (xml.name() != root) return QStringLiteral("unexpected root element <%1>").arg(xml.name());
+    return {};
+}
+
+QString GeocodingAnswer::endProblem(QXmlStreamReader &xml, bool statusSeen, const QString &status,
+                                    const QString &errorMessage)
+{
+    // Read to the end: an answer only counts when it is well-formed as a
+    // whole, and a cut-off one shows itself only at its end.
+    while (!xml.atEnd())
+        xml.readNext();
+    if (xml.hasError()) return xmlProblem(xml);
+    if (!statusSeen) return QStringLiteral("answer without status");
+    if (status != QLatin1String("OK")) {
+        QString problem = QStringLiteral("service status %1").arg(status);
+        if (!errorMessage.isEmpty()) problem += QStringLiteral(": ") + errorMessage;
+        return problem;
+    }
+    return {};
+}
+
 GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
 {
     const QByteArray data = xmlPart(body);
     if (data.isEmpty()) return unusable(QStringLiteral("empty answer"));
 
-    GeocodingAnswer a;
     QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement()) {
-        a.problem = QStringLiteral("not XML: %1").arg(xml.errorString());
-        return a;
-    }
-    if (xml.name() != QLatin1String("GeocodeResponse")) {
-        a.problem = QStringLiteral("unexpected root element <%1>").arg(xml.name());
-        return a;
-    }
+    if (QString problem = rootProblem(xml, QLatin1String("GeocodeResponse")); !problem.isEmpty())
+        return unusable(problem);
 
+    GeocodingAnswer a;
     bool statusSeen = false;
     bool resultSeen = false;
     bool addressSeen = false;
@@ -94,26 +112,15 @@ GeocodingAnswer GeocodingAnswer::parse(const QByteArray &body)
             xml.skipCurrentElement();
         }
     }
-    // Read to the end: an answer only counts when it is well-formed as a
-    // whole, and a cut-off one shows itself only at its end.
-    while (!xml.atEnd())
-        xml.readNext();
-
-    if (xml.hasError()) {
-        // Half of a broken answer is no address, however plausible it reads.
-        a.formattedAddress.clear();
-        a.problem = GeocodingAnswer::xmlProblem(xml);
-    } else if (!statusSeen) {
-        a.problem = QStringLiteral("answer without status");
-    } else if (a.status != QLatin1String("OK")) {
-        a.problem = QStringLiteral("service status %1").arg(a.status);
-        if (!a.errorMessage.isEmpty()) a.problem += QStringLiteral(": ") + a.errorMessage;
-    } else if (!resultSeen) {
+    a.problem = endProblem(xml, statusSeen, a.status, a.errorMessage);
+    // Half of a broken answer is no address, however plausible it reads.
+    if (xml.hasError()) a.formattedAddress.clear();
+    if (!a.problem.isEmpty()) return a;
+    if (!resultSeen)
         a.problem = QStringLiteral("status OK but no result");
-    } else if (!addressSeen) {
+    else if (!addressSeen)
         a.problem = QStringLiteral("no formatted_address in the first result");
-    } else {
+    else
         a.found = true;
-    }
     return a;
 }

@@ -39,6 +39,19 @@ struct GeocodingAnswer {
     /** Why the reader stopped, for the debug trace: a cut-off answer or malformed XML with its
      * place. */
     static QString xmlProblem(const QXmlStreamReader &xml);
+    /**
+     * Reads up to the root element; why it is no `root` element (not XML at
+     * all, or another root), for the debug trace; empty when it is.
+     */
+    static QString rootProblem(QXmlStreamReader &xml, QLatin1String root);
+    /**
+     * Reads the rest of a geocoding service's answer, then says what makes it
+     * unusable, for the debug trace: malformed or cut-off XML (xml.hasError()
+     * tells), no root "status", or a status other than "OK" with the
+     * service's `errorMessage` when it sent one; empty when none of these.
+     */
+    static QString endProblem(QXmlStreamReader &xml, bool statusSeen, const QString &status,
+                              const QString &errorMessage);
 };
 
 Q_DECLARE_METATYPE(GeocodingAnswer)

@@ -99,17 +99,12 @@ PlaceAnswer GooglePlaces::parse(const QByteArray &body)
     const QByteArray data = GeocodingAnswer::xmlPart(body);
     if (data.isEmpty()) return PlaceAnswer::unusable(QStringLiteral("empty answer"));
 
-    PlaceAnswer a;
     QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement()) {
-        a.problem = QStringLiteral("not XML: %1").arg(xml.errorString());
-        return a;
-    }
-    if (xml.name() != QLatin1String("GeocodeResponse")) {
-        a.problem = QStringLiteral("unexpected root element <%1>").arg(xml.name());
-        return a;
-    }
+    if (QString problem = GeocodingAnswer::rootProblem(xml, QLatin1String("GeocodeResponse"));
+        !problem.isEmpty())
+        return PlaceAnswer::unusable(problem);
 
+    PlaceAnswer a;
     bool statusSeen = false;
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
@@ -127,24 +122,10 @@ PlaceAnswer GooglePlaces::parse(const QByteArray &body)
             xml.skipCurrentElement();
         }
     }
-    // Read to the end: an answer only counts when it is well-formed as a
-    // whole, and a cut-off one shows itself only at its end.
-    while (!xml.atEnd())
-        xml.readNext();
-
-    if (xml.hasError()) {
-        // Half of a broken answer is no list of places, however plausible it reads.
-        a.matches.clear();
-        a.problem = GeocodingAnswer::xmlProblem(xml);
-    } else if (!statusSeen) {
-        a.matches.clear();
-        a.problem = QStringLiteral("answer without status");
-    } else if (a.status != QLatin1String("OK")) {
-        a.matches.clear();
-        a.problem = QStringLiteral("service status %1").arg(a.status);
-        if (!a.errorMessage.isEmpty()) a.problem += QStringLiteral(": ") + a.errorMessage;
-    } else {
+    a.problem = GeocodingAnswer::endProblem(xml, statusSeen, a.status, a.errorMessage);
+    if (a.problem.isEmpty())
         a.ok = true;
-    }
+    else
+        a.matches.clear(); // half of a broken or refused answer is no list of places
     return a;
 }

@@ -69,11 +69,9 @@ GeocodingAnswer parseReverse(const QByteArray &body)
     const QByteArray data = GeocodingAnswer::xmlPart(body);
     if (data.isEmpty()) return GeocodingAnswer::unusable(QStringLiteral("empty answer"));
     QXmlStreamReader xml(data);
-    if (!xml.readNextStartElement())
-        return GeocodingAnswer::unusable(QStringLiteral("not XML: %1").arg(xml.errorString()));
-    if (xml.name() != QLatin1String("reversegeocode"))
-        return GeocodingAnswer::unusable(
-            QStringLiteral("unexpected root element <%1>").arg(xml.name()));
+    if (QString problem = GeocodingAnswer::rootProblem(xml, QLatin1String("reversegeocode"));
+        !problem.isEmpty())
+        return GeocodingAnswer::unusable(problem);
 
     GeocodingAnswer a;
     QString displayName;
