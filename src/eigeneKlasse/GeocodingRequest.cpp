@@ -53,9 +53,9 @@ QString GeocodingRequest::queryValue(const QString &value)
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
-QUrl GeocodingRequest::serviceUrl(QUrlQuery query)
+QUrl GeocodingRequest::serviceEndpoint(const QString &address, const QString &endpointPath)
 {
-    QUrl url(Settings::value("GEOCODING_URL"), QUrl::StrictMode);
+    QUrl url(address, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() ||
         (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
@@ -63,7 +63,15 @@ QUrl GeocodingRequest::serviceUrl(QUrlQuery query)
     QString base = url.path();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    url.setPath(base + GeocodingRequest::path);
+    url.setPath(base + endpointPath);
+    return url;
+}
+
+QUrl GeocodingRequest::serviceUrl(QUrlQuery query)
+{
+    QUrl url = serviceEndpoint(Settings::value("GEOCODING_URL"), GeocodingRequest::path);
+    if (url.isEmpty()) return {};
+    const QString scheme = url.scheme().toLower();
     const QString key = serviceKey();
     if (!key.isEmpty()) {
         // A key in a plain-text request to another machine could be read on

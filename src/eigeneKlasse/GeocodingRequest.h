@@ -78,6 +78,12 @@ public:
      * GEOCODING_URL is no web address.
      */
     static QUrl serviceUrl(QUrlQuery query);
+    /**
+     * The endpoint `endpointPath` (beginning with "/") below the service
+     * address `address`, whose own path is kept without its trailing "/";
+     * empty when `address` is no web address (http or https, with a host).
+     */
+    static QUrl serviceEndpoint(const QString &address, const QString &endpointPath);
     /** `value` percent-encoded in full, as a query value that every form decoder reads back
      * unchanged. */
     static QString queryValue(const QString &value);

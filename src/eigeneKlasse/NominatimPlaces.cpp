@@ -14,30 +14,20 @@ constexpr int kSearchLimit = 40;
 
 QUrl endpoint(const QString &path, const QUrlQuery &query)
 {
-    QUrl url = NominatimPlaces::baseUrl();
-    if (!url.isValid()) return {};
-    QString base = url.path();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    url.setPath(base + path);
+    QUrl url = GeocodingRequest::serviceEndpoint(NominatimPlaces::baseAddress(), path);
+    if (url.isEmpty()) return {};
     url.setQuery(query);
     return url;
 }
 
 } // namespace
 
-QUrl NominatimPlaces::baseUrl()
+QString NominatimPlaces::baseAddress()
 {
-    QString setting = Settings::value("GEOCODING_URL");
+    const QString setting = Settings::value("GEOCODING_URL");
     // The build default names the other service; left at it, the public
     // Nominatim answers.
-    if (setting == Settings::buildDefault("GEOCODING_URL")) setting = publicService;
-    QUrl url(setting, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() ||
-        (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
-        return {};
-    return url;
+    return setting == Settings::buildDefault("GEOCODING_URL") ? publicService : setting;
 }
 
 QUrl NominatimPlaces::searchUrl(const QString &text) const

@@ -23,7 +23,6 @@ public:
     static QUrl reverseUrl(double lat, double lon);
     /** The reader behind parseAnswer(), usable without an object (tests, fuzzing). */
     static PlaceAnswer parse(const QByteArray &body);
-    /** The service's base address: GEOCODING_URL when set, else publicService; invalid when no web
-     * address. */
-    static QUrl baseUrl();
+    /** The service's address: GEOCODING_URL when set, else publicService. */
+    static QString baseAddress();
 };

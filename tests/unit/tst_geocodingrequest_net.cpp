@@ -19,6 +19,8 @@ class TestGeocodingRequestNet : public QObject {
 private slots:
 
     void keyOnlyOverHttpsOrToThisMachine();
+    void bothServicesTakeOnlyAWebAddress_data();
+    void bothServicesTakeOnlyAWebAddress();
     void forwardSearchEncodesTheAddress();
     void sendingAgainDropsTheEarlierRequest();
     void brokenSearchAnswersListNothing_data();
@@ -55,6 +57,44 @@ void TestGeocodingRequestNet::keyOnlyOverHttpsOrToThisMachine()
     QCOMPARE(GeocodingRequest::redactedUrl(url),
              QStringLiteral("https://maps.example.org/base/maps/api/geocode/xml"
                             "?latlng=53.3385,-6.2376&language=en&sensor=false&key=REDACTED"));
+}
+
+void TestGeocodingRequestNet::bothServicesTakeOnlyAWebAddress_data()
+{
+    QTest::addColumn<QByteArray>("provider");
+    QTest::addColumn<QByteArray>("address");
+    QTest::addColumn<QString>("path"); // of the reverse lookup; empty: no request at all
+    const QList<std::pair<QByteArray, QString>> services = {
+        {"google", QStringLiteral("/maps/api/geocode/xml")},
+        {"nominatim", QStringLiteral("/reverse")}};
+    for (const auto &[provider, endpoint] : services) {
+        const auto row = [&](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", provider.constData(), what) << provider;
+        };
+        row("https with a base path")
+            << QByteArray("https://maps.example.org/base//") << QStringLiteral("/base") + endpoint;
+        row("http to this machine") << QByteArray("http://127.0.0.1:8080") << endpoint;
+        row("other scheme") << QByteArray("ftp://maps.example.org") << QString();
+        row("no host") << QByteArray("https:///maps") << QString();
+        row("no address") << QByteArray("not a web address") << QString();
+    }
+}
+
+void TestGeocodingRequestNet::bothServicesTakeOnlyAWebAddress()
+{
+    QFETCH(QByteArray, provider);
+    QFETCH(QByteArray, address);
+    QFETCH(QString, path);
+    TestEnv env;
+    env.set("GEOCODING_PROVIDER", provider);
+    env.set("GEOCODING_URL", address);
+    const QUrl url = GeocodingRequest::reverseUrl(1, 2);
+    if (path.isEmpty()) {
+        QVERIFY2(url.isEmpty(), qPrintable(url.toString()));
+        return;
+    }
+    QCOMPARE(url.path(), path);
+    QCOMPARE(url.host(), QUrl(QString::fromUtf8(address)).host());
 }
 
 // The forward search sends the typed text so that the service reads it back
