@@ -4,6 +4,7 @@
 // below.
 
 #include "Items/Alerts/Alert_Delete.h"
+#include "Items/Alerts/Alert_Input.h"
 #include "Items/Alerts/Alert_Name.h"
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Policy.h"
@@ -25,11 +26,13 @@
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "myFields/MyTextfield.h"
+#include "myItems/Micropic.h"
 #include "myItems/My_balloon.h"
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -95,6 +98,8 @@ private slots:
     void textsAreUpperCased();
     void longMessageIsCut();
     void okAnswersOnceAndCloses();
+    void inputDialogsShowTheMicrophoneAtTheirTime_data();
+    void inputDialogsShowTheMicrophoneAtTheirTime();
     void yesNoAnswerOnce_data();
     void yesNoAnswerOnce();
     void backGivesNoAnswerAndClearsFlags();
@@ -280,6 +285,45 @@ void tst_Dialogs::okAnswersOnceAndCloses()
     QVERIFY(!a || !a->isOnStage());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!a);
+}
+
+// The search dialog shows the microphone only while it is open, the rename
+// dialog only once it has been answered; neither where there is no speech input.
+void tst_Dialogs::inputDialogsShowTheMicrophoneAtTheirTime_data()
+{
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<bool>("speech");
+    QTest::addColumn<bool>("whileOpen");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("place search") << true << true << true << false;
+    QTest::newRow("place search, no speech") << true << false << false << false;
+    QTest::newRow("rename") << false << true << false << true;
+    QTest::newRow("rename, no speech") << false << false << false << false;
+}
+
+void tst_Dialogs::inputDialogsShowTheMicrophoneAtTheirTime()
+{
+    QFETCH(bool, search);
+    QFETCH(bool, speech);
+    QFETCH(bool, whileOpen);
+    QFETCH(bool, answered);
+    TestEnv env;
+    ManualClock clock;
+    World w;
+    AppVars::spu_geht = speech;
+    w.ms->micro->setVisible(!whileOpen);
+    Alert_Input *d = search ? static_cast<Alert_Input *>(new Alert_Search) : new Alert_Name;
+    QSignalSpy answers(d, &Alert_Input::on_OK_Click);
+    w.ms->addChild(d);
+    clock.advance(600);
+    QCOMPARE(w.ms->micro->isVisible(), whileOpen);
+    QCOMPARE(d->headerField()->text(), search ? QStringLiteral("SEARCH") : QStringLiteral("NAME"));
+    QTest::keyClicks(d->mt, QStringLiteral("Cork"));
+    w.click(World::centre(d->ok_btn));
+    QCOMPARE(answers.count(), 1);
+    QCOMPARE(answers.first().first().toString(), QStringLiteral("Cork"));
+    QCOMPARE(w.ms->micro->isVisible(), answered);
+    clock.advance(600);
 }
 
 void tst_Dialogs::yesNoAnswerOnce_data()
