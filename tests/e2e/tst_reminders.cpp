@@ -5,6 +5,7 @@
 // withdrawn before it is due, and one of an earlier run closed again.
 
 #include "AppHarness.h"
+#include "PrivateSessionBus.h"
 
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
@@ -19,7 +20,6 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -95,38 +95,19 @@ private slots:
     void withoutANotificationServiceNothingIsScheduled();
 
 private:
-    bool startBus();
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     bool m_haveBus = false;
     FakeNotificationServer *m_server = nullptr;
 };
 
-bool tst_Reminders::startBus()
-{
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) return false;
-    m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                         QStringLiteral("--print-address")});
-    if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000)) return false;
-    const QByteArray address = m_bus.readLine().trimmed();
-    if (address.isEmpty()) return false;
-    // Set before the first use of the session bus in this process; the
-    // helper program inherits it.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    return QDBusConnection::sessionBus().isConnected();
-}
-
 void tst_Reminders::initTestCase()
 {
-    m_haveBus = startBus();
+    m_haveBus = m_bus.start();
 }
 
 void tst_Reminders::cleanupTestCase()
 {
-    if (m_bus.state() != QProcess::NotRunning) {
-        m_bus.terminate();
-        m_bus.waitForFinished(5000);
-    }
+    m_bus.stop();
 }
 
 void tst_Reminders::init()

@@ -3,13 +3,12 @@
 // the test (a real dbus-daemon), so both the calls and their order are real.
 
 #include "platform/Platform.h"
+#include "support/PrivateSessionBus.h"
 #include "support/TestEnv.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QLocale>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTest>
 
@@ -44,36 +43,18 @@ private slots:
     void networkAnswersConsistently();
 
 private:
-    bool startBus();
-    QProcess m_bus;
+    PrivateSessionBus m_bus;
     bool m_haveBus = false;
 };
 
-bool tst_DesktopPlatform::startBus()
-{
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty()) return false;
-    m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                         QStringLiteral("--print-address")});
-    if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000)) return false;
-    const QByteArray address = m_bus.readLine().trimmed();
-    if (address.isEmpty()) return false;
-    // Set before the first use of the session bus in this process.
-    qputenv("DBUS_SESSION_BUS_ADDRESS", address);
-    return QDBusConnection::sessionBus().isConnected();
-}
-
 void tst_DesktopPlatform::initTestCase()
 {
-    m_haveBus = startBus();
+    m_haveBus = m_bus.start();
 }
 
 void tst_DesktopPlatform::cleanupTestCase()
 {
-    if (m_bus.state() != QProcess::NotRunning) {
-        m_bus.terminate();
-        m_bus.waitForFinished(5000);
-    }
+    m_bus.stop();
 }
 
 void tst_DesktopPlatform::deviceFacts()
