@@ -22,7 +22,6 @@
 #include "Sprache/Lang.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
@@ -106,13 +105,6 @@ double whiteShare(const QImage &img, const QRect &r)
     return n ? double(white) / n : 0;
 }
 
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
-
 const QString kPlace = QStringLiteral("Street 7\nTown");
 
 struct World {
@@ -136,9 +128,7 @@ struct World {
         if (!testPicture.isEmpty()) env.set("TEST_PICTURE", testPicture.toUtf8());
         if (!TestEnv::storeStartedBefore(1, records(env))) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
-        app->advance(600);
+        app->startToHome();
         if (!web) AppVars::mode = AppMode::Mobile;
     }
     ~World() { app.reset(); }
@@ -259,7 +249,7 @@ void tst_CameraScreen::portraitPhotoCarriesTheCaptionAtTheBottom()
     QVERIFY(QUrl(AppVars::positionarr.at(0).url)
                 .toLocalFile()
                 .startsWith(OwnFiles::photoFolder() + QLatin1Char('/')));
-    QCOMPARE(stored().positionsarray.at(0).url, AppVars::positionarr.at(0).url);
+    QCOMPARE(TestEnv::stored().positionsarray.at(0).url, AppVars::positionarr.at(0).url);
     w.app->advance(600);
     QVERIFY(w.list()->rows().at(0)->fotopic->showsPhoto());
     QTRY_VERIFY(!QFile::exists(w.tempFile()));
@@ -408,7 +398,7 @@ void tst_CameraScreen::currentPositionReplacesTheSamePlace()
     QCOMPARE(AppVars::positionarr.at(0).adresse, place);
     QCOMPARE(AppVars::positionarr.at(0).myname_text, QStringLiteral("VCard"));
     QCOMPARE(AppVars::positionarr.at(1).adresse, record(2).adresse);
-    QCOMPARE(stored().positionsarray.size(), 2);
+    QCOMPARE(TestEnv::stored().positionsarray.size(), 2);
     QTRY_VERIFY(!QFile::exists(own));
     QVERIFY(QFile::exists(foreign));
 }
@@ -437,7 +427,7 @@ void tst_CameraScreen::storedRowGetsOnlyItsPhoto()
     QVERIFY(!r.url.isEmpty());
     QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
     QVERIFY(AppVars::positionarr.at(2).url.isEmpty());
-    QCOMPARE(stored().positionsarray.at(1).url, r.url);
+    QCOMPARE(TestEnv::stored().positionsarray.at(1).url, r.url);
     w.app->advance(600);
     QVERIFY(w.list()->rows().at(1)->fotopic->showsPhoto());
     QVERIFY(!w.list()->rows().at(0)->fotopic->showsPhoto());
@@ -573,7 +563,7 @@ void tst_CameraScreen::brokenPictureSaysPictureError()
     w.app->backKey();
     QVERIFY(w.app->runUntil([] { return Main::ms()->active_Screen == Screen::Position_Screen; }));
     QCOMPARE(AppVars::positionarr.size(), 1);
-    QCOMPARE(stored().positionsarray.size(), 1);
+    QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
 }
 
 void tst_CameraScreen::photoThatCannotBeWrittenAttachesNothing()
@@ -596,7 +586,7 @@ void tst_CameraScreen::photoThatCannotBeWrittenAttachesNothing()
     QCOMPARE(Main::ms()->active_Screen, Screen::Camera_Screen);
     QCOMPARE(AppVars::positionarr.size(), 1);
     QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
-    QCOMPARE(stored().positionsarray.size(), 1);
+    QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
     QTRY_VERIFY(!QFile::exists(w.tempFile()));
     w.app->advance(600);
     w.app->screenshot(QStringLiteral("not_written"));

@@ -22,7 +22,6 @@
 #include "Screens/Settings_Screen.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "myFields/MyTextfield.h"
@@ -36,13 +35,6 @@
 #include <QUrl>
 
 namespace {
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
-
 // An own background picture of the app: a real JPEG in its background folder.
 QString ownPicture(const QString &name, QRgb colour)
 {
@@ -82,10 +74,7 @@ struct World {
     void start()
     {
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        if (!app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }, 20000))
-            qFatal("no home screen");
-        app->advance(600);
+        if (!app->startToHome(20000)) qFatal("no home screen");
         app->click(Main::ms()->position_Screen->settingsBtn);
         app->advance(600);
         app->advance(600);
@@ -209,7 +198,7 @@ private slots:
         w.app->click(d->backBtn);
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
-        QCOMPARE(stored().darken, 0.5);
+        QCOMPARE(TestEnv::stored().darken, 0.5);
         w.app.reset();
         AppVars::resetForTests();
         w.start();
@@ -247,8 +236,8 @@ private slots:
         QCOMPARE(d->sliderText->text(), QStringLiteral("40 %"));
         QCOMPARE(Main::ms()->darken_Screen->alpha(), 0.4);
         QCOMPARE(AppVars::backgroundurl, QStringLiteral("assets/bg/0.jpg"));
-        QCOMPARE(stored().darken, 0.4);
-        QCOMPARE(stored().backgroundurl, QStringLiteral("assets/bg/0.jpg"));
+        QCOMPARE(TestEnv::stored().darken, 0.4);
+        QCOMPARE(TestEnv::stored().backgroundurl, QStringLiteral("assets/bg/0.jpg"));
         QVERIFY(w.backgroundLoaded());
         QCOMPARE(Main::ms()->pictureLoader->picture()->shownSource(),
                  QStringLiteral("assets/bg/0.jpg"));
@@ -260,7 +249,7 @@ private slots:
         w.openStrip();
         w.app->click(w.strip()->elements.at(2)->select_btn);
         QCOMPARE(AppVars::backgroundurl, QStringLiteral("assets/bg/2.jpg"));
-        QCOMPARE(stored().backgroundurl, QStringLiteral("assets/bg/2.jpg"));
+        QCOMPARE(TestEnv::stored().backgroundurl, QStringLiteral("assets/bg/2.jpg"));
         QVERIFY(w.backgroundLoaded());
         QCOMPARE(Main::ms()->pictureLoader->picture()->shownSource(),
                  QStringLiteral("assets/bg/2.jpg"));
@@ -289,8 +278,8 @@ private slots:
         QCOMPARE(AppVars::backgroundurl, QStringLiteral("assets/bg/0.jpg"));
         QCOMPARE(w.strip()->elements.size(), 6);
         QVERIFY(w.strip()->elements.at(0)->img_url.endsWith(QLatin1String("IMG2026111.jpg")));
-        QCOMPARE(stored().backgroundurl, QStringLiteral("assets/bg/0.jpg"));
-        QCOMPARE(stored().background_array_own.size(), 1);
+        QCOMPARE(TestEnv::stored().backgroundurl, QStringLiteral("assets/bg/0.jpg"));
+        QCOMPARE(TestEnv::stored().background_array_own.size(), 1);
 
         w.app.reset();
         AppVars::resetForTests();
@@ -397,7 +386,7 @@ private slots:
         w.app->backKey();
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
-        QCOMPARE(stored().darken, 0.5);
+        QCOMPARE(TestEnv::stored().darken, 0.5);
         QVERIFY(!Main::ms()->noti->isVisible());
     }
 };

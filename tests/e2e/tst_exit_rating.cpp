@@ -13,7 +13,6 @@
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionExport.h"
 
 #include "platform/Platform.h"
@@ -30,13 +29,6 @@ PositionVO record(const QString &oneLine)
     r.letztlon = 2.2945;
 
     return r;
-}
-
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
 }
 
 // A desktop trial start whose start count will be `count` (0: the very first
@@ -101,7 +93,7 @@ private slots:
         if (!prompt) {
             QVERIFY(!Messages::ratePrompt());
             QCOMPARE(Messages::endRequests, 1);
-            QCOMPARE(stored().can_show_rec, storedCanShow);
+            QCOMPARE(TestEnv::stored().can_show_rec, storedCanShow);
             return;
         }
         Alert_Rate *rate = Messages::ratePrompt();
@@ -132,7 +124,7 @@ private slots:
             w.app->click(answer == QLatin1String("never") ? rate->never_btn : rate->later_btn);
             QCOMPARE(Messages::endRequests, 1);
         }
-        QCOMPARE(stored().can_show_rec, storedCanShow);
+        QCOMPARE(TestEnv::stored().can_show_rec, storedCanShow);
         QCOMPARE(AppVars::can_show_rec, storedCanShow);
         w.app->advance(600);
         QVERIFY(!Messages::ratePrompt()); // it slid out and went
@@ -165,7 +157,7 @@ private slots:
         w.app->click(Messages::ratePrompt()->yes_btn);
         w.app->advance(3100);
         QCOMPARE(Messages::endRequests, 1);
-        QVERIFY(!stored().can_show_rec);
+        QVERIFY(!TestEnv::stored().can_show_rec);
     }
 
     void promptLooksRight()
@@ -191,7 +183,7 @@ private slots:
         AppVars::positionarr.first().myname_text = QStringLiteral("Tower");
         w.app->backKey();
         QCOMPARE(Messages::endRequests, 1);
-        QCOMPARE(stored().positionsarray.first().myname_text, QStringLiteral("Tower"));
+        QCOMPARE(TestEnv::stored().positionsarray.first().myname_text, QStringLiteral("Tower"));
     }
 
     void everyEndingUpdatesTheReminder_data()

@@ -50,10 +50,7 @@ struct World {
     void start()
     {
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        if (!app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }, 20000))
-            qFatal("no home screen");
-        app->advance(600);
+        if (!app->startToHome(20000)) qFatal("no home screen");
         app->click(Main::ms()->position_Screen->settingsBtn);
         app->advance(1200);
         app->click(Main::ms()->settings_Screen->languageBtn);

@@ -18,7 +18,6 @@
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GeocodingRequest.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
@@ -40,13 +39,6 @@ using Mode = GeocodingServer::Mode;
 
 namespace {
 const QString kMain = QStringLiteral("Main Street 1, Sampletown, Germany");
-
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
 
 // The message dialog on the manager showing `text`, if any.
 Alert_OK *messageShowing(const QString &text)
@@ -97,16 +89,9 @@ struct World {
     }
 
     // From the start to the place search through the home screen's search icon.
-    bool toHome()
-    {
-        app->start();
-        if (!app->runUntil([] { return !Main::ms()->position_Screen.isNull(); })) return false;
-        app->advance(600);
-        return true;
-    }
     bool toPlaces()
     {
-        if (!toHome()) return false;
+        if (!app->startToHome()) return false;
         app->click(Main::ms()->position_Screen->searchBtn);
         app->advance(600);
         if (!places()) return false;
@@ -215,8 +200,8 @@ private slots:
         QCOMPARE(r.laengengrad, QStringLiteral("lon: 8.6000"));
         QCOMPARE(r.myname_text, QStringLiteral("VCard"));
         QVERIFY(r.url.isEmpty());
-        QCOMPARE(stored().positionsarray.size(), 1);
-        QCOMPARE(stored().positionsarray.constFirst().adresse_unformated, kMain);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
+        QCOMPARE(TestEnv::stored().positionsarray.constFirst().adresse_unformated, kMain);
         QCOMPARE(Main::ms()->savedPositions_Screen->rows().constFirst()->myacc,
                  QStringLiteral("accuracy: 5 meter"));
         w.app->screenshot(QStringLiteral("stored"));
@@ -235,7 +220,7 @@ private slots:
         QCOMPARE(AppVars::positionarr.size(), 2);
         QCOMPARE(AppVars::positionarr.at(0).adresse_unformated, kMain);
         QCOMPARE(AppVars::positionarr.at(1).adresse_unformated, kMain);
-        QCOMPARE(stored().positionsarray.size(), 2);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 2);
     }
 
     void aFullListTakesNoMatch()
@@ -256,7 +241,7 @@ private slots:
         QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
         QCOMPARE(AppVars::positionarr.size(), StoreLimits::maxPositions);
         QCOMPARE(AppVars::positionarr.constFirst().adresse_unformated, r.adresse_unformated);
-        QCOMPARE(stored().positionsarray.size(), StoreLimits::maxPositions);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), StoreLimits::maxPositions);
     }
 
     void anEmptyTextSendsNothingAndBringsTheHintBack_data()
@@ -467,7 +452,7 @@ private slots:
         QFETCH(QString, phrase);
         QFETCH(int, rows);
         World w;
-        QVERIFY(w.toHome());
+        QVERIFY(w.app->startToHome());
         Main::ms()->onSpeechRecognized(phrase);
         QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
         QVERIFY(w.searched(1));

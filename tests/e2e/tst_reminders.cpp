@@ -154,9 +154,7 @@ void tst_Reminders::appearsAfterTheExitWithTheNewestPosition()
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
 
     AppHarness app(env);
-    app.start();
-    QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
-    app.advance(600);
+    QVERIFY(app.startToHome());
     const qint64 exitAt = m_server->clock.elapsed();
     app.backKey();
     QCOMPARE(Messages::endRequests, 1);

@@ -20,7 +20,6 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "eigeneKlasse/Settings.h"
 #include "myItems/Deletebtn.h"
@@ -57,13 +56,6 @@ PositionVO record(int i, const QString &photo = {})
     return r;
 }
 
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
-
 // A real JPEG of the app's own, in its photo folder.
 QString ownPhoto(const TestEnv &env, const QString &name, QSize size = {480, 800})
 {
@@ -89,9 +81,7 @@ struct World {
         env.set("OS_NAME", "Windows 10");
         if (!TestEnv::storeStartedBefore(1, records)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
-        app->advance(600);
+        app->startToHome();
         if (!records.isEmpty()) {
             app->click(Main::ms()->position_Screen->savedBtn);
             app->advance(600);
@@ -193,7 +183,7 @@ private slots:
         w.app->advance(600);
         QCOMPARE(w.row(1)->myname_text, expected);
         // The new name is in the store at once: a kill now loses nothing.
-        QCOMPARE(stored().positionsarray.at(1).myname_text, expected);
+        QCOMPARE(TestEnv::stored().positionsarray.at(1).myname_text, expected);
     }
 
     void deletingTheTopRowMovesTheOthersUp()
@@ -205,7 +195,7 @@ private slots:
         w.app->advance(600);
         w.app->click(w.list()->alert_Delete->yes_btn);
         QCOMPARE(AppVars::positionarr.size(), 2);
-        QCOMPARE(stored().positionsarray.size(), 2); // written at once
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 2); // written at once
         QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 2"));
         QCOMPARE(w.row(0)->adressetext, record(2).adresse);
         QCOMPARE(w.row(0)->y(), 0.0);
@@ -223,7 +213,7 @@ private slots:
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         w.app->advance(600);
         QVERIFY(!Main::ms()->position_Screen->savedBtn->isVisible());
-        QVERIFY(stored().positionsarray.isEmpty());
+        QVERIFY(TestEnv::stored().positionsarray.isEmpty());
     }
 
     void backKeyOnTheDeleteQuestionDeletesNothing()
@@ -355,7 +345,7 @@ private slots:
         PositionVO unnamed = record(1);
         unnamed.myname_text = name;
         World w({unnamed, record(2)});
-        QCOMPARE(stored().positionsarray.at(0).myname_text, name);
+        QCOMPARE(TestEnv::stored().positionsarray.at(0).myname_text, name);
         if (csv) {
             w.app->click(w.list()->transferBtn);
             w.app->advance(600);
@@ -370,7 +360,7 @@ private slots:
             QFile::exists(PositionExport::exportFolder() +
                           (csv ? QStringLiteral("/Pinvale.csv") : QStringLiteral("/Pinvale.txt"))));
         QCOMPARE(AppVars::positionarr.at(0).myname_text, QStringLiteral("VCard"));
-        QCOMPARE(stored().positionsarray.at(0).myname_text, QStringLiteral("VCard"));
+        QCOMPARE(TestEnv::stored().positionsarray.at(0).myname_text, QStringLiteral("VCard"));
     }
 
     void goingToTheBackgroundWritesTheStore_data()
@@ -386,12 +376,12 @@ private slots:
         // A change that its own action does not store, as positions received
         // from another phone.
         AppVars::positionarr.prepend(record(7));
-        QCOMPARE(stored().positionsarray.size(), 1);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
         // The offscreen platform never leaves the active state, so the test
         // sends the application's own notice the way a phone's platform would.
         emit qGuiApp->applicationStateChanged(state);
-        QCOMPARE(stored().positionsarray.size(), 2);
-        QCOMPARE(stored().positionsarray.at(0).adresse, record(7).adresse);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 2);
+        QCOMPARE(TestEnv::stored().positionsarray.at(0).adresse, record(7).adresse);
         emit qGuiApp->applicationStateChanged(Qt::ApplicationActive);
     }
 
@@ -423,7 +413,7 @@ private slots:
         AppVars::positionarr[0].url = photo;
         // Attaching a photo writes the store; here the test does it.
         QVERIFY(AppVars::speicherSO());
-        QCOMPARE(stored().positionsarray.at(0).url, photo);
+        QCOMPARE(TestEnv::stored().positionsarray.at(0).url, photo);
         w.list()->fillList();
         QVERIFY(w.row(0)->fotopic->showsPhoto());
         w.app->click(w.row(0)->fotopic);
@@ -443,8 +433,8 @@ private slots:
         QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
         QVERIFY(!w.row(0)->fotopic->showsPhoto());
         // The store no longer names the deleted file.
-        QCOMPARE(stored().positionsarray.at(0).url, QString());
-        QCOMPARE(stored().positionsarray.size(), 2);
+        QCOMPARE(TestEnv::stored().positionsarray.at(0).url, QString());
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 2);
     }
 
     void photoViewerTakesUprightFromThePictureAsSeen_data()

@@ -47,10 +47,7 @@ struct World {
         env.set("TEST_PICTURE", pic.toUtf8());
         if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        if (!app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }, 20000))
-            qFatal("no home screen");
-        app->advance(600);
+        if (!app->startToHome(20000)) qFatal("no home screen");
         app->click(Main::ms()->position_Screen->settingsBtn);
         app->advance(1200);
         app->click(Main::ms()->settings_Screen->designBtn);

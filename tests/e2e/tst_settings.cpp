@@ -13,7 +13,6 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/MyFeature.h"
 #include "myItems/SettingsGreen_btn.h"
@@ -23,13 +22,6 @@
 #include <QTest>
 
 namespace {
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
-
 // A start on the home screen (desktop trial, or a phone), then the settings
 // opened from its gear.
 struct World {
@@ -48,10 +40,7 @@ struct World {
     void start()
     {
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        if (!app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }, 20000))
-            qFatal("no home screen");
-        app->advance(600);
+        if (!app->startToHome(20000)) qFatal("no home screen");
         app->click(Main::ms()->position_Screen->settingsBtn);
         app->advance(600);
         app->advance(600);
@@ -105,13 +94,13 @@ private slots:
         w.app->click(sw);
         QCOMPARE(sw->text(), QStringLiteral("Notification: OFF"));
         QCOMPARE(sw->mt->fontcolor(), QColor(AppVars::red));
-        QCOMPARE(stored().notification_intervall, QStringLiteral("off"));
+        QCOMPARE(TestEnv::stored().notification_intervall, QStringLiteral("off"));
         w.app->screenshot(QStringLiteral("off"));
         w.app->click(sw);
         QCOMPARE(sw->text(), QStringLiteral("Notification: ON"));
-        QCOMPARE(stored().notification_intervall, QStringLiteral("weekly"));
+        QCOMPARE(TestEnv::stored().notification_intervall, QStringLiteral("weekly"));
         w.app->click(sw);
-        QCOMPARE(stored().notification_intervall, QStringLiteral("off"));
+        QCOMPARE(TestEnv::stored().notification_intervall, QStringLiteral("off"));
 
         // The next run shows the stored state.
         w.app.reset();

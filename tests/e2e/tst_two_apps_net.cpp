@@ -8,6 +8,7 @@
 #include "AppHarness.h"
 #include "GeocodingServer.h"
 #include "NetSandbox.h"
+#include "StreetPositions.h"
 
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Main.h"
@@ -31,29 +32,8 @@
 
 namespace {
 
-PositionVO record(const QString &street, int i)
-{
-    PositionVO r;
-    r.adresse_unformated = QStringLiteral("%1 %2, Town, Country").arg(street).arg(i);
-    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-    r.letztlat = 50 + i / 100.0;
-    r.letztlon = 8 - i / 100.0;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:0%1").arg(i);
-    r.myname_text = QStringLiteral("%1 %2").arg(street).arg(i);
-    return r;
-}
-
-QList<PositionVO> records(const QString &street, int n)
-{
-    QList<PositionVO> out;
-    for (int i = 1; i <= n; ++i)
-        out.append(record(street, i));
-    return out;
-}
+using StreetPositions::record;
+using StreetPositions::records;
 
 /** The design points the clicks go to, read from the same app run in this process. */
 struct Points {
@@ -122,9 +102,7 @@ private slots:
             if (!TestEnv::storeStartedBefore(1, records(QStringLiteral("Mine"), 2)))
                 QFAIL("cannot prepare the store");
             AppHarness app(env);
-            app.start();
-            QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
-            app.advance(600);
+            QVERIFY(app.startToHome());
             at.saved = AppHarness::centreOf(Main::ms()->position_Screen->savedBtn);
             app.click(at.saved);
             app.advance(1200);

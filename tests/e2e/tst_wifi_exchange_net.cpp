@@ -6,6 +6,7 @@
 #include "AppHarness.h"
 #include "GeocodingServer.h"
 #include "NetSandbox.h"
+#include "StreetPositions.h"
 
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Transfer.h"
@@ -20,7 +21,6 @@
 #include "Screens/SavedPositions_Screen.h"
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PeerMessage.h"
 #include "myItems/Savebtn.h"
@@ -40,36 +40,8 @@ using Status = platform::PeerGroup::Status;
 
 namespace {
 
-PositionVO record(const QString &street, int i)
-{
-    PositionVO r;
-    r.adresse_unformated = QStringLiteral("%1 %2, Town, Country").arg(street).arg(i);
-    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-    r.letztlat = 50 + i / 100.0;
-    r.letztlon = 8 - i / 100.0;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:0%1").arg(i % 10);
-    r.myname_text = QStringLiteral("%1 %2").arg(street).arg(i);
-    return r;
-}
-
-QList<PositionVO> records(const QString &street, int n)
-{
-    QList<PositionVO> out;
-    for (int i = 1; i <= n; ++i)
-        out.append(record(street, i));
-    return out;
-}
-
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
+using StreetPositions::record;
+using StreetPositions::records;
 
 /** Another phone in the group, speaking the app's protocol on real sockets. */
 struct Phone {
@@ -114,9 +86,7 @@ struct World {
         env.set("PEER_INTERFACE", "lo");
         if (!TestEnv::storeStartedBefore(1, mine)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
-        app->start();
-        app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
-        app->advance(600);
+        app->startToHome();
         app->click(Main::ms()->position_Screen->savedBtn);
         app->advance(1200);
         QObject::connect(Main::ms()->status_Screen, &Status_Screen::changed,
@@ -192,7 +162,7 @@ private slots:
         QVERIFY(AppVars::positionarr.at(3) == mine.at(0));
         QCOMPARE(w.list()->rows().first()->myname_text, QStringLiteral("Theirs 1"));
         // The import writes nothing: the next store moment takes the records.
-        QCOMPARE(stored().positionsarray.size(), 2);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 2);
         w.app->screenshot(QStringLiteral("merged"));
         // The sender's list is what it was.
         QCOMPARE(b.list, theirs);
@@ -353,7 +323,7 @@ private slots:
         }
         // Nothing of it was taken, the store is as it was, and the import
         // still waits: a good message afterwards is merged.
-        QCOMPARE(stored().positionsarray, records(QStringLiteral("Mine"), 2));
+        QCOMPARE(TestEnv::stored().positionsarray, records(QStringLiteral("Mine"), 2));
         b.post();
         QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == 3; }));
         QVERIFY(AppVars::positionarr.first() == record(QStringLiteral("Theirs"), 1));

@@ -3,6 +3,7 @@
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
+#include "Screens/Position_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/Messages.h"
 #include "eigeneKlasse/Ticker.h"
@@ -39,6 +40,14 @@ void AppHarness::start()
 bool AppHarness::waitForFirstFrame()
 {
     return QTest::qWaitFor([this] { return stage->hasShownFirstFrame(); }, 5000);
+}
+
+bool AppHarness::startToHome(int clockMs)
+{
+    start();
+    if (!runUntil([] { return !Main::ms()->position_Screen.isNull(); }, clockMs)) return false;
+    advance(600);
+    return true;
 }
 
 MainScreen_handler *AppHarness::ms() const

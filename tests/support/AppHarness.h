@@ -30,6 +30,12 @@ public:
      * new start count then. Returns whether it came within 5 s.
      */
     bool waitForFirstFrame();
+    /**
+     * start(), then runs the app until the home screen is there and 600 ms
+     * more, past its slide-in; false when it did not come within `clockMs`
+     * of app time.
+     */
+    bool startToHome(int clockMs = 10000);
 
     /** Advances the app's clock by `ms`. */
     void advance(int ms) { clock.advance(ms); }

@@ -1,6 +1,7 @@
 #include "TestEnv.h"
 
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/Settings.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,13 @@ bool TestEnv::storeStartedBefore(int startcounter, const QList<PositionVO> &posi
     AppVars::current_Language.clear();
     AppVars::positionarr.clear();
     return ok;
+}
+
+Speicher TestEnv::stored()
+{
+    Speicher s;
+    MySO(QStringLiteral("kestmoor")).holeSO(s);
+    return s;
 }
 
 QString TestEnv::appData() const

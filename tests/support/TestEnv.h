@@ -8,6 +8,7 @@
 #include "FakePlatform.h"
 
 #include "VO/PositionVO.h"
+#include "VO/Speicher.h"
 
 #include <QList>
 
@@ -47,6 +48,8 @@ public:
      * restores everything from the store. Returns whether the write worked.
      */
     static bool storeStartedBefore(int startcounter, const QList<PositionVO> &positions = {});
+    /** The store as it is on disk now, read the way the next start reads it. */
+    static Speicher stored();
 
     /** The shared test data folder, or empty when it is absent (callers QSKIP). */
     static QString sharedTestData();
