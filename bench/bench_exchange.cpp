@@ -6,6 +6,8 @@
 // the exporter is a second member of the group in the same process, posting
 // as the app does. Both speak over real sockets on "lo" (PEER_INTERFACE).
 
+#include "BenchApp.h"
+
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
@@ -14,13 +16,10 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PeerMessage.h"
-#include "eigeneKlasse/Settings.h"
 #include "myListinlays/MyList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -31,20 +30,8 @@ using Status = platform::PeerGroup::Status;
 
 PositionVO record(int i)
 {
-    PositionVO r;
-    r.adresse_unformated =
-        QStringLiteral("%1 Harbour Road, Dun Laoghaire, Co. Dublin, Ireland").arg(i);
-    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-    r.letztlat = 53.29 + i * 1e-5;
-    r.letztlon = -6.13 - i * 1e-5;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:05");
+    PositionVO r = benchPosition(i);
     r.url = QStringLiteral("/storage/emulated/0/Documents/Pinvale/Pinvale_06_07_2015_14_11_05.jpg");
-    r.myname_text =
-        i % 3 ? QStringLiteral("VCard") : QStringLiteral("Car park level %1").arg(i % 7);
     return r;
 }
 
@@ -57,21 +44,10 @@ SendPosition message(int n)
 }
 
 // The whole app offscreen, on the saved list.
-struct App {
-    QTemporaryDir home;
-    Stage stage;
+struct App : BenchApp {
     SavedPositions_Screen *screen = nullptr;
-    App()
+    App() : BenchApp({{"PEER_INTERFACE", "lo"}})
     {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-        qputenv("PINVALE_PEER_INTERFACE", "lo");
-        QStandardPaths::setTestModeEnabled(true);
-        Settings::reload();
-        stage.resize(480, 800);
-        stage.setRoot(new Main);
         AppVars::positionarr = {record(0)};
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
         screen = Main::ms()->savedPositions_Screen;

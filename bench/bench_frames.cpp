@@ -3,35 +3,24 @@
 // one step and lets the event loop repaint and flush what changed, as the
 // app's own loop does on every frame.
 
+#include "BenchApp.h"
+
 #include "Items/Alerts/Alert_OK.h"
 #include "Main.h"
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
 #include "display/Picture.h"
 #include "display/Stage.h"
-#include "eigeneKlasse/Settings.h"
 
 #include <QApplication>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct App {
-    QTemporaryDir home;
-    Stage stage;
+struct App : BenchApp {
     App()
     {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-        QStandardPaths::setTestModeEnabled(true);
-        Settings::reload();
-        stage.resize(480, 800);
-        stage.setRoot(new Main);
         stage.show();
         QCoreApplication::processEvents();
     }

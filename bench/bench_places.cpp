@@ -2,18 +2,18 @@
 // matches) and filling the result list with them, as the place search does
 // when the answer arrives. The list builds only the rows near its window.
 
+#include "BenchAnswer.h"
+#include "BenchApp.h"
+
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Places_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GooglePlaces.h"
-#include "eigeneKlasse/Settings.h"
 
 #include <QApplication>
 #include <QDateTime>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -22,20 +22,10 @@
 namespace {
 
 // The whole app offscreen, on the place search.
-struct App {
-    QTemporaryDir home;
-    Stage stage;
+struct App : BenchApp {
     Places_Screen *screen = nullptr;
     App()
     {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-        QStandardPaths::setTestModeEnabled(true);
-        Settings::reload();
-        stage.resize(480, 800);
-        stage.setRoot(new Main);
         Main::ms()->switchTo(Screen::Places_Screen);
         screen = Main::ms()->places_Screen;
     }
@@ -49,46 +39,9 @@ App &app()
     return *g_app;
 }
 
-// An answer as the service writes it, each result with its address
-// components, point and viewport (about 1.2 kB each).
-QByteArray makeAnswer(qsizetype minBytes)
-{
-    QString doc = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<GeocodeResponse>\n"
-                                 " <status>OK</status>\n");
-    for (int i = 0; doc.size() < minBytes; ++i) {
-        const QString n = QString::number(i % 1000).rightJustified(3, QLatin1Char('0'));
-        doc += QStringLiteral(
-                   " <result>\n  <type>street_address</type>\n"
-                   "  <formatted_address>%1 Grafton Street, Dublin 2, D02 V%2, "
-                   "Ireland</formatted_address>\n"
-                   "  <address_component>\n   <long_name>%1</long_name>\n"
-                   "   <short_name>%1</short_name>\n   <type>street_number</type>\n"
-                   "  </address_component>\n"
-                   "  <address_component>\n   <long_name>Grafton Street</long_name>\n"
-                   "   <short_name>Grafton St</short_name>\n   <type>route</type>\n"
-                   "  </address_component>\n"
-                   "  <address_component>\n   <long_name>Dublin</long_name>\n"
-                   "   <short_name>Dublin</short_name>\n   <type>locality</type>\n"
-                   "   <type>political</type>\n  </address_component>\n"
-                   "  <address_component>\n   <long_name>Ireland</long_name>\n"
-                   "   <short_name>IE</short_name>\n   <type>country</type>\n"
-                   "   <type>political</type>\n  </address_component>\n"
-                   "  <geometry>\n   <location>\n    <lat>53.3%2</lat>\n    <lng>-6.26%2</lng>\n"
-                   "   </location>\n   <location_type>ROOFTOP</location_type>\n   <viewport>\n"
-                   "    <southwest>\n     <lat>53.3%2</lat>\n     <lng>-6.26%2</lng>\n"
-                   "    </southwest>\n    <northeast>\n     <lat>53.4%2</lat>\n"
-                   "     <lng>-6.25%2</lng>\n    </northeast>\n   </viewport>\n  </geometry>\n"
-                   "  <place_id>ChIJ%1bench%2</place_id>\n </result>\n")
-                   .arg(i + 1)
-                   .arg(n);
-    }
-    doc += QStringLiteral("</GeocodeResponse>\n");
-    return doc.toUtf8();
-}
-
 const QByteArray &answer()
 {
-    static const QByteArray body = makeAnswer(1000 * 1000);
+    static const QByteArray body = benchGeocodingAnswer(1000 * 1000);
     return body;
 }
 

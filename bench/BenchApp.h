@@ -1,0 +1,66 @@
+#pragma once
+
+// What the app's benchmarks share: the positions of a long list, and the
+// whole app offscreen in a home folder of its own.
+
+#include "Main.h"
+#include "VO/PositionVO.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/Settings.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+#include <utility>
+
+/**
+ * Position `i` of a long list: "<i> Harbour Road, Dun Laoghaire, Co. Dublin,
+ * Ireland" a metre or so apart from its neighbours near 53.29 N, 6.13 W,
+ * taken 06.07.2015 at 14:11:05; every third one is named "Car park level
+ * <i mod 7>", the others "VCard".
+ */
+inline PositionVO benchPosition(int i)
+{
+    PositionVO r;
+    r.adresse_unformated =
+        QStringLiteral("%1 Harbour Road, Dun Laoghaire, Co. Dublin, Ireland").arg(i);
+    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
+    r.letztlat = 53.29 + i * 1e-5;
+    r.letztlon = -6.13 - i * 1e-5;
+    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
+    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
+    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
+    r.datum = QStringLiteral("06.07.2015");
+    r.zeit = QStringLiteral("14:11:05");
+    r.myname_text =
+        i % 3 ? QStringLiteral("VCard") : QStringLiteral("Car park level %1").arg(i % 7);
+    return r;
+}
+
+/**
+ * The whole app offscreen: a home folder of its own, Qt's test paths, no
+ * position source, a desktop trial, a geocoding address where nothing
+ * listens, and the settings in `more` (name without PINVALE_, value); then
+ * the stage of 480 × 800 with the root object on it.
+ */
+struct BenchApp {
+    QTemporaryDir home;
+    Stage stage;
+
+    explicit BenchApp(std::initializer_list<std::pair<const char *, QByteArray>> more = {})
+    {
+        qputenv("HOME", home.path().toUtf8());
+        qputenv("PINVALE_POSITION_SOURCE", "none");
+        qputenv("PINVALE_OS_NAME", "Windows 10");
+        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
+        for (const auto &[name, value] : more)
+            qputenv(QByteArray("PINVALE_") + name, value);
+        QStandardPaths::setTestModeEnabled(true);
+        Settings::reload();
+        stage.resize(480, 800);
+        stage.setRoot(new Main);
+    }
+};
