@@ -67,7 +67,9 @@ void TestGeocodingRequestNet::bothServicesTakeOnlyAWebAddress_data()
     const QList<std::pair<QByteArray, QString>> services = {
         {"google", QStringLiteral("/maps/api/geocode/xml")},
         {"nominatim", QStringLiteral("/reverse")}};
-    for (const auto &[provider, endpoint] : services) {
+    for (const auto &service : services) {
+        const QByteArray &provider = service.first;
+        const QString &endpoint = service.second;
         const auto row = [&](const char *what) -> QTestData & {
             return QTest::addRow("%s, %s", provider.constData(), what) << provider;
         };
