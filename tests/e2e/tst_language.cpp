@@ -16,7 +16,6 @@
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/MySO.h"
 #include "myItems/SettingsGreen_btn.h"
 #include "myListinlays/Inlay_Speech.h"
 #include "myListinlays/MyList.h"
@@ -26,9 +25,7 @@
 namespace {
 QString storedLanguage()
 {
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s.current_Language;
+    return TestEnv::stored().current_Language;
 }
 
 // A start in the language of picker row `row`, then home, settings, picker.

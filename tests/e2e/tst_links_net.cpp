@@ -11,7 +11,6 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GeoLink.h"
 #include "eigeneKlasse/LinkReceiver.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionFiles.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "platform/LinkChannel.h"
@@ -198,9 +197,7 @@ private slots:
         QCOMPARE(AppVars::positionarr[0].myname_text, QStringLiteral("a"));
         QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("b"));
         QCOMPARE(AppVars::positionarr[2].myname_text, QStringLiteral("old"));
-        Speicher stored;
-        MySO(QStringLiteral("kestmoor")).holeSO(stored);
-        QCOMPARE(stored.positionsarray, AppVars::positionarr);
+        QCOMPARE(TestEnv::stored().positionsarray, AppVars::positionarr);
 
         QVERIFY(sendFromSecondStart(app, "import relative.gpx").startsWith("nothing imported"));
         QVERIFY(sendFromSecondStart(app, "import " + env.home().toUtf8())
@@ -246,9 +243,8 @@ private slots:
         QCOMPARE(output, QStringLiteral("2 positions taken, 0 skipped"));
         QFile stored(program.storeFile());
         QVERIFY(stored.open(QIODevice::ReadOnly));
-        Speicher s;
         QVERIFY(writeFile(env.storeFile(), stored.readAll()));
-        MySO(QStringLiteral("kestmoor")).holeSO(s);
+        const Speicher s = TestEnv::stored();
         QCOMPARE(s.positionsarray.size(), 4);
         QCOMPARE(s.positionsarray[0].myname_text, s.positionsarray[2].myname_text);
         QVERIFY(qAbs(s.positionsarray[1].letztlat - -33.8568) < 1e-4);

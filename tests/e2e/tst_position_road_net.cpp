@@ -20,7 +20,6 @@
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "eigeneKlasse/Settings.h"
 #include "myItems/Refreshbtn.h"
@@ -271,8 +270,7 @@ private slots:
         QCOMPARE(stored.url, earlier.url);
         QCOMPARE(stored.genauigkeit, QStringLiteral("accuracy: 45 meter"));
         // It reached the store.
-        Speicher s;
-        MySO(QStringLiteral("kestmoor")).holeSO(s);
+        const Speicher s = TestEnv::stored();
         QCOMPARE(s.positionsarray.size(), 1);
         QCOMPARE(s.positionsarray.constFirst().url, earlier.url);
         QCOMPARE(s.positionsarray.constFirst().myname_text, QStringLiteral("Home"));

@@ -19,7 +19,6 @@
 #include "Screens/Tutorial_Screen.h"
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/MyFeature.h"
 #include "myItems/SettingsGreen_btn.h"
@@ -29,9 +28,7 @@
 namespace {
 int storedStartCount()
 {
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s.startcounter;
+    return TestEnv::stored().startcounter;
 }
 
 // The texts of the page shown, top first.

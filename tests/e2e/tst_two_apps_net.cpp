@@ -18,7 +18,6 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "myItems/Savebtn.h"
 
 #include <QDir>
@@ -218,11 +217,7 @@ private slots:
         xvfb.waitForFinished(5000);
 
         const auto readStore = [](const QString &home) {
-            return inHome(home, [] {
-                Speicher s;
-                MySO(QStringLiteral("kestmoor")).holeSO(s);
-                return s.positionsarray;
-            });
+            return inHome(home, [] { return TestEnv::stored().positionsarray; });
         };
         const QList<PositionVO> got = readStore(homeA.path());
         QStringList names;
