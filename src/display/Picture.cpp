@@ -90,6 +90,8 @@ void Picture::begin(const QString &source)
     m_source = source;
     m_shown.clear();
     m_file.clear();
+    m_sourceStamp = {};
+    m_readStamp = {};
     m_svg.reset();
     m_decoded = QImage();
     m_scaled = QPixmap();
@@ -112,7 +114,9 @@ bool Picture::finish(bool ok)
 bool Picture::load(const QString &source)
 {
     begin(source);
-    return finish(!source.isEmpty() && loadOne(source));
+    const bool ok = !source.isEmpty() && loadOne(source);
+    m_sourceStamp = m_readStamp;
+    return finish(ok);
 }
 
 void Picture::loadAsync(const QString &source)
@@ -134,6 +138,7 @@ void Picture::loadAsync(const QString &source)
         file, asyncSize(), this,
         [this, generation, file](const PictureFile::Result &r) {
             if (generation != m_generation) return; // superseded by a later load
+            m_sourceStamp = r.stamp;
             takeDecoded(r.image, r.fullSize, r.error, file);
         },
         fill);
@@ -183,6 +188,31 @@ void Picture::takeDecoded(const QImage &image, const QSize &fullSize, const QStr
     emit loaded(finish(!image.isNull()));
 }
 
+void Picture::showSameAs(const Picture &other)
+{
+    Q_ASSERT(!other.m_pending);
+    begin(other.m_source);
+    // QImage and QPixmap share their pixels on copy: this costs no buffer.
+    m_shown = other.m_shown;
+    m_file = other.m_file;
+    m_sourceStamp = other.m_sourceStamp;
+    m_isSvg = other.m_isSvg;
+    m_svg = other.m_svg;
+    m_decoded = other.m_decoded;
+    m_fullPixels = other.m_fullPixels;
+    m_scaled = other.m_scaled;
+    m_natural = other.m_natural;
+    update();
+}
+
+bool Picture::sourceUnchanged() const
+{
+    if (m_pending) return false;
+    const QString file = resolve(m_source);
+    if (m_source.isEmpty() || isResource(file)) return true;
+    return PictureFile::stamp(file) == m_sourceStamp;
+}
+
 double Picture::deviceScale() const
 {
     double scale = 1;
@@ -228,6 +258,7 @@ bool Picture::loadOne(const QString &source)
         // A file from elsewhere: only a regular file with a picture header of
         // a size within the cap (a pipe or a crafted header is refused here).
         const PictureFile::Result header = PictureFile::probe(file);
+        m_readStamp = header.stamp;
         if (!header.error.isEmpty()) {
             qCDebug(lcPicture) << "not a readable picture:" << file << "-" << header.error;
             return false;
@@ -260,6 +291,7 @@ bool Picture::decodeRaster(const QString &file, const QSizeF &devicePixels)
         const QSize want(int(std::ceil(devicePixels.width())),
                          int(std::ceil(devicePixels.height())));
         PictureFile::Result r = PictureFile::read(file, devicePixels.isEmpty() ? QSize() : want);
+        m_readStamp = r.stamp;
         if (!r.ok()) {
             qCDebug(lcPicture) << "cannot decode" << file << "-" << r.error;
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/DisplayObject.h"
+#include "eigeneKlasse/PictureFile.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -72,6 +73,21 @@ public:
     void loadBytesAsync(const QByteArray &bytes, const QString &source);
     /** A loadAsync() is still decoding. */
     bool isPending() const { return m_pending; }
+    /**
+     * Shows what `other` shows (its source, or the fallback it fell back
+     * to), sharing its decoded pixels: nothing is read or decoded, and no
+     * pixel buffer is copied. `other` must not be pending. This picture keeps
+     * its own box, anchor and fallback setting; drawn at the same device size
+     * as `other` it looks exactly like it.
+     */
+    void showSameAs(const Picture &other);
+    /**
+     * Whether the file behind source() is still the one that was read for
+     * it (not replaced, rewritten or removed since, nor created when it was
+     * missing). Always true for the app's own resources. Looks at the file's
+     * entry only, so it is cheap and never blocks on a pipe.
+     */
+    bool sourceUnchanged() const;
     /** The picture shown when a source cannot be loaded (set it before load()). */
     void setFallback(const QString &source) { m_fallback = source; }
     QString fallback() const { return m_fallback; }
@@ -132,7 +148,9 @@ private:
     QPixmap pixmapFor(const QSize &pixels);
 
     QString m_source, m_fallback, m_shown;
-    QString m_file; // resolved path of the shown picture
+    QString m_file;                   // resolved path of the shown picture
+    PictureFile::Stamp m_sourceStamp; // the file behind m_source as it was read
+    PictureFile::Stamp m_readStamp;   // the file loadOne() last opened
     bool m_isSvg = false;
     std::shared_ptr<QSvgRenderer> m_svg;
     QImage m_decoded;       // raster: the decoded picture, at least as large as last shown

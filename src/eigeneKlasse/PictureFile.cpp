@@ -40,11 +40,23 @@ QString systemError()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
+PictureFile::Stamp stampOf(const struct stat &st)
+{
+    PictureFile::Stamp s;
+    s.device = quint64(st.st_dev);
+    s.inode = quint64(st.st_ino);
+    s.size = qint64(st.st_size);
+    s.modifiedNs = qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    s.changedNs = qint64(st.st_ctim.tv_sec) * 1'000'000'000 + st.st_ctim.tv_nsec;
+    return s;
+}
+
 /** An opened picture file: a regular file with a known format, ready for a reader. */
 struct Opened {
     std::unique_ptr<QFile> file;
     QByteArray format;
     QString error;
+    PictureFile::Stamp stamp;
 };
 
 Opened openPicture(const QString &pathOrUrl)
@@ -65,7 +77,8 @@ Opened openPicture(const QString &pathOrUrl)
         return o;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) == 0) o.stamp = stampOf(st);
+    if (!o.stamp.exists() || !S_ISREG(st.st_mode)) {
         ::close(fd);
         o.error = QStringLiteral("not a regular file");
         return o;
@@ -138,10 +151,19 @@ struct Delivery : QObject {
 
 } // namespace
 
+PictureFile::Stamp PictureFile::stamp(const QString &pathOrUrl)
+{
+    const QString path = OwnFiles::localPath(pathOrUrl);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return stampOf(st);
+}
+
 PictureFile::Result PictureFile::probe(const QString &pathOrUrl)
 {
     Result r;
     Opened o = openPicture(pathOrUrl);
+    r.stamp = o.stamp;
     if (!o.file) {
         r.error = o.error;
         return r;
@@ -213,9 +235,12 @@ PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cov
     if (!o.file) {
         Result r;
         r.error = o.error;
+        r.stamp = o.stamp;
         return r;
     }
-    return decode(o.file.get(), o.format, cover, fill);
+    Result r = decode(o.file.get(), o.format, cover, fill);
+    r.stamp = o.stamp;
+    return r;
 }
 
 PictureFile::Result PictureFile::readBytes(const QByteArray &bytes, const QSize &cover, Fill fill)

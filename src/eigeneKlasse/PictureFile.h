@@ -34,6 +34,20 @@ public:
     /** Largest picture file, in bytes, that is read. */
     static constexpr qint64 maxFileBytes = 100LL * 1024 * 1024;
 
+    /**
+     * Which file a path named at one moment: device, inode, size and the
+     * times of the last change, so that a file replaced under the same name
+     * (written anew, renamed over, touched) tells apart from the one read.
+     * A path with no file behind it has the empty stamp.
+     */
+    struct Stamp {
+        quint64 device = 0, inode = 0;
+        qint64 size = -1;
+        qint64 modifiedNs = 0, changedNs = 0;
+        bool exists() const { return size >= 0; }
+        bool operator==(const Stamp &) const = default;
+    };
+
     struct Result {
         /** The decoded picture, null when it could not be read. */
         QImage image;
@@ -41,8 +55,17 @@ public:
         QSize fullSize;
         /** Why the picture could not be read, for the debug trace; empty on success. */
         QString error;
+        /** The file that was opened (the empty stamp when none could be). */
+        Stamp stamp;
         bool ok() const { return !image.isNull(); }
     };
+
+    /**
+     * The stamp of the file `pathOrUrl` names now (the empty stamp when there
+     * is none). Only looks at the file's entry, never opens it, so it does not
+     * block on a pipe or a device.
+     */
+    static Stamp stamp(const QString &pathOrUrl);
 
     /**
      * Reads the header only: fullSize, or an error. Cheap, but it opens the

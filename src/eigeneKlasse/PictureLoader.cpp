@@ -45,3 +45,11 @@ void PictureLoader::loadIMG()
     // names, and a large one once held up every start.
     pic->loadAsync(wanted);
 }
+
+const Picture *PictureLoader::shownPicture(const QString &url) const
+{
+    if (!m_picture || m_picture->isPending() || !m_picture->isLoaded() ||
+        m_picture->source() != url || !m_picture->sourceUnchanged())
+        return nullptr;
+    return m_picture;
+}

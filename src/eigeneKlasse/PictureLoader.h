@@ -21,6 +21,15 @@ public:
     void loadIMG();
     /** The picture of the current background layer (null before the first loadIMG()). */
     Picture *picture() const { return m_picture; }
+    /**
+     * The background layer's picture when it shows `url` (the picture, or
+     * the fallback when `url` cannot be read) and the file behind `url` is
+     * still the one it was read from; null otherwise (still decoding, another
+     * background, the file replaced or removed since). A dialog that stands
+     * over the current background shows this one (Picture::showSameAs())
+     * instead of reading and decoding the file once more.
+     */
+    const Picture *shownPicture(const QString &url) const;
 
 signals:
     /**

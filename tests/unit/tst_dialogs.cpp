@@ -25,15 +25,19 @@
 #include "display/Picture.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/PictureLoader.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Micropic.h"
 #include "myItems/My_balloon.h"
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -69,7 +73,68 @@ struct World {
         QTest::mouseRelease(stage.viewport(), Qt::LeftButton, {}, at(p));
     }
     static QPointF centre(const DisplayObject *o) { return o->mapToScene(o->hitArea().center()); }
+    /** Shows AppVars::backgroundurl behind the screens, as at start and after each change. */
+    bool loadBackground()
+    {
+        ms->pictureLoader->loadIMG();
+        return QTest::qWaitFor([this] { return !ms->pictureLoader->picture()->isPending(); });
+    }
+    /** Shows a message dialog in place; it stays on the stage until closeDialogs(). */
+    Alert_OK *openDialog(ManualClock &clock, const QString &over = {})
+    {
+        auto *a = new Alert_OK;
+        if (!over.isEmpty()) a->background_url = over;
+        a->message = QStringLiteral("Please check your internet connection");
+        ms->addChild(a);
+        clock.advance(600);
+        return a;
+    }
+    void closeDialogs()
+    {
+        ms->entferneWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QImage shot() { return stage.grab().toImage(); }
 };
+
+/** A 480 × 800 JPEG of one colour. */
+QByteArray jpegOf(QColor colour)
+{
+    QImage img(480, 800, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    img.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+/**
+ * The window with the dialog's picture and darkening only: its texts, button
+ * and balloon are hidden (their anti-aliased edges may differ by a few steps
+ * from one dialog to the next, whatever stands behind them).
+ */
+QImage backgroundShot(World &w, Alert_OK *a)
+{
+    for (QGraphicsItem *i :
+         {static_cast<QGraphicsItem *>(a->headerField()),
+          static_cast<QGraphicsItem *>(a->messageField()), static_cast<QGraphicsItem *>(a->ok_btn),
+          static_cast<QGraphicsItem *>(a->balloon())})
+        i->setVisible(false);
+    return w.shot();
+}
+
+/** The colour in the dialog's band, top left, where neither text nor button is. */
+QRgb bandColour(World &w, const QImage &shot)
+{
+    return shot.pixel(w.at(QPointF(20, 130)));
+}
 
 QString longText()
 {
@@ -109,6 +174,10 @@ private slots:
     void unshownDialogTakesItsButtonsAlong();
     void backgroundFallback_data();
     void backgroundFallback();
+    void sharesTheBackgroundBehindTheScreens_data();
+    void sharesTheBackgroundBehindTheScreens();
+    void showsTheBackgroundAsItIsNow_data();
+    void showsTheBackgroundAsItIsNow();
     void pressesDoNotReachTheScreenBelow();
     void removedDialogStopsListening();
     void screenshot();
@@ -558,6 +627,136 @@ void tst_Dialogs::backgroundFallback()
     clock.advance(600);
     w.click(World::centre(a->yes_btn)); // the dialog works normally
     QCOMPARE(yes.count(), 1);
+}
+
+// A dialog over the current background shows the very picture behind the
+// screens, without reading the file again, and looks exactly as a dialog
+// that decodes the same picture for itself.
+void tst_Dialogs::sharesTheBackgroundBehindTheScreens_data()
+{
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("built-in picture") << "assets/bg/2.jpg"
+                                      << "assets/bg/2.jpg";
+    QTest::newRow("own picture") << "OWN"
+                                 << "OWN";
+    QTest::newRow("own picture gone") << "OWN-GONE"
+                                      << "assets/bg/0.jpg";
+}
+
+void tst_Dialogs::sharesTheBackgroundBehindTheScreens()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, shown);
+    TestEnv env;
+    ManualClock clock;
+    const QString own = env.appData() + QStringLiteral("/IMG_own.jpg");
+    const QString copy = env.appData() + QStringLiteral("/IMG_copy.jpg");
+    QImage art(480, 800, QImage::Format_RGB32);
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x)
+            art.setPixel(x, y, qRgb(x * 255 / 480, y * 255 / 800, (x ^ y) & 0xFF));
+    if (current == QLatin1String("OWN")) {
+        QVERIFY(art.save(own, "JPEG", 70));
+        current = shown = own;
+    } else if (current == QLatin1String("OWN-GONE")) {
+        current = own;
+    }
+    // The same picture under another name: a dialog over it decodes it itself.
+    {
+        QFile in(Picture::assetPath(shown));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QVERIFY(writeFile(copy, in.readAll()));
+    }
+    AppVars::backgroundurl = current;
+    World w;
+    w.screen->setVisible(false);
+    QVERIFY(w.loadBackground());
+
+    Alert_OK *shared = w.openDialog(clock);
+    Picture *pic = shared->backgroundPicture();
+    QVERIFY(!pic->isPending()); // nothing was left to decode
+    QCOMPARE(pic->shownSource(), shown);
+    QCOMPARE(pic->pictureRect(), QRectF(0, 0, 480, 800));
+    const QImage withShared = backgroundShot(w, shared);
+    w.closeDialogs();
+
+    Alert_OK *decoding = w.openDialog(clock, copy);
+    QTRY_VERIFY(!decoding->backgroundPicture()->isPending());
+    QCOMPARE(decoding->backgroundPicture()->shownSource(), copy);
+    const QImage withOwn = backgroundShot(w, decoding);
+    const QString dir = QStringLiteral(PINVALE_SCREENSHOT_DIR);
+    QDir().mkpath(dir);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), '-');
+    withShared.save(dir + QStringLiteral("/dialog_bg_shared_") + tag + QStringLiteral(".png"));
+    withOwn.save(dir + QStringLiteral("/dialog_bg_decoded_") + tag + QStringLiteral(".png"));
+    QCOMPARE(withShared, withOwn);
+}
+
+// A dialog never shows a background that is no longer the one: after the
+// background changed, or its file changed on disk under the same name, it
+// shows the picture as it is now.
+void tst_Dialogs::showsTheBackgroundAsItIsNow_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another background chosen") << "select";
+    QTest::newRow("file replaced by a rename") << "rename";
+    QTest::newRow("file written anew in place") << "rewrite";
+    QTest::newRow("file removed") << "remove";
+    QTest::newRow("file there again") << "create";
+}
+
+void tst_Dialogs::showsTheBackgroundAsItIsNow()
+{
+    QFETCH(QString, change);
+    TestEnv env;
+    ManualClock clock;
+    const QString first = env.appData() + QStringLiteral("/IMG_first.jpg");
+    const QString second = env.appData() + QStringLiteral("/IMG_second.jpg");
+    const QByteArray red = jpegOf(QColor(220, 30, 30));
+    const QByteArray green = jpegOf(QColor(30, 200, 40));
+    QVERIFY(writeFile(second, green));
+    if (change != QLatin1String("create")) QVERIFY(writeFile(first, red));
+    AppVars::backgroundurl = first;
+    AppVars::darken = 0;
+    World w;
+    w.screen->setVisible(false);
+    QVERIFY(w.loadBackground());
+    if (change != QLatin1String("create")) {
+        // Before the change the dialog shows the red picture behind the screens.
+        w.openDialog(clock);
+        QVERIFY(qRed(bandColour(w, w.shot())) > 180);
+        w.closeDialogs();
+    }
+
+    QColor expected(30, 200, 40);
+    QString shown = first;
+    if (change == QLatin1String("select")) {
+        AppVars::backgroundurl = second;
+        QVERIFY(w.loadBackground());
+        shown = second;
+    } else if (change == QLatin1String("rename")) {
+        QSaveFile f(first);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(green);
+        QVERIFY(f.commit());
+    } else if (change == QLatin1String("rewrite") || change == QLatin1String("create")) {
+        // The same file, other bytes of another length.
+        QByteArray bytes = green;
+        bytes.append(QByteArray(1000, '\0'));
+        QVERIFY(writeFile(first, bytes));
+    } else if (change == QLatin1String("remove")) {
+        QVERIFY(QFile::remove(first));
+        shown = AppVars::backgroundurl_alternativ;
+    }
+    Alert_OK *a = w.openDialog(clock);
+    QTRY_VERIFY(!a->backgroundPicture()->isPending());
+    QCOMPARE(a->backgroundPicture()->shownSource(), shown);
+    if (change != QLatin1String("remove")) {
+        const QRgb c = bandColour(w, w.shot());
+        QVERIFY2(qAbs(qRed(c) - expected.red()) < 20 && qAbs(qGreen(c) - expected.green()) < 20,
+                 qPrintable(QColor(c).name()));
+    }
 }
 
 void tst_Dialogs::pressesDoNotReachTheScreenBelow()

@@ -7,6 +7,7 @@
 #include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/PictureLoader.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/My_balloon.h"
 
@@ -63,13 +64,29 @@ void AlertFrame::build()
     m_background = new Picture;
     m_background->setFallback(AppVars::backgroundurl_alternativ);
     m_background->setSize(480, 800, Picture::Scale::Stretch);
-    // Decoded off the UI thread, as behind the screens.
-    connect(m_background, &Picture::loaded, this, [url = background_url](bool ok) {
-        if (!ok)
-            qCDebug(lcAlert) << "background" << url << "cannot be shown; built-in picture instead";
-    });
-    m_background->loadAsync(background_url);
+    // On the stage first, so that a decode is made for this screen's size,
+    // as the background behind the screens is.
     m_window->addChild(m_background);
+    const Picture *behind = nullptr;
+    if (MainScreen_handler *ms = Main::ms(); ms && ms->pictureLoader)
+        behind = ms->pictureLoader->shownPicture(background_url);
+    if (behind && behind->scene() == scene()) {
+        // The picture behind the screens, as it is: its pixels are shown
+        // again, neither read nor decoded nor copied.
+        m_background->showSameAs(*behind);
+        if (m_background->showsFallback())
+            qCDebug(lcAlert) << "background" << background_url
+                             << "cannot be shown; built-in picture instead";
+    } else {
+        // Another picture, or the background's file has changed since it
+        // was shown: decoded off the UI thread, as behind the screens.
+        connect(m_background, &Picture::loaded, this, [url = background_url](bool ok) {
+            if (!ok)
+                qCDebug(lcAlert) << "background" << url
+                                 << "cannot be shown; built-in picture instead";
+        });
+        m_background->loadAsync(background_url);
+    }
 
     m_darken = new MyDarken;
     m_darken->setAlpha(AppVars::darken);
