@@ -103,7 +103,8 @@ class tst_BackgroundsWalk : public QObject {
 private slots:
     void darkenSelectInstallPlaceDeleteRestart()
     {
-        QStringList wallpapers = QDir(kWallpapers).entryList({QStringLiteral("*.jpg")}, QDir::Files);
+        QStringList wallpapers =
+            QDir(kWallpapers).entryList({QStringLiteral("*.jpg")}, QDir::Files);
         if (wallpapers.isEmpty()) QSKIP("no wallpapers in /usr/share/backgrounds");
         CatalogueServer server(kWallpapers);
         QVERIFY(server.listen());

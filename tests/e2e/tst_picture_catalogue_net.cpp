@@ -352,6 +352,8 @@ private slots:
         for (Inlay_File *r : w.s()->fileRows) {
             QVERIFY2(r->pic->isLoaded(), qPrintable(r->img_url));
             QCOMPARE(r->pic->pictureRect(), QRectF(0, 0, 120, 200));
+            // Decoded at the size shown, not at the 480 × 800 served.
+            QVERIFY(r->pic->decodedSize().width() <= 240);
             QVERIFY(AppHarness::isShown(r->insert_btn));
         }
         w.app->screenshot(QStringLiteral("animals"));
@@ -482,6 +484,8 @@ private slots:
         }
         Inlay_File *row = w.file(QStringLiteral("pic.jpg"));
         QVERIFY(row);
+        // A row whose picture cannot be had stays empty.
+        if (serve == HostileCatalogue::Serve::NotAPicture) QVERIFY(!row->pic->isLoaded());
         w.app->click(row->insert_btn);
         if (serve == HostileCatalogue::Serve::Stall) {
             QVERIFY(w.app->runUntil([row] { return row->progress() > 0.3; }, 100000));
