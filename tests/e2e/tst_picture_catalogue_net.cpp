@@ -112,6 +112,14 @@ struct HostileCatalogue : QObject {
     QByteArray good = jpeg(qRgb(200, 40, 40));
     int reports = 0;
     QHash<QTcpSocket *, QByteArray> incoming;
+    /** The listing of a folder named "slow", held until release() (then it lists late.jpg). */
+    QList<QPointer<QTcpSocket>> held;
+    void release()
+    {
+        for (const QPointer<QTcpSocket> &s : std::as_const(held))
+            if (s) send(s, "text/xml", "<verzeichnis><datei name=\"late.jpg\"/></verzeichnis>");
+        held.clear();
+    }
 
     HostileCatalogue()
     {
@@ -155,6 +163,9 @@ struct HostileCatalogue : QObject {
     {
         if (path.endsWith("/index.php")) {
             if (body.contains("broken")) return send(s, "text/xml", "this is <not xml");
+            if (body.contains("fast"))
+                return send(s, "text/xml", "<verzeichnis><datei name=\"fast.jpg\"/></verzeichnis>");
+            if (body.contains("slow")) return held.append(s);
             QByteArray xml = "<verzeichnis>";
             for (const auto &[name, how] : std::as_const(files))
                 xml += "<datei name=\"" + name.toUtf8() + "\"/>";
@@ -528,6 +539,28 @@ private slots:
         QCOMPARE(w.s()->folderRows, rows);
         QVERIFY(!dialog<Alert_OK>());
         QCOMPARE(Main::ms()->active_Screen, Screen::ImportServer_Screen);
+    }
+
+    void theNewestListingCounts()
+    {
+        HostileCatalogue c;
+        c.files = {{QStringLiteral("fast.jpg"), HostileCatalogue::Serve::Good},
+                   {QStringLiteral("late.jpg"), HostileCatalogue::Serve::Good}};
+        c.folders = {QStringLiteral("slow"), QStringLiteral("fast")};
+        World w(c.url());
+        w.app->click(w.folder(QStringLiteral("slow"))->myfoldersp);
+        QVERIFY(w.app->runUntil([&] { return !c.held.isEmpty(); }));
+        // The rows are still the root's while the answer is on its way.
+        const MyList *before = w.s()->list;
+        w.app->click(w.folder(QStringLiteral("fast"))->myfoldersp);
+        QVERIFY(w.relisted(before));
+        QCOMPARE(w.app->statusText(), QStringLiteral("./slow/fast/"));
+        QCOMPARE(w.fileNames(), QStringList{QStringLiteral("fast.jpg")});
+        const MyList *shown = w.s()->list;
+        c.release();
+        w.app->advance(1500);
+        QCOMPARE(w.s()->list, shown);
+        QCOMPARE(w.fileNames(), QStringList{QStringLiteral("fast.jpg")});
     }
 
     void aListingThatFailsSaysNoAccessAndLeads_data()
