@@ -24,7 +24,6 @@
 #include "Screens/Settings_Screen.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureFile.h"
 #include "eigeneKlasse/PictureLoader.h"
@@ -52,12 +51,6 @@ template <typename T> T *dialog()
     return nullptr;
 }
 
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
-}
 } // namespace
 
 class tst_BackgroundsWalk : public QObject {
@@ -200,7 +193,7 @@ private slots:
         PictureFile::waitForAll();
         QThreadPool::globalInstance()->waitForDone();
         AppVars::resetForTests();
-        QCOMPARE(stored().darken, 0.5);
+        QCOMPARE(TestEnv::stored().darken, 0.5);
         start();
         QCOMPARE(AppVars::darken, 0.5);
         QCOMPARE(Main::ms()->darken_Screen->alpha(), 0.5);

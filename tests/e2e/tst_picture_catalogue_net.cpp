@@ -21,7 +21,6 @@
 #include "Screens/Settings_Screen.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/MySO.h"
 #include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureFile.h"
@@ -72,13 +71,6 @@ void put(const QString &path, const QByteArray &bytes)
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
-}
-
-Speicher stored()
-{
-    Speicher s;
-    MySO(QStringLiteral("kestmoor")).holeSO(s);
-    return s;
 }
 
 template <typename T> T *dialog()
@@ -414,7 +406,7 @@ private slots:
         QCOMPARE(f.readAll(), t.cat1); // as it came, not encoded again
         QCOMPARE(modeOf(path), 0600);
         QCOMPARE(AppVars::background_array_own, QStringList{url} + ownBefore);
-        QCOMPARE(stored().backgroundurl, url);
+        QCOMPARE(TestEnv::stored().backgroundurl, url);
         QCOMPARE(Main::ms()->pictureLoader->picture()->shownSource(), url);
         QCOMPARE(row->progress(), 0.0);
         using E = RecordingAnalytics::Event;
@@ -509,7 +501,7 @@ private slots:
         w.app->screenshot(QStringLiteral("install failed"));
         QCOMPARE(AppVars::backgroundurl, before);
         QCOMPARE(AppVars::background_array_own, ownBefore);
-        QCOMPARE(stored().backgroundurl, before);
+        QCOMPARE(TestEnv::stored().backgroundurl, before);
         if (how >= 0) QVERIFY2(ownFiles().isEmpty(), qPrintable(ownFiles().join(' ')));
         QCOMPARE(c.reports, 0);
         QVERIFY(w.analytics->events.isEmpty());
