@@ -1,6 +1,7 @@
 #include "Items/Assets.h"
 #include "Main.h"
 #include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/FileCommands.h"
 #include "eigeneKlasse/GeoLink.h"
 #include "eigeneKlasse/LinkReceiver.h"
@@ -38,18 +39,25 @@ int main(int argc, char *argv[])
         return FileCommands::run(args);
     }
 
-    QApplication app(argc, argv);
-    nameTheApp();
-    QApplication::setApplicationDisplayName(QStringLiteral("Pinvale"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlar.Pinvale"));
-    QApplication::setWindowIcon(QIcon(Assets::MySplash));
-    platform::installTerminationHandler();
-
     // A geo: link (from a browser, another app or the launcher) goes to the
     // app that is already open; only without one does this start show it.
     QString link;
     for (const QString &a : args)
         if (a.startsWith(QLatin1String("geo:"), Qt::CaseInsensitive)) link = a;
+
+    // The store is read on a worker thread while the application and the
+    // window are made: with thousands of positions that read is the longest
+    // single step before the first frame. A start that only hands a link to
+    // the running app reads nothing.
+    nameTheApp();
+    if (link.isEmpty()) AppVars::readStoreAhead();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Pinvale"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.quenlar.Pinvale"));
+    QApplication::setWindowIcon(QIcon(Assets::MySplash));
+    platform::installTerminationHandler();
+
     if (!link.isEmpty()) {
         QByteArray answer;
         if (platform::LinkChannel::sendToRunning("geo " + link.toUtf8(), &answer)) {
@@ -62,6 +70,7 @@ int main(int argc, char *argv[])
             LinkReceiver::showLink(position);
         else
             QTextStream(stderr) << "geo link not used: " << why << Qt::endl;
+        AppVars::readStoreAhead();
     }
     platform::LinkChannel channel;
     channel.listen();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcAppVars, "pinvale.appvars")
 
@@ -37,6 +38,9 @@ struct Owned {
     QPointer<QGeoPositionInfoSource> listener;
     QPointer<Speech> speech;
     QPointer<QNetworkAccessManager> network;
+    // The state was restored ahead of start() (a write came first), so
+    // start() does not restore it a second time.
+    bool restoredEarly = false;
 };
 
 Owned &owned()
@@ -192,11 +196,18 @@ void AppVars::start()
         background_array.append(QStringLiteral("assets/bg/%1.jpg").arg(i));
 
     // 4. Restore from the store.
-    holeSO();
+    if (!std::exchange(owned().restoredEarly, false)) holeSO();
 }
 
 bool AppVars::speicherSO()
 {
+    // A write while the store is still being read ahead, before the state
+    // was restored, would put the defaults over the stored positions: the
+    // state is restored first.
+    if (mySO().readAheadPending()) {
+        holeSO();
+        owned().restoredEarly = true;
+    }
     Speicher s;
     s.current_Language = current_Language;
     s.notification_intervall = notification_intervall;
@@ -230,6 +241,11 @@ void AppVars::holeSO()
         for (const PositionVO &p : std::as_const(s.positionsarray))
             positionarr.append(p);
     }
+}
+
+void AppVars::readStoreAhead()
+{
+    mySO().readAhead();
 }
 
 void AppVars::checkNetwork()
@@ -304,6 +320,7 @@ void AppVars::resetForTests()
     delete o.speech;
     delete o.network;
     o.store.reset();
+    o.restoredEarly = false;
 
     state = State();
 

@@ -180,6 +180,12 @@ public:
     static bool speicherSO();
     /** Restores the persisted state from the store (called by start()). */
     static void holeSO();
+    /**
+     * Begins reading the store on a worker thread, so that start() finds it
+     * read: called as early as possible at start-up, once the application's
+     * name is set. Nothing of the state changes until start().
+     */
+    static void readStoreAhead();
     /** Determines the network type into `network`. */
     static void checkNetwork();
     /** Picks the interface language from the stored code or the device language. */

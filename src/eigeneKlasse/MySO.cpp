@@ -29,12 +29,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcStore, "pinvale.store")
 
@@ -254,7 +256,31 @@ MySO::MySO(const QString &name)
 {
 }
 
-MySO::~MySO() = default;
+MySO::~MySO()
+{
+    // The worker reads this store's members until it ends.
+    if (m_ahead.valid()) m_ahead.wait();
+}
+
+void MySO::readAhead()
+{
+    if (m_inspected || m_ahead.valid()) return;
+    m_aheadDone = false;
+    m_ahead = std::async(std::launch::async, [this] {
+        if (beforeReadAhead) beforeReadAhead();
+        return read();
+    });
+}
+
+void MySO::finishReadAhead()
+{
+    if (!m_ahead.valid()) return;
+    if (waitingForReadAhead &&
+        m_ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        waitingForReadAhead();
+    m_cache = m_ahead.get();
+    m_aheadDone = true;
+}
 
 bool MySO::setAside(const QString &reason)
 {
@@ -390,12 +416,16 @@ std::unique_ptr<MySO::Parsed> MySO::read()
 
 bool MySO::daten_vorhanden()
 {
-    m_cache = read();
+    finishReadAhead();
+    // The read ahead counts as this call's own read; a later call reads again.
+    if (!std::exchange(m_aheadDone, false)) m_cache = read();
     return m_cache != nullptr;
 }
 
 Speicher &MySO::holeSO(Speicher &target)
 {
+    finishReadAhead();
+    m_aheadDone = false;
     std::unique_ptr<Parsed> parsed = std::move(m_cache);
     // What daten_vorhanden() just read is used only if the file is still the
     // one it read; otherwise the file is read again.
@@ -412,6 +442,10 @@ Speicher &MySO::holeSO(Speicher &target)
 
 bool MySO::speichern(const Speicher &value)
 {
+    // A read still running ahead looks at the file first, as it would have
+    // had it run on this thread.
+    finishReadAhead();
+    m_aheadDone = false;
     m_cache.reset();
     // The file on disk has to be looked at before it is replaced: an
     // unreadable one is moved aside first, and while that is impossible

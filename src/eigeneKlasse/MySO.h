@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+#include <future>
 #include <memory>
 
 /**
@@ -19,6 +21,10 @@
  * and its folder are private to the user (0600, 0700), the writer keeps
  * within the bounds of StoreLimits, and temporary files of writes that an
  * earlier run did not finish are removed when the store is first read.
+ *
+ * The first read may run ahead on a worker thread (readAhead()), while the
+ * window is being made; every other call waits for it first and then goes
+ * on as if the read had just happened on the calling thread.
  */
 class MySO {
 public:
@@ -39,6 +45,21 @@ public:
     /** Path of the store's file. */
     QString path() const { return m_path; }
 
+    /**
+     * Begins the first read of the store on a worker thread and returns at
+     * once. The next daten_vorhanden() or holeSO() takes what it read; every
+     * call of this store waits for it to end first. Does nothing once the
+     * store has been read.
+     */
+    void readAhead();
+    /** Whether a read begun by readAhead() has not been taken up yet. */
+    bool readAheadPending() const { return m_ahead.valid(); }
+
+    /** Tests only: runs on the worker thread before a read ahead begins. */
+    static inline std::function<void()> beforeReadAhead;
+    /** Tests only: runs on the calling thread when it has to wait for a read ahead. */
+    static inline std::function<void()> waitingForReadAhead;
+
 private:
     struct Parsed;
     /** Reads and checks the file; sets an unreadable one aside. Null when the store holds no value.
@@ -51,6 +72,8 @@ private:
     bool keepAside();
     /** Removes temporary files that interrupted writes of earlier runs left beside the store. */
     void removeStaleTemporaries();
+    /** Waits for a read begun by readAhead() and keeps its result for daten_vorhanden(). */
+    void finishReadAhead();
 
     QString m_path;
     /** The file has been looked at since the store was opened, so a write may replace it. */
@@ -61,4 +84,9 @@ private:
     bool m_repairPending = false;
     /** What daten_vorhanden() read, kept for the holeSO() that follows it. */
     std::unique_ptr<Parsed> m_cache;
+    /** A read running ahead on a worker thread; until it has been waited for, only it touches the
+     * members above. */
+    std::future<std::unique_ptr<Parsed>> m_ahead;
+    /** What the read ahead gave, for the daten_vorhanden() that follows. */
+    bool m_aheadDone = false;
 };

@@ -5,6 +5,7 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
 #include "eigeneKlasse/Ticker.h"
 
@@ -29,6 +30,9 @@ AppHarness::~AppHarness()
 
 void AppHarness::start()
 {
+    // As the app's main() does: the store is read on a worker thread while
+    // the window is made.
+    AppVars::readStoreAhead();
     stage = std::make_unique<Stage>();
     stage->resize(480, 800);
     root = new Main;
