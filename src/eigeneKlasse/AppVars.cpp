@@ -330,3 +330,9 @@ void AppVars::resetForTests()
     Lang::setenglish();
     current_Language.clear();
 }
+
+void AppVars::closeStoreForTests()
+{
+    owned().store.reset();
+    owned().restoredEarly = false;
+}

@@ -211,4 +211,7 @@ public:
 
     /** Puts every field back to its default and drops the store and listener (tests, restarts). */
     static void resetForTests();
+    /** Closes the store as at the end of a run, so that its next use opens and reads it anew
+     * (tests). */
+    static void closeStoreForTests();
 };

@@ -5,7 +5,9 @@
 
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/StoreReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -65,6 +67,51 @@ private slots:
         const QByteArray json = f.readAll();
         QVERIFY(json.contains("\"startcounter\":0"));
         QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void endedWhileTheStoreIsReadLosesNothing()
+    {
+        // The store is read on a worker thread while the window is made; the
+        // system ending the app at once, in the middle of that, leaves every
+        // position in the store.
+        TestEnv env;
+        QList<PositionVO> list;
+        for (int i = 0; i < 5000; ++i) {
+            PositionVO p;
+            p.adresse_unformated = QStringLiteral("%1 Dock Road, Limerick, Ireland").arg(i);
+            p.myname_text = QStringLiteral("berth %1").arg(i);
+            list.append(p);
+        }
+        QVERIFY(TestEnv::storeStartedBefore(2, list));
+        QFile written(env.storeFile());
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray before = written.readAll();
+        const QString dir = env.home() + QStringLiteral("/.local/share/Pinvale");
+        QVERIFY(QDir().mkpath(dir));
+        const QString store = dir + QStringLiteral("/kestmoor.json");
+        QFile f(store);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(before), before.size());
+        f.close();
+
+        QProcess app;
+        app.setProcessEnvironment(appEnvironment(env));
+        app.start(QStringLiteral(PINVALE_APP_BINARY), {});
+        QVERIFY(app.waitForStarted());
+        ::kill(pid_t(app.processId()), SIGTERM);
+        QVERIFY(app.waitForFinished(10000));
+
+        QVERIFY(QFile::exists(store));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const StoreReader::Result r = StoreReader::parse(f.readAll());
+        QVERIFY2(r.readable, qPrintable(r.error));
+        QCOMPARE(r.record.positionsarray.size(), 5000);
+        QCOMPARE(r.record.positionsarray.constLast().myname_text, QStringLiteral("berth 4999"));
+        // Either the start had not got as far as counting, or it was counted.
+        QVERIFY2(r.record.startcounter == 2 || r.record.startcounter == 3,
+                 qPrintable(QString::number(r.record.startcounter)));
+        QCOMPARE(QDir(dir).entryList({QStringLiteral("*.unreadable-*")}, QDir::Files),
+                 QStringList());
     }
 };
 

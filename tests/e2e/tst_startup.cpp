@@ -12,6 +12,7 @@
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
+#include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GPS_Request.h"
 #include "eigeneKlasse/Messages.h"
@@ -208,6 +209,52 @@ private slots:
         app.advance(400);
         QCOMPARE(Main::ms()->active_Screen, Screen::Request_Screen);
         QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+    }
+
+    void endBeforeTheFirstFrameKeepsEveryPosition_data()
+    {
+        QTest::addColumn<bool>("toBackground");
+        QTest::newRow("ended") << false;
+        QTest::newRow("sent to the background") << true;
+    }
+    void endBeforeTheFirstFrameKeepsEveryPosition()
+    {
+        // The store is read on a worker thread at start; an end (or a move
+        // to the background) before the first frame writes the whole state,
+        // never an empty list over the stored one.
+        QFETCH(bool, toBackground);
+        TestEnv env;
+        QList<PositionVO> list;
+        for (int i = 0; i < 2000; ++i) {
+            PositionVO p;
+            p.adresse = QStringLiteral("%1 Shop Street\n Galway").arg(i);
+            p.myname_text = QStringLiteral("stop %1").arg(i);
+            list.append(p);
+        }
+        QVERIFY(TestEnv::storeStartedBefore(4, list));
+        Setup setup(env);
+        AppHarness app(env);
+        app.start();
+        QVERIFY(!app.stage->hasShownFirstFrame());
+        if (toBackground)
+            app.root->on_native_Deactivate();
+        else
+            app.root->saveBeforeEnd();
+        auto storedList = [] {
+            Speicher s;
+            MySO so(QStringLiteral("kestmoor"));
+            if (so.daten_vorhanden()) so.holeSO(s);
+            return s;
+        };
+        Speicher s = storedList();
+        QCOMPARE(s.positionsarray.size(), 2000);
+        QCOMPARE(s.positionsarray.constLast().myname_text, QStringLiteral("stop 1999"));
+        QCOMPARE(s.startcounter, 5);
+        // The count's own write after the first frame writes the same.
+        QVERIFY(app.waitForFirstFrame());
+        s = storedList();
+        QCOMPARE(s.positionsarray.size(), 2000);
+        QCOMPARE(s.startcounter, 5);
     }
 
     void unknownScreenChangesNothing()

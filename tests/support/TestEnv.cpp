@@ -64,6 +64,8 @@ bool TestEnv::storeStartedBefore(int startcounter, const QList<PositionVO> &posi
     AppVars::startcounter = 0;
     AppVars::current_Language.clear();
     AppVars::positionarr.clear();
+    // The next start opens the store anew, as a new run of the app would.
+    AppVars::closeStoreForTests();
     return ok;
 }
 

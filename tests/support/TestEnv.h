@@ -44,8 +44,9 @@ public:
     /**
      * Writes a store of a device that has started `startcounter` times before
      * (English, so no privacy notice and no tour on the next start), holding
-     * `positions`; memory is then back at the defaults, so that the start-up
-     * restores everything from the store. Returns whether the write worked.
+     * `positions`; memory is then back at the defaults and the store closed,
+     * so that the start-up reads and restores everything from the store.
+     * Returns whether the write worked.
      */
     static bool storeStartedBefore(int startcounter, const QList<PositionVO> &positions = {});
     /** The store as it is on disk now, read the way the next start reads it. */
