@@ -113,13 +113,10 @@ void Main::onAdd()
     if (AppVars::startcounter > 0) AppVars::firstStart = false;
     // 3. Version number of the package.
     AppVars::versionnummer = platform::Platform::device().versionNumber();
-    // 4. Device services and the network type.
-    auto &net = platform::Platform::network();
-    if (net.available())
-        connect(&net, &platform::Network::reachabilityChanged, this, &Main::onNetworkChanged);
-    else
-        qCDebug(lcMain) << "device services unavailable: reachability changes are not followed";
-    AppVars::checkNetwork();
+    // 4. Device services and the network type. Nothing on the first frame
+    // depends on them, and loading the device services takes a few
+    // milliseconds, so they follow it.
+    afterFirstFrame(this, [this] { followNetwork(); });
     // 5. Language and display name.
     AppVars::set_languages();
     // 6. Analytics: offered only where the platform has it; nothing to set up otherwise.
@@ -161,14 +158,18 @@ void Main::onAddweiter()
     // milliseconds with thousands of positions, and the user waits for the
     // first frame, not for the count. Ending before that writes it as well
     // (saveBeforeEnd), and nothing else changes the store in between.
-    Stage *s = stage();
-    if (s && !s->hasShownFirstFrame()) {
-        connect(
-            s, &Stage::firstFrameShown, this, [] { AppVars::speicherSO(); },
-            Qt::SingleShotConnection);
+    afterFirstFrame(this, [] { AppVars::speicherSO(); });
+}
+
+void Main::afterFirstFrame(QObject *context, std::function<void()> work)
+{
+    Main *m = instance();
+    Stage *s = m ? m->stage() : nullptr;
+    if (!s || s->hasShownFirstFrame()) {
+        work();
         return;
     }
-    AppVars::speicherSO();
+    connect(s, &Stage::firstFrameShown, context, std::move(work), Qt::SingleShotConnection);
 }
 
 void Main::onPolicy_OK()
@@ -253,6 +254,17 @@ void Main::on_native_Deactivate()
 
 void Main::onNetworkChanged()
 {
+    AppVars::checkNetwork();
+}
+
+void Main::followNetwork()
+{
+    auto &net = platform::Platform::network();
+    if (net.available())
+        connect(&net, &platform::Network::reachabilityChanged, this, &Main::onNetworkChanged,
+                Qt::UniqueConnection);
+    else
+        qCDebug(lcMain) << "device services unavailable: reachability changes are not followed";
     AppVars::checkNetwork();
 }
 

@@ -2,6 +2,8 @@
 
 #include "display/DisplayObject.h"
 
+#include <functional>
+
 class MainScreen_handler;
 class Ticker;
 class Stage;
@@ -34,6 +36,8 @@ public:
     void on_native_Activate();
     void on_native_Deactivate();
     void onNetworkChanged();
+    /** Subscribes to reachability changes and determines the network type. */
+    void followNetwork();
     void onPolicy_OK();
     void on_Policy_moreInfo();
 
@@ -44,6 +48,14 @@ public:
 
     /** Writes the state before the app ends by the system or the window closes. */
     void saveBeforeEnd();
+
+    /**
+     * Runs `work` once the stage has shown its first frame, or at once when
+     * it has (or when there is no stage). Work that the first frame does not
+     * need waits so, and the user sees the window sooner. Nothing runs once
+     * `context` is gone.
+     */
+    static void afterFirstFrame(QObject *context, std::function<void()> work);
 
     /** The partner-privacy page for language `code`. */
     static QString partnerPrivacyUrl(const QString &code);

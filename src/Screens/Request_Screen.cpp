@@ -33,13 +33,25 @@ void Request_Screen::onAddedToStage()
     // 2. Status line.
     ms->status_Screen->set_Status(Lang::waitinggps);
 
-    // 3. Hardware and network check.
+    // 3. Hardware check. The network check and what comes after it follow
+    // the first frame: asking the device services takes a few milliseconds,
+    // and the first frame shows nothing of the rest (the picture and
+    // "cancel" start outside the screen).
     if (AppVars::mode == AppVars::Mode::Mobile && !AppVars::linked_position &&
         !platform::Platform::positions().isSupported()) {
         auto *alert = new Alert_OK;
         alert->message = QStringLiteral("Please check GPS");
         ms->addChild(alert);
     }
+
+    Main::afterFirstFrame(this, [this] { checkNetworkAndRequest(); });
+}
+
+void Request_Screen::checkNetworkAndRequest()
+{
+    if (m_ended) return;
+    MainScreen_handler *ms = Main::ms();
+    // 3. Network check: without a connection the home screen follows at once.
     auto &net = platform::Platform::network();
     if (!net.available()) {
         qCDebug(lcRequest) << "reachability unknown: network check skipped";

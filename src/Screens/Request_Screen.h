@@ -30,6 +30,8 @@ protected:
     void onRemovedFromStage() override;
 
 private:
+    /** The network check, then the request (once the first frame is shown). */
+    void checkNetworkAndRequest();
     void startRequest();
     void onTick();
     void onGeladen();
