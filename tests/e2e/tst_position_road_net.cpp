@@ -233,6 +233,8 @@ private slots:
         w.env.fakes.network->online = false;
         startedBefore();
         w.app->start();
+        // The network is asked once the first frame is on the screen.
+        QVERIFY(w.app->waitForFirstFrame());
         QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);
         bool message = false;
         for (DisplayObject *c : w.app->ms()->displayChildren())
