@@ -26,6 +26,7 @@
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +36,7 @@
 #include <fcntl.h>
 #include <limits>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 #include <utility>
 
@@ -264,12 +266,22 @@ MySO::~MySO()
 
 void MySO::readAhead()
 {
-    if (m_inspected || m_ahead.valid()) return;
+    // While a read runs ahead, only the worker touches m_inspected.
+    if (m_ahead.valid() || m_inspected) return;
+    // Qt takes the first thread that needs its thread data as the main
+    // thread. Before the application exists that could be the worker (its
+    // first QFile), so the calling thread makes its claim first.
+    QThread::currentThread();
     m_aheadDone = false;
-    m_ahead = std::async(std::launch::async, [this] {
-        if (beforeReadAhead) beforeReadAhead();
-        return read();
-    });
+    try {
+        m_ahead = std::async(std::launch::async, [this] {
+            if (beforeReadAhead) beforeReadAhead();
+            return read();
+        });
+    } catch (const std::system_error &e) {
+        // No thread to be had: the store is read when it is first used.
+        qCDebug(lcStore) << "store not read ahead:" << e.what();
+    }
 }
 
 void MySO::finishReadAhead()
