@@ -182,8 +182,9 @@ void tst_StoreAhead::readAheadGivesWhatAReadGives()
     QFETCH(QByteArray, bytes);
     const Outcome here = startOn(bytes, false);
     const Outcome ahead = startOn(bytes, true);
-    QVERIFY2(ahead == here, qPrintable(QStringLiteral("ahead: %1\nhere:  %2")
-                                           .arg(describe(ahead), describe(here))));
+    QVERIFY2(
+        ahead == here,
+        qPrintable(QStringLiteral("ahead: %1\nhere:  %2").arg(describe(ahead), describe(here))));
 }
 
 void tst_StoreAhead::writeBeforeTheReadEndsKeepsEveryPosition()
