@@ -1,5 +1,6 @@
 #include "display/Picture.h"
 
+#include "display/Bands.h"
 #include "display/Tint.h"
 #include "eigeneKlasse/PictureFile.h"
 
@@ -439,8 +440,10 @@ void Picture::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget
         painter->resetTransform();
         const QPointF at(std::round(dev.left() * dpr) / dpr, std::round(dev.top() * dpr) / dpr);
         const QRectF target(at, QSizeF(pm.size()) / dpr);
-        painter->drawPixmap(target, shown, QRectF(pm.rect()));
-        drawTint(painter, pm, target);
+        Bands::paint(painter, target, [&] {
+            painter->drawPixmap(target, shown, QRectF(pm.rect()));
+            drawTint(painter, pm, target);
+        });
         painter->restore();
         return;
     }

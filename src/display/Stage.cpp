@@ -1,5 +1,6 @@
 #include "display/Stage.h"
 
+#include "display/Bands.h"
 #include "display/DisplayObject.h"
 
 #include <QGraphicsScene>
@@ -19,7 +20,14 @@ Stage::Stage(QWidget *parent) : QGraphicsView(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setBackgroundBrush(Qt::black);
-    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    // The view paints every pixel of the viewport (the black background
+    // brush under the scene), so neither the viewport nor the window below
+    // it is filled with the palette first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Only what changed is repainted: the bounding rectangle of all changes
+    // would join, say, a scrolling list with a status line far above it.
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setHighQuality(true);
     setSceneRect(0, 0, designWidth, designHeight);
     fit();
@@ -60,6 +68,12 @@ void Stage::paintEvent(QPaintEvent *event)
         qCInfo(lcStage) << "first frame shown";
         emit firstFrameShown();
     });
+}
+
+void Stage::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    Bands::paint(painter, painter->worldTransform().mapRect(rect),
+                 [&] { QGraphicsView::drawBackground(painter, rect); });
 }
 
 void Stage::fit()

@@ -36,9 +36,9 @@ void PictureLoader::loadIMG()
         else if (!ok)
             qCDebug(lcPictureLoader) << "neither the background" << wanted << "nor the fallback"
                                      << guard->fallback() << "can be read; no background";
-        // The background sits under every screen and every animation: drawn
-        // once into a cached bitmap, not decoded and scaled again each frame.
-        guard->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        // No item cache: the picture already draws a pixmap scaled once to
+        // the device size, 1:1 and in bands (Picture::paint); a cache would
+        // only be blitted again in one piece.
         emit on_Bild_geladen();
     });
     // Decoded off the UI thread: the background may be any file the store

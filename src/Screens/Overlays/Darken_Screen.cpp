@@ -1,8 +1,11 @@
 #include "Screens/Overlays/Darken_Screen.h"
 
+#include "display/Bands.h"
+
 #include <QPainter>
 
 void Darken_Screen::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
-    p->fillRect(boundingRect(), Qt::black);
+    const QRectF r = boundingRect();
+    Bands::paint(p, p->worldTransform().mapRect(r), [&] { p->fillRect(r, Qt::black); });
 }
