@@ -72,7 +72,9 @@ void Inlay_Positions_neu::addBlock(const QString &text, int size, QRgb color, do
     const QFont f = fontOf(size);
     const QFontMetricsF fm(f);
     const double h = wrap ? widths(size).wrappedHeight(text) : fm.height();
-    m_blocks.append({text, f, QColor(color), QRectF(kTextX, y, kTextW, h)});
+    m_blocks.push_back(
+        {LaidOutText(text, f, QRectF(kTextX, y, kTextW, h), Qt::AlignHCenter | Qt::TextWordWrap),
+         QColor(color)});
     y += h;
 }
 
@@ -129,9 +131,8 @@ void Inlay_Positions_neu::build()
 void Inlay_Positions_neu::paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *)
 {
     for (const Block &b : m_blocks) {
-        p->setFont(b.font);
         p->setPen(b.color);
-        p->drawText(b.rect, Qt::AlignHCenter | Qt::TextWordWrap, b.text);
+        b.text.draw(p);
     }
     p->setPen(QPen(Qt::white, 1));
     for (double y : m_lines)

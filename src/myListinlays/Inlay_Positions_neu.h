@@ -1,8 +1,11 @@
 #pragma once
 
 #include "display/DisplayObject.h"
+#include "myFields/LaidOutText.h"
 
 #include <QFont>
+
+#include <vector>
 
 class Deletebtn;
 class Editbtn;
@@ -18,8 +21,9 @@ class Vcardbtn;
  * row, then shows or hides the public icons. Every icon emits its event with
  * the row's index.
  *
- * The texts are laid out once and painted directly (no child text items), so
- * a list of thousands of rows stays cheap to build and to scroll.
+ * The texts are laid out once, when the row is built, and painted directly
+ * (no child text items, no layout per frame), so a list of thousands of rows
+ * stays cheap to build and to scroll.
  */
 class Inlay_Positions_neu : public DisplayObject {
     Q_OBJECT
@@ -66,15 +70,13 @@ protected:
 
 private:
     struct Block {
-        QString text;
-        QFont font;
+        LaidOutText text;
         QColor color;
-        QRectF rect;
     };
     void addBlock(const QString &text, int size, QRgb color, double &y, bool wrap);
 
     Mapsbtn *m_maps = nullptr;
-    QList<Block> m_blocks;
+    std::vector<Block> m_blocks;
     QList<double> m_lines;
     double m_height = 0;
     bool m_built = false;
