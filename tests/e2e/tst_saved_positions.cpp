@@ -19,6 +19,7 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PositionExport.h"
 #include "eigeneKlasse/Settings.h"
@@ -35,6 +36,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
@@ -552,6 +554,50 @@ private slots:
         QVERIFY(!rows.isEmpty());
         QVERIFY(rows.first()->y() <= -list->mc->y() + 540 && rows.last()->y() >= -list->mc->y());
         w.app->screenshot(QStringLiteral("scrolled"));
+    }
+
+    void aThrownListShowsWhatAFullRepaintShows_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("480 x 800") << QSize(480, 800);
+        QTest::newRow("smaller window") << QSize(400, 700);
+    }
+
+    void aThrownListShowsWhatAFullRepaintShows()
+    {
+        // Frame by frame only the changed parts of the window are painted,
+        // large areas in bands. What the window shows after each frame of a
+        // throw (its backing store) is what painting it all anew shows.
+        QFETCH(QSize, window);
+        QList<PositionVO> records;
+        for (int i = 0; i < 60; ++i)
+            records.append(record(i));
+        World w(records);
+        w.app->stage->resize(window);
+        w.app->advance(100);
+        QCoreApplication::processEvents();
+        MyList *list = w.list()->list;
+        const auto shown = [&] {
+            return w.app->stage->screen()
+                ->grabWindow(w.app->stage->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto repainted = [&] {
+            return w.app->stage->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        w.app->drag({240, 600}, {240, 250}, 80, 5);
+        QVERIFY(list->isThrowing());
+        for (int frame = 0; frame < 40 && list->isThrowing(); ++frame) {
+            w.app->advance(16);
+            QCoreApplication::processEvents();
+            if (frame % 8 != 3) continue;
+            const QImage now = shown();
+            QCOMPARE(now.size(), window);
+            QVERIFY2(now == repainted(), qPrintable(QStringLiteral("frame %1").arg(frame)));
+        }
+        QVERIFY(list->mc->y() < -200);
+        w.app->screenshot(QStringLiteral("thrown"));
     }
 };
 
