@@ -73,7 +73,8 @@ def main(folder):
          "< 200 ms", "-"),
         ("CPU a frame, real window, list thrown (10,000 rows)",
          fmt(ms(r, "BM_WindowFrameWhileThrown/23", True), "ms"), "< 2 ms",
-         "into a QImage: " + fmt(ms(r, "BM_FrameWhileThrown", True), "ms")),
+         "same frame into a QImage: " + fmt(ms(r, "BM_WindowFrameIntoImage/23", True), "ms") +
+         "; bare Qt view: " + fmt(ms(r, "BM_BareQtViewFrameWhileThrown/23", True), "ms")),
         ("Exec to first frame, empty store", fmt(empty, "ms"), "-",
          "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(empty, bare), "x") + ")"),
         ("Exec to first frame, 10,000 positions", fmt(full, "ms"), "-",
