@@ -106,6 +106,9 @@ void Main::onAdd()
     // 2. The state: font, background listener, built-in pictures, restore.
     AppVars::start();
     m_stateRestored = true;
+    // The positions of a store read ahead are read once the first frame is
+    // out, while the request screen waits for a reading.
+    afterFirstFrame(this, [] { AppVars::readPositionsAhead(); });
     // The tour belongs to the run in which the start count becomes 1. A later
     // run starts with a count of 1 or more from the store, and its first
     // screen may switch before the count is raised (no network, for one):

@@ -158,6 +158,8 @@ void MainScreen_handler::switchTo(Screen screen)
         return;
     }
     active_Screen = screen;
+    // Every screen but the first shows, sends or changes the saved positions.
+    if (screen != Screen::Request_Screen) AppVars::awaitPositions();
 
     micro->setVisible(AppVars::spu_geht && screen != Screen::Places_Screen &&
                       screen != Screen::Request_Screen);

@@ -208,6 +208,7 @@ bool AppVars::speicherSO()
         holeSO();
         owned().restoredEarly = true;
     }
+    awaitPositions();
     Speicher s;
     s.current_Language = current_Language;
     s.notification_intervall = notification_intervall;
@@ -233,14 +234,33 @@ void AppVars::holeSO()
     backgroundurl = s.backgroundurl;
     background_array_own = s.background_array_own;
     startcounter = s.startcounter;
+    // Read ahead, the positions come after the first frame (awaitPositions()).
+    if (!store.restPending()) takePositions(s.positionsarray);
+}
+
+void AppVars::takePositions(QList<PositionVO> &stored)
+{
     // Appended in stored order; at start-up the list is empty and simply takes them over.
     if (positionarr.isEmpty()) {
-        positionarr = std::move(s.positionsarray);
+        positionarr = std::move(stored);
     } else {
-        positionarr.reserve(positionarr.size() + s.positionsarray.size());
-        for (const PositionVO &p : std::as_const(s.positionsarray))
+        positionarr.reserve(positionarr.size() + stored.size());
+        for (const PositionVO &p : std::as_const(stored))
             positionarr.append(p);
     }
+}
+
+void AppVars::readPositionsAhead()
+{
+    if (owned().store) owned().store->readRestAhead();
+}
+
+void AppVars::awaitPositions()
+{
+    if (!owned().store || !owned().store->restPending()) return;
+    Speicher s;
+    owned().store->holeRest(s);
+    takePositions(s.positionsarray);
 }
 
 void AppVars::readStoreAhead()

@@ -178,7 +178,10 @@ public:
     static void start();
     /** Writes the whole persisted state to the store; false when the write failed. */
     static bool speicherSO();
-    /** Restores the persisted state from the store (called by start()). */
+    /**
+     * Restores the persisted state from the store (called by start()). After
+     * a read ahead the positions follow with awaitPositions().
+     */
     static void holeSO();
     /**
      * Begins reading the store on a worker thread, so that start() finds it
@@ -186,6 +189,16 @@ public:
      * name is set. Nothing of the state changes until start().
      */
     static void readStoreAhead();
+    /**
+     * A store read ahead gives its settings to start() and its positions
+     * later: this begins reading them on a worker thread (after the first
+     * frame), and awaitPositions() puts them into `positionarr`. Whatever
+     * shows, sends, changes or writes the positions calls awaitPositions()
+     * first; the request screen, the first one, needs none of them.
+     */
+    static void readPositionsAhead();
+    /** Waits for the positions of a store read ahead and appends them to `positionarr`. */
+    static void awaitPositions();
     /** Determines the network type into `network`. */
     static void checkNetwork();
     /** Picks the interface language from the stored code or the device language. */
@@ -209,6 +222,11 @@ public:
     /** Applies a reading of the background listener (four assignments). */
     static void onBackgroundReading(double lat, double lon, double acc);
 
+private:
+    /** Appends positions restored from the store to `positionarr`. */
+    static void takePositions(QList<PositionVO> &stored);
+
+public:
     /** Puts every field back to its default and drops the store and listener (tests, restarts). */
     static void resetForTests();
     /** Closes the store as at the end of a run, so that its next use opens and reads it anew

@@ -41,6 +41,7 @@ QByteArray LinkReceiver::handle(const QByteArray &message)
         // name a file: nothing relative to wherever this app happens to run.
         if (!QFileInfo(path).isAbsolute()) return "nothing imported: the path is not absolute";
         bool changed = false;
+        AppVars::awaitPositions();
         const QString summary = FileCommands::importInto(AppVars::positionarr, path, &changed);
         if (changed) {
             AppVars::speicherSO();

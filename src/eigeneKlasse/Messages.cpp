@@ -124,6 +124,7 @@ void Messages::set_notis()
     notes.cancel(otherReminderId);
     notes.cancel(reminderId);
     if (AppVars::notification_intervall == QLatin1String("off")) return;
+    AppVars::awaitPositions();
     if (AppVars::positionarr.isEmpty()) return;
     const PositionVO &newest = AppVars::positionarr.constFirst();
     if (!notes.schedule(reminderId, reminderSeconds, Lang::saved_pinvale, reminderBody(newest)))

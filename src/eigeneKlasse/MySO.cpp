@@ -248,6 +248,8 @@ void writeRecord(StoreWriter &w, const Speicher &s)
 /** What a read of a readable store file gave, with the file's size and time to tell it again. */
 struct MySO::Parsed {
     StoreReader::Result result;
+    /** The text, when only the settings were read and there are positions to come. */
+    QByteArray rest;
     qint64 size = -1;
     QDateTime modified;
 };
@@ -262,6 +264,7 @@ MySO::~MySO()
 {
     // The worker reads this store's members until it ends.
     if (m_ahead.valid()) m_ahead.wait();
+    if (m_restAhead.valid()) m_restAhead.wait();
 }
 
 void MySO::readAhead()
@@ -276,7 +279,7 @@ void MySO::readAhead()
     try {
         m_ahead = std::async(std::launch::async, [this] {
             if (beforeReadAhead) beforeReadAhead();
-            return read();
+            return read(StoreReader::Part::Settings);
         });
     } catch (const std::system_error &e) {
         // No thread to be had: the store is read when it is first used.
@@ -359,7 +362,7 @@ bool MySO::keepAside()
     return true;
 }
 
-std::unique_ptr<MySO::Parsed> MySO::read()
+std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Part part)
 {
     if (!m_inspected) removeStaleTemporaries();
     m_inspected = true;
@@ -407,10 +410,16 @@ std::unique_ptr<MySO::Parsed> MySO::read()
     }
     f.close();
 
-    parsed->result = StoreReader::parse(bytes);
+    parsed->result = StoreReader::parse(bytes, part);
     if (!parsed->result.readable) {
         setAside(parsed->result.error);
         return nullptr;
+    }
+    if (part == StoreReader::Part::Settings && (parsed->result.present & StoreReader::Positions)) {
+        // The positions come later, from the same bytes; until then the
+        // target's own stay as they are.
+        parsed->result.present &= ~unsigned(StoreReader::Positions);
+        parsed->rest = bytes;
     }
     if (parsed->result.repaired()) {
         // Reading left something out or mended it: the next write would lose
@@ -426,9 +435,51 @@ std::unique_ptr<MySO::Parsed> MySO::read()
     return parsed;
 }
 
+void MySO::readRestAhead()
+{
+    if (!m_restPending || m_restResult || m_restAhead.valid()) return;
+    try {
+        m_restAhead =
+            std::async(std::launch::async, [bytes = m_rest] { return StoreReader::parse(bytes); });
+    } catch (const std::system_error &e) {
+        qCDebug(lcStore) << "positions not read ahead:" << e.what();
+    }
+}
+
+void MySO::finishRest()
+{
+    if (!m_restPending || m_restResult) return;
+    m_restResult = m_restAhead.valid() ? m_restAhead.get() : StoreReader::parse(m_rest);
+    m_rest = QByteArray();
+    const StoreReader::Result &r = *m_restResult;
+    if (r.repaired()) {
+        // As for any read with repairs: the original is kept aside before
+        // the next write.
+        m_repairPending = true;
+        qCDebug(lcStore).noquote()
+            << "store" << m_path << "read with" << r.repairCount
+            << "repairs; its original is kept aside before the next write. Dropped or mended:"
+            << r.repairs.join(QStringLiteral("; "))
+            << (r.repairCount > r.repairs.size() ? "; …" : "");
+    }
+}
+
+Speicher &MySO::holeRest(Speicher &target)
+{
+    finishReadAhead();
+    finishRest();
+    if (!m_restPending) return target;
+    m_restPending = false;
+    if (m_restResult->readable && (m_restResult->present & StoreReader::Positions))
+        target.positionsarray = std::move(m_restResult->record.positionsarray);
+    m_restResult.reset();
+    return target;
+}
+
 bool MySO::daten_vorhanden()
 {
     finishReadAhead();
+    finishRest();
     // The read ahead counts as this call's own read; a later call reads again.
     if (!std::exchange(m_aheadDone, false)) m_cache = read();
     return m_cache != nullptr;
@@ -437,6 +488,7 @@ bool MySO::daten_vorhanden()
 Speicher &MySO::holeSO(Speicher &target)
 {
     finishReadAhead();
+    finishRest();
     m_aheadDone = false;
     std::unique_ptr<Parsed> parsed = std::move(m_cache);
     // What daten_vorhanden() just read is used only if the file is still the
@@ -448,7 +500,13 @@ Speicher &MySO::holeSO(Speicher &target)
             parsed.reset();
     }
     if (!parsed) parsed = read();
-    if (parsed) StoreReader::apply(parsed->result, target);
+    if (parsed) {
+        StoreReader::apply(parsed->result, target);
+        // Positions of an earlier read ahead that nobody took are stale now.
+        m_restPending = !parsed->rest.isNull();
+        m_rest = std::move(parsed->rest);
+        m_restResult.reset();
+    }
     return target;
 }
 
@@ -457,6 +515,9 @@ bool MySO::speichern(const Speicher &value)
     // A read still running ahead looks at the file first, as it would have
     // had it run on this thread.
     finishReadAhead();
+    // The positions of a read ahead count as read before the file is
+    // replaced: a store that they had to mend keeps its original.
+    finishRest();
     m_aheadDone = false;
     m_cache.reset();
     // The file on disk has to be looked at before it is replaced: an

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "VO/Speicher.h"
+#include "eigeneKlasse/StoreReader.h"
 
 #include <QString>
 
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 /**
  * The app's local persistent store: one named file in the app's private folder
@@ -39,7 +41,11 @@ public:
     bool speichern(const Speicher &value);
     /** True when the store holds a readable value under "speichern". */
     bool daten_vorhanden();
-    /** Copies every member of the stored value by name onto `target` and returns `target`. */
+    /**
+     * Copies every member of the stored value by name onto `target` and
+     * returns `target`; after a read ahead, every member but the positions,
+     * which holeRest() gives.
+     */
     Speicher &holeSO(Speicher &target);
 
     /** Path of the store's file. */
@@ -50,10 +56,26 @@ public:
      * once. The next daten_vorhanden() or holeSO() takes what it read; every
      * call of this store waits for it to end first. Does nothing once the
      * store has been read.
+     *
+     * The read ahead reads the settings and decides whether the file is
+     * readable (exactly as a whole read would); the positions are left for
+     * later: that holeSO() leaves the target's positions alone, and
+     * restPending() tells that holeRest() has them.
      */
     void readAhead();
     /** Whether a read begun by readAhead() has not been taken up yet. */
     bool readAheadPending() const { return m_ahead.valid(); }
+
+    /** Whether the positions of the last holeSO() are still to be taken with holeRest(). */
+    bool restPending() const { return m_restPending; }
+    /** Begins reading those positions on a worker thread; holeRest() takes them. */
+    void readRestAhead();
+    /**
+     * Copies the positions that the read ahead left for later onto `target`
+     * (waiting for them, or reading them now) and returns `target`; nothing
+     * when none are pending.
+     */
+    Speicher &holeRest(Speicher &target);
 
     /** Tests only: runs on the worker thread before a read ahead begins. */
     static inline std::function<void()> beforeReadAhead;
@@ -64,7 +86,9 @@ private:
     struct Parsed;
     /** Reads and checks the file; sets an unreadable one aside. Null when the store holds no value.
      */
-    std::unique_ptr<Parsed> read();
+    std::unique_ptr<Parsed> read(StoreReader::Part part = StoreReader::Part::Whole);
+    /** Reads the whole text of a read ahead (once): its positions, and all its repairs. */
+    void finishRest();
     /** Moves the unreadable file aside under a name of its own; false when that failed. */
     bool setAside(const QString &reason);
     /** Keeps the original bytes of a repaired store under a name of its own; false when that
@@ -89,4 +113,12 @@ private:
     std::future<std::unique_ptr<Parsed>> m_ahead;
     /** What the read ahead gave, for the daten_vorhanden() that follows. */
     bool m_aheadDone = false;
+    /** Positions of a read ahead, still to be taken by holeRest(). */
+    bool m_restPending = false;
+    /** The text they are read from, until they have been. */
+    QByteArray m_rest;
+    /** Their reading on a worker thread, once begun. */
+    std::future<StoreReader::Result> m_restAhead;
+    /** The whole text's reading, once done. */
+    std::optional<StoreReader::Result> m_restResult;
 };

@@ -66,7 +66,10 @@ bool same(const char *s, SizeType n, std::string_view name)
 
 class Handler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Handler> {
 public:
-    Handler(StoreReader::Result &r, qsizetype textBytes) : m_r(r), m_textBytes(textBytes) {}
+    Handler(StoreReader::Result &r, qsizetype textBytes, bool positions)
+        : m_r(r), m_textBytes(textBytes), m_positions(positions)
+    {
+    }
 
     // --- scalars ----------------------------------------------------------
     bool Null() { return scalar(Kind::Null, nullptr, 0); }
@@ -440,8 +443,9 @@ private:
                 m_r.record.positionsarray.clear();
                 // A position takes at least 150 bytes of text as the writer
                 // writes it; room for more than the text can hold is never made.
-                m_r.record.positionsarray.reserve(
-                    std::min<qsizetype>(StoreLimits::maxPositions, m_textBytes / 150));
+                if (m_positions)
+                    m_r.record.positionsarray.reserve(
+                        std::min<qsizetype>(StoreLimits::maxPositions, m_textBytes / 150));
                 m_stack.push_back(Ctx::Positions);
                 return true;
             }
@@ -458,6 +462,8 @@ private:
                 note([&] { return QStringLiteral("an entry of the list that is not a position"); });
                 break;
             }
+            // Only the settings are wanted: the position is passed over whole.
+            if (!m_positions) break;
             if (m_r.record.positionsarray.size() >= StoreLimits::maxPositions) {
                 note([&] {
                     return QStringLiteral("a position beyond the %1 kept")
@@ -498,6 +504,7 @@ private:
 
     StoreReader::Result &m_r;
     const qsizetype m_textBytes;
+    const bool m_positions;
     std::vector<Ctx> m_stack;
     Slot m_slot = Slot::None;
     int m_field = 0;
@@ -529,7 +536,7 @@ bool mendNumber(QByteArray &text, size_t at)
 
 } // namespace
 
-StoreReader::Result StoreReader::parse(const QByteArray &bytes)
+StoreReader::Result StoreReader::parse(const QByteArray &bytes, Part part)
 {
     // JSON text never holds a raw NUL, and the reader would take one for the
     // end of the text and ignore what follows.
@@ -542,7 +549,7 @@ StoreReader::Result StoreReader::parse(const QByteArray &bytes)
     int mends = 0;
     for (;;) {
         Result r;
-        Handler handler(r, bytes.size());
+        Handler handler(r, bytes.size(), part == Part::Whole);
         rapidjson::Reader reader;
         // Parsed in place. The vector scans read whole aligned blocks of 16
         // bytes, up to 15 past the terminating NUL, so the copy has room for

@@ -52,8 +52,21 @@ public:
         bool repaired() const { return repairCount > 0; }
     };
 
+    /** What a parse keeps. */
+    enum class Part {
+        /** The whole record. */
+        Whole,
+        /**
+         * Everything but the positions, which are passed over (so the result
+         * holds none, and no repair of theirs). Whether the text is readable
+         * at all is decided exactly as for the whole record: nothing in a
+         * position can make a text unreadable.
+         */
+        Settings,
+    };
+
     /** Reads the store text `bytes`. */
-    static Result parse(const QByteArray &bytes);
+    static Result parse(const QByteArray &bytes, Part part = Part::Whole);
 
     /** Copies the members that `result` holds onto `target`, by name; the others stay. */
     static void apply(const Result &result, Speicher &target);

@@ -12,6 +12,7 @@
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GPS_Request.h"
@@ -255,6 +256,36 @@ private slots:
         s = storedList();
         QCOMPARE(s.positionsarray.size(), 2000);
         QCOMPARE(s.startcounter, 5);
+    }
+
+    void positionsAreThereForEveryScreenThatShowsThem()
+    {
+        // Read ahead, the positions come after the first frame; a screen that
+        // shows them, built before that, has them all the same.
+        TestEnv env;
+        QList<PositionVO> list;
+        for (int i = 0; i < 50; ++i) {
+            PositionVO p;
+            p.adresse = QStringLiteral("%1 Eyre Square\n Galway").arg(i);
+            p.myname_text = QStringLiteral("corner %1").arg(i);
+            list.append(p);
+        }
+        QVERIFY(TestEnv::storeStartedBefore(3, list));
+        Setup setup(env);
+        AppHarness app(env);
+        app.awaitPositions = false;
+        app.start();
+        QVERIFY(!app.stage->hasShownFirstFrame());
+        QCOMPARE(AppVars::startcounter, 4);
+        QVERIFY(AppVars::positionarr.isEmpty()); // the request screen needs none
+        Main::ms()->switchTo(Screen::SavedPositions_Screen);
+        QCOMPARE(AppVars::positionarr.size(), 50);
+        QCOMPARE(AppVars::positionarr.constLast().myname_text, QStringLiteral("corner 49"));
+        QVERIFY(Main::ms()->savedPositions_Screen);
+        QVERIFY(app.waitForFirstFrame());
+        app.advance(600);
+        app.screenshot(QStringLiteral("saved_list"));
+        QCOMPARE(AppVars::positionarr.size(), 50);
     }
 
     void unknownScreenChangesNothing()

@@ -1,6 +1,8 @@
 // The store reader on any bytes: the text of the store file as a crafted or
 // damaged file would hold it. Whatever is read must also come back unchanged
 // through the writer's bounds (no repair on a second read of what was kept).
+// Reading only the settings decides readability exactly as the whole read,
+// and gives the same settings.
 
 #include "eigeneKlasse/StoreReader.h"
 
@@ -8,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -17,5 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Speicher target;
         StoreReader::apply(r, target);
     }
+    const StoreReader::Result settings = StoreReader::parse(bytes, StoreReader::Part::Settings);
+    if (settings.readable != r.readable || settings.error != r.error) std::abort();
+    const unsigned others = ~unsigned(StoreReader::Positions);
+    if ((settings.present & others) != (r.present & others)) std::abort();
+    const Speicher &a = settings.record;
+    const Speicher &b = r.record;
+    if (a.startcounter != b.startcounter || a.current_Language != b.current_Language ||
+        a.notification_intervall != b.notification_intervall || a.can_show_rec != b.can_show_rec ||
+        a.backgroundurl != b.backgroundurl || a.background_array_own != b.background_array_own ||
+        !a.positionsarray.isEmpty() ||
+        (a.darken != b.darken && !(a.darken != a.darken && b.darken != b.darken)))
+        std::abort();
     return 0;
 }

@@ -39,6 +39,8 @@ void AppHarness::start()
     stage->setRoot(root);
     stage->show();
     QCoreApplication::processEvents();
+    // Tests read the positions straight from the state.
+    if (awaitPositions) AppVars::awaitPositions();
 }
 
 bool AppHarness::waitForFirstFrame()

@@ -23,8 +23,13 @@ public:
     explicit AppHarness(TestEnv &env);
     ~AppHarness();
 
-    /** Makes the window and the root object; the start-up runs at once. */
+    /**
+     * Makes the window and the root object; the start-up runs at once. The
+     * positions of the store are there when it returns, unless
+     * `awaitPositions` was cleared (they then come as in the app).
+     */
     void start();
+    bool awaitPositions = true;
     /**
      * Waits until the first frame is on the screen; the start-up writes the
      * new start count then. Returns whether it came within 5 s.

@@ -1,6 +1,7 @@
-// The store read ahead on a worker thread at start-up: it gives exactly what
-// a read on the UI thread gives (damaged and mended stores included), and no
-// write, wherever it comes, ever puts an incomplete state over the store.
+// The store read ahead on a worker thread at start-up, the settings first and
+// the positions after the first frame: together they give exactly what a read
+// on the UI thread gives (damaged and mended stores included), and no write,
+// wherever it comes, ever puts an incomplete state over the store.
 
 #include "VO/Speicher.h"
 #include "eigeneKlasse/AppVars.h"
@@ -96,6 +97,12 @@ Outcome startOn(const QByteArray &bytes, bool ahead)
     if (!bytes.isEmpty() && !writeFile(env.storeFile(), bytes)) return o;
     if (ahead) AppVars::readStoreAhead();
     AppVars::start();
+    // Read ahead, the positions come after the settings.
+    if (ahead) {
+        if (!AppVars::positionarr.isEmpty()) return o;
+        AppVars::readPositionsAhead();
+        AppVars::awaitPositions();
+    }
     o.startcounter = AppVars::startcounter;
     o.language = AppVars::current_Language;
     o.darken = AppVars::darken;
@@ -149,7 +156,7 @@ private slots:
     void readAheadGivesWhatAReadGives_data();
     void readAheadGivesWhatAReadGives();
     void writeBeforeTheReadEndsKeepsEveryPosition();
-    void writeAfterTheRestoreWaitsForNothing();
+    void positionsComeAfterTheSettingsAndLoseNothing();
 };
 
 void tst_StoreAhead::readAheadGivesWhatAReadGives_data()
@@ -169,6 +176,9 @@ void tst_StoreAhead::readAheadGivesWhatAReadGives_data()
     QTest::newRow("300 positions") << valid;
     QTest::newRow("truncated: kept aside") << valid.left(valid.size() / 2);
     QTest::newRow("not JSON: kept aside") << QByteArray("startcounter=3\n");
+    QTest::newRow("a position's member of the wrong type: mended")
+        << QByteArray(R"({"speichern":{"startcounter":2,"darken":0.5,)"
+                      R"("positionsarray":[{"myname_text":7},{"myname_text":"kept"}]}})");
     QTest::newRow("a member of the wrong type: mended")
         << QByteArray(R"({"speichern":{"startcounter":"4","darken":0.5,)"
                       R"("positionsarray":[{"myname_text":7},{"myname_text":"kept"}]}})");
@@ -222,20 +232,33 @@ void tst_StoreAhead::writeBeforeTheReadEndsKeepsEveryPosition()
     QCOMPARE(stored().startcounter, 4);
 }
 
-void tst_StoreAhead::writeAfterTheRestoreWaitsForNothing()
+void tst_StoreAhead::positionsComeAfterTheSettingsAndLoseNothing()
 {
-    // The usual road: the read ends, start() restores, later writes go
-    // straight to the file and each restore of the store sees them.
+    // Read ahead, start() has the settings at once and the positions come
+    // later; a change made before they came is kept with them.
     TestEnv env;
     QVERIFY(TestEnv::storeStartedBefore(1, positions(20)));
     AppVars::readStoreAhead();
     AppVars::start();
     QVERIFY(!AppVars::mySO().readAheadPending());
-    QCOMPARE(AppVars::positionarr.size(), 20);
-    AppVars::positionarr.removeFirst();
-    QVERIFY(AppVars::speicherSO());
-    QCOMPARE(stored().positionsarray.size(), 19);
-    // A second read ahead of the same store does nothing: it has been read.
+    QCOMPARE(AppVars::startcounter, 1);
+    QVERIFY(AppVars::positionarr.isEmpty());
+    QVERIFY(AppVars::mySO().restPending());
+    PositionVO fresh;
+    fresh.myname_text = QStringLiteral("fresh");
+    AppVars::positionarr.prepend(fresh);
+    AppVars::readPositionsAhead();
+    QVERIFY(AppVars::speicherSO()); // takes the positions first
+    QCOMPARE(AppVars::positionarr.size(), 21);
+    QCOMPARE(AppVars::positionarr.constFirst().myname_text, QStringLiteral("fresh"));
+    QCOMPARE(AppVars::positionarr.constLast().myname_text, QStringLiteral("place 19"));
+    const Speicher s = stored();
+    QCOMPARE(s.positionsarray.size(), 21);
+    QCOMPARE(s.positionsarray.constLast().myname_text, QStringLiteral("place 19"));
+    // Taken once: nothing more comes, and the store is not read ahead again.
+    QVERIFY(!AppVars::mySO().restPending());
+    AppVars::awaitPositions();
+    QCOMPARE(AppVars::positionarr.size(), 21);
     AppVars::readStoreAhead();
     QVERIFY(!AppVars::mySO().readAheadPending());
 }
