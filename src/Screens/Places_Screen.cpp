@@ -19,6 +19,7 @@
 #include "myItems/Sharebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
+#include "myListinlays/NearRows.h"
 #include "platform/Platform.h"
 
 #include <QDateTime>
@@ -36,18 +37,8 @@ constexpr double kListY = 125;
 constexpr double kButtonsY = 670;
 constexpr double kIntroY = 150;
 constexpr double kWaitingParkedY = -320, kWaitingY = 250, kWaitingX = 90;
-// Rows are built only this far beyond the visible window.
-constexpr double kBuildMargin = 600;
 // Every match is placed this well.
 const QString kMatchAccuracy = QStringLiteral("5");
-
-// Marks the end of the list's content, so the content keeps its full height
-// while only the rows near the window exist.
-class ContentEnd : public DisplayObject {
-public:
-    explicit ContentEnd(double height) { setY(std::max(0.0, height - 1)); }
-    QRectF boundingRect() const override { return {0, 0, 1, 1}; }
-};
 
 QString dateLine(const PositionVO &r)
 {
@@ -255,8 +246,6 @@ void Places_Screen::removeList()
 {
     if (list) discardChild(list);
     list = nullptr;
-    m_built.clear();
-    m_offsets.clear();
 }
 
 void Places_Screen::fillList()
@@ -265,74 +254,37 @@ void Places_Screen::fillList()
     list = new MyList(540);
     list->setPos(0, 800);
     addChild(list);
-    connect(list->mc, &QGraphicsObject::yChanged, this, &Places_Screen::updateVisibleRows);
-
-    m_offsets.reserve(posarr.size() + 1);
+    m_rows = new NearRows(list, [this](int i) { return makeRow(i); });
     const QString acc = accuracyText();
-    double y = 0;
-    for (const PositionVO &r : posarr) {
-        m_offsets.append(y);
-        y += Inlay_Positions_neu::measure(dateLine(r), QString(), r.adresse, acc);
-    }
-    m_offsets.append(y);
-    m_end = new ContentEnd(y);
-    list->mc->addChild(m_end);
-    updateVisibleRows();
+    QList<double> heights;
+    heights.reserve(posarr.size());
+    for (const PositionVO &r : posarr)
+        heights.append(Inlay_Positions_neu::measure(dateLine(r), QString(), r.adresse, acc));
+    m_rows->reset(heights);
     Tween::to(list, kSlide, {.y = kListY});
 }
 
-void Places_Screen::updateVisibleRows()
+Inlay_Positions_neu *Places_Screen::makeRow(int i)
 {
-    if (!list) return;
-    const int n = int(posarr.size());
-    const double top = -list->mc->y() - kBuildMargin;
-    const double bottom = -list->mc->y() + list->windowHeight() + kBuildMargin;
-    const auto first = std::upper_bound(m_offsets.cbegin(), m_offsets.cend() - 1, top);
-    const int from = std::max(0, int(first - m_offsets.cbegin()) - 1);
-    int to = from;
-    while (to < n && m_offsets[to] < bottom)
-        ++to;
-
-    for (auto it = m_built.begin(); it != m_built.end();) {
-        if (it.key() < from || it.key() >= to) {
-            list->mc->discardChild(it.value());
-            it = m_built.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    const QString acc = accuracyText();
-    bool added = false;
-    for (int i = from; i < to; ++i) {
-        if (m_built.contains(i)) continue;
-        added = true;
-        const PositionVO &r = posarr.at(i);
-        auto *row = new Inlay_Positions_neu;
-        row->myindex = i;
-        row->adressetext = r.adresse;
-        row->datumtext = dateLine(r);
-        row->mylatlon = latLonLine(r);
-        row->myacc = acc;
-        row->setPos(-10, m_offsets[i]); // the row's 460-wide text column fills the window
-        list->mc->addChild(row);
-        row->share_btn->setVisible(false);
-        row->del_btn->setVisible(false);
-        row->save_btn->setVisible(true);
-        connect(row, &Inlay_Positions_neu::on_Maps_Click, this, &Places_Screen::onMaps);
-        connect(row, &Inlay_Positions_neu::on_Save_Click, this, &Places_Screen::onSave);
-        m_built.insert(i, row);
-    }
-    if (added && m_end) list->mc->addChild(m_end); // back to the end of the children
+    const PositionVO &r = posarr.at(i);
+    auto *row = new Inlay_Positions_neu;
+    row->myindex = i;
+    row->adressetext = r.adresse;
+    row->datumtext = dateLine(r);
+    row->mylatlon = latLonLine(r);
+    row->myacc = accuracyText();
+    row->build();
+    row->share_btn->setVisible(false);
+    row->del_btn->setVisible(false);
+    row->save_btn->setVisible(true);
+    connect(row, &Inlay_Positions_neu::on_Maps_Click, this, &Places_Screen::onMaps);
+    connect(row, &Inlay_Positions_neu::on_Save_Click, this, &Places_Screen::onSave);
+    return row;
 }
 
 QList<Inlay_Positions_neu *> Places_Screen::rows() const
 {
-    QList<Inlay_Positions_neu *> out;
-    auto keys = m_built.keys();
-    std::sort(keys.begin(), keys.end());
-    for (int k : keys)
-        out.append(m_built.value(k));
-    return out;
+    return m_rows ? m_rows->rows() : QList<Inlay_Positions_neu *>();
 }
 
 bool Places_Screen::isMatch(int i) const

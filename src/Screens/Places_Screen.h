@@ -13,6 +13,7 @@ class GeocodingRequest;
 class Inlay_Positions_neu;
 class My_balloon;
 class MyList;
+class NearRows;
 class MyMediumButton;
 class MyTextfield;
 
@@ -83,7 +84,8 @@ private:
     void onNetworkFailed(const QString &reason);
     void raiseWaiting();
     void removeList();
-    void updateVisibleRows();
+    /** Row i of the results, ready to show. */
+    Inlay_Positions_neu *makeRow(int i);
     void onMaps(int i);
     void onSave(int i);
     bool isMatch(int i) const;
@@ -92,8 +94,6 @@ private:
     GeocodingRequest *m_request = nullptr;
     bool m_introInPlace = false;
     bool m_leaving = false;
-    quint64 m_drop = 0; // counts drops of the waiting balloon; only the last one sends
-    QList<double> m_offsets;
-    QHash<int, Inlay_Positions_neu *> m_built;
-    QPointer<DisplayObject> m_end;
+    quint64 m_drop = 0;        // counts drops of the waiting balloon; only the last one sends
+    QPointer<NearRows> m_rows; // the rows near the list's window
 };

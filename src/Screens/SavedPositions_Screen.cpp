@@ -22,6 +22,7 @@
 #include "myItems/Vcardbtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
+#include "myListinlays/NearRows.h"
 #include "platform/Platform.h"
 
 #include <QDir>
@@ -38,17 +39,6 @@ namespace {
 constexpr int kSlide = 500;
 constexpr double kListY = 125;
 constexpr double kButtonsY = 670;
-// Rows are built only this far beyond the visible window.
-constexpr double kBuildMargin = 600;
-
-// Marks the end of the list's content, so the content keeps its full height
-// while only the rows near the window exist. It stays the last child of the
-// content, below every row by position.
-class ContentEnd : public DisplayObject {
-public:
-    explicit ContentEnd(double height) { setY(std::max(0.0, height - 1)); }
-    QRectF boundingRect() const override { return {0, 0, 1, 1}; }
-};
 // The date line of a row: date, five blanks, time.
 QString dateLine(const PositionVO &r)
 {
@@ -77,7 +67,7 @@ void SavedPositions_Screen::onAddedToStage()
     list = new MyList(540);
     list->setPos(0, 800);
     addChild(list);
-    connect(list->mc, &QGraphicsObject::yChanged, this, &SavedPositions_Screen::updateVisibleRows);
+    m_rows = new NearRows(list, [this](int i) { return makeRow(i); });
     fillList();
     Tween::to(list, kSlide, {.y = kListY});
 
@@ -100,81 +90,42 @@ void SavedPositions_Screen::onAddedToStage()
 
 void SavedPositions_Screen::fillList()
 {
-    list->mc->removeChildren();
-    m_built.clear();
-    m_offsets.clear();
-    m_offsets.reserve(AppVars::positionarr.size() + 1);
-    double y = 0;
-    for (const PositionVO &r : AppVars::positionarr) {
-        m_offsets.append(y);
-        y += Inlay_Positions_neu::measure(dateLine(r), r.myname_text, r.adresse, r.genauigkeit);
-    }
-    m_offsets.append(y);
-    // The content keeps its full height while only rows near the window exist.
-    m_end = new ContentEnd(y);
-    list->mc->addChild(m_end);
-    updateVisibleRows();
+    QList<double> heights;
+    heights.reserve(AppVars::positionarr.size());
+    for (const PositionVO &r : AppVars::positionarr)
+        heights.append(
+            Inlay_Positions_neu::measure(dateLine(r), r.myname_text, r.adresse, r.genauigkeit));
+    if (m_rows) m_rows->reset(heights);
     Main::ms()->status_Screen->set_Status(countLine());
 }
 
-void SavedPositions_Screen::updateVisibleRows()
+Inlay_Positions_neu *SavedPositions_Screen::makeRow(int i)
 {
-    if (!list) return;
-    const int n = int(AppVars::positionarr.size());
-    const double top = -list->mc->y() - kBuildMargin;
-    const double bottom = -list->mc->y() + list->windowHeight() + kBuildMargin;
-    // First row whose bottom is below `top`.
-    const auto first = std::upper_bound(m_offsets.cbegin(), m_offsets.cend() - 1, top);
-    int from = std::max(0, int(first - m_offsets.cbegin()) - 1);
-    int to = from;
-    while (to < n && m_offsets[to] < bottom)
-        ++to;
-
-    for (auto it = m_built.begin(); it != m_built.end();) {
-        if (it.key() < from || it.key() >= to) {
-            list->mc->discardChild(it.value());
-            it = m_built.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    bool added = false;
-    for (int i = from; i < to; ++i) {
-        if (m_built.contains(i)) continue;
-        added = true;
-        const PositionVO &r = AppVars::positionarr.at(i);
-        auto *row = new Inlay_Positions_neu;
-        row->myindex = i;
-        row->myname_text = r.myname_text;
-        row->adressetext = r.adresse;
-        row->datumtext = dateLine(r);
-        row->mylatlon = r.breitengrad + QStringLiteral("  ") + r.laengengrad;
-        row->myacc = r.genauigkeit;
-        row->foto_url = r.url;
-        row->setPos(-10, m_offsets[i]); // the row's 460-wide text column fills the window
-        list->mc->addChild(row);
-        row->vcard->setVisible(true);
-        row->edit_btn->setVisible(true);
-        row->fotopic->setVisible(true);
-        connect(row, &Inlay_Positions_neu::on_Maps_Click, this, &SavedPositions_Screen::onMaps);
-        connect(row, &Inlay_Positions_neu::on_Share_Click, this, &SavedPositions_Screen::onShare);
-        connect(row, &Inlay_Positions_neu::on_VCard_Click, this, &SavedPositions_Screen::onVCard);
-        connect(row, &Inlay_Positions_neu::on_Name_Click, this, &SavedPositions_Screen::onName);
-        connect(row, &Inlay_Positions_neu::on_Photo_Click, this, &SavedPositions_Screen::onPhoto);
-        connect(row, &Inlay_Positions_neu::on_delete_Click, this, &SavedPositions_Screen::onDelete);
-        m_built.insert(i, row);
-    }
-    if (added && m_end) list->mc->addChild(m_end); // back to the end of the children
+    const PositionVO &r = AppVars::positionarr.at(i);
+    auto *row = new Inlay_Positions_neu;
+    row->myindex = i;
+    row->myname_text = r.myname_text;
+    row->adressetext = r.adresse;
+    row->datumtext = dateLine(r);
+    row->mylatlon = r.breitengrad + QStringLiteral("  ") + r.laengengrad;
+    row->myacc = r.genauigkeit;
+    row->foto_url = r.url;
+    row->build();
+    row->vcard->setVisible(true);
+    row->edit_btn->setVisible(true);
+    row->fotopic->setVisible(true);
+    connect(row, &Inlay_Positions_neu::on_Maps_Click, this, &SavedPositions_Screen::onMaps);
+    connect(row, &Inlay_Positions_neu::on_Share_Click, this, &SavedPositions_Screen::onShare);
+    connect(row, &Inlay_Positions_neu::on_VCard_Click, this, &SavedPositions_Screen::onVCard);
+    connect(row, &Inlay_Positions_neu::on_Name_Click, this, &SavedPositions_Screen::onName);
+    connect(row, &Inlay_Positions_neu::on_Photo_Click, this, &SavedPositions_Screen::onPhoto);
+    connect(row, &Inlay_Positions_neu::on_delete_Click, this, &SavedPositions_Screen::onDelete);
+    return row;
 }
 
 QList<Inlay_Positions_neu *> SavedPositions_Screen::rows() const
 {
-    QList<Inlay_Positions_neu *> out;
-    auto keys = m_built.keys();
-    std::sort(keys.begin(), keys.end());
-    for (int k : keys)
-        out.append(m_built.value(k));
-    return out;
+    return m_rows ? m_rows->rows() : QList<Inlay_Positions_neu *>();
 }
 
 int SavedPositions_Screen::rowOf(int i) const

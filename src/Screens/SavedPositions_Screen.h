@@ -13,6 +13,7 @@ class Exporter;
 class Inlay_Positions_neu;
 class MyList;
 class MyMediumButton;
+class NearRows;
 class PeerConnection_neu;
 struct SendPositionEvent;
 
@@ -76,7 +77,8 @@ private:
     void onTransfer();
     /** A new export that reports its failure in a message dialog and goes away when done. */
     static Exporter *startExporter();
-    void updateVisibleRows();
+    /** Row i of the list, ready to show. */
+    Inlay_Positions_neu *makeRow(int i);
     void deletePhotoFile(const QString &path);
     int rowOf(int i) const;
     void onExportMessage(const QString &code, platform::PeerGroup::Status kind);
@@ -89,8 +91,6 @@ private:
     /** Ends every exchange of this visit: listeners go, the connection closes. */
     void endExchange();
 
-    QList<double> m_offsets; // top of each record's row in the content
-    QHash<int, Inlay_Positions_neu *> m_built;
-    QPointer<DisplayObject> m_end;
+    QPointer<NearRows> m_rows; // the rows near the list's window
     bool m_leaving = false;
 };

@@ -556,6 +556,63 @@ private slots:
         w.app->screenshot(QStringLiteral("scrolled"));
     }
 
+    void rowsAheadOfTheWindowAreBuiltBetweenFrames()
+    {
+        // The rows in the window exist at once; those up to 600 units beyond
+        // it, above and below, follow while the app is idle; rows far from
+        // the window go. During a throw no frame shows a gap.
+        QList<PositionVO> records;
+        for (int i = 0; i < 300; ++i)
+            records.append(record(i));
+        World w(records);
+        MyList *list = w.list()->list;
+        const auto indexes = [&] {
+            QList<int> out;
+            for (Inlay_Positions_neu *r : w.list()->rows())
+                out.append(r->myindex);
+            return out;
+        };
+        // The rows cover [from, to] of the content, without a hole.
+        const auto covered = [&](double from, double to) {
+            const auto rows = w.list()->rows();
+            if (rows.isEmpty()) return false;
+            for (int i = 1; i < rows.size(); ++i)
+                if (rows[i]->myindex != rows[i - 1]->myindex + 1) return false;
+            const double top = rows.first()->y();
+            const double bottom = rows.last()->y() + rows.last()->rowHeight();
+            return (top <= std::max(0.0, from) + 0.5) &&
+                   (bottom >= std::min(to, list->restMin() * -1 + 540) - 0.5 ||
+                    rows.last()->myindex == 299);
+        };
+        const auto idle = [&] {
+            QList<int> before;
+            for (int k = 0; k < 200 && before != indexes(); ++k) {
+                before = indexes();
+                QCoreApplication::processEvents();
+            }
+        };
+        w.list()->fillList();
+        QVERIFY(covered(0, 540));
+        idle();
+        QVERIFY(covered(0, 540 + 600));
+        const int ahead = int(w.list()->rows().size());
+
+        w.app->drag({240, 600}, {240, 200}, 64, 4);
+        for (int frame = 0; frame < 700 && list->isThrowing(); ++frame) {
+            w.app->advance(16);
+            const double y = -list->mc->y();
+            QVERIFY2(covered(y, y + 540), qPrintable(QStringLiteral("frame %1").arg(frame)));
+            idle();
+            QVERIFY(covered(y - 600, y + 540 + 600));
+            // Nothing far from the window is kept.
+            for (Inlay_Positions_neu *r : w.list()->rows())
+                QVERIFY(r->y() + r->rowHeight() >= y - 1200 - 0.5 && r->y() <= y + 540 + 1200);
+        }
+        QVERIFY(!list->isThrowing());
+        QVERIFY(list->mc->y() < -3000);
+        QVERIFY(w.list()->rows().size() <= 3 * ahead);
+    }
+
     void aThrownListShowsWhatAFullRepaintShows_data()
     {
         QTest::addColumn<QSize>("window");

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class DisplayObject;
+class Inlay_Positions_neu;
+class MyList;
+class QTimer;
+
+/**
+ * The rows of a long list that exist at a time: those near the list's
+ * window. The owner gives the height of every row (measured without building
+ * it) and a function that makes row i ready to show (fields set, built,
+ * icons chosen, listeners connected); the rows are placed one below the
+ * other in the list's content, which keeps the height of all of them.
+ *
+ * Rows that reach the window are built at once, in the frame that shows
+ * them. Rows up to `aheadMargin` beyond the window, above and below, are
+ * built between frames, one at a time when the event loop is idle, so that
+ * a scroll or a throw finds its rows ready and its frames seldom build one.
+ * Rows further than `keepMargin` from the window are removed.
+ */
+class NearRows : public QObject {
+    Q_OBJECT
+public:
+    using Make = std::function<Inlay_Positions_neu *(int index)>;
+
+    static constexpr double aheadMargin = 600;
+    static constexpr double keepMargin = 1200;
+
+    /** Rows of `list`; `make` makes row i ready, not yet in the list. */
+    NearRows(MyList *list, Make make);
+    ~NearRows() override;
+
+    /** Removes every row and starts over with rows of these heights, top first. */
+    void reset(const QList<double> &heights);
+    /** The rows that exist, top first. */
+    QList<Inlay_Positions_neu *> rows() const;
+    /** Row `index` when it exists, else null. */
+    Inlay_Positions_neu *row(int index) const { return m_built.value(index); }
+    /** Whether every row within aheadMargin of the window exists. */
+    bool aheadBuilt() const;
+
+private:
+    /** The rows [from, to) lying within `margin` of the window. */
+    std::pair<int, int> near(double margin) const;
+    void onMoved();
+    void buildOneAhead();
+    void add(int index);
+
+    QPointer<MyList> m_list;
+    Make m_make;
+    QList<double> m_offsets; // top of each row; the last entry is the content's end
+    QHash<int, Inlay_Positions_neu *> m_built;
+    QPointer<DisplayObject> m_end;
+    QTimer *m_ahead = nullptr;
+};
