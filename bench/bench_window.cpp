@@ -13,6 +13,7 @@
 // system, no flush), and a bare Qt QGraphicsView of the same size scrolling a
 // comparable scene (a picture, a darkening, clipped rows of text and icons).
 
+#include "BenchApp.h"
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/SavedPositions_Screen.h"
@@ -39,24 +40,6 @@
 #include <memory>
 
 namespace {
-
-PositionVO record(int i)
-{
-    PositionVO r;
-    r.adresse_unformated =
-        QStringLiteral("%1 Harbour Road, Dun Laoghaire, Co. Dublin, Ireland").arg(i);
-    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-    r.letztlat = 53.29 + i * 1e-5;
-    r.letztlon = -6.13 - i * 1e-5;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:05");
-    r.myname_text =
-        i % 3 ? QStringLiteral("VCard") : QStringLiteral("Car park level %1").arg(i % 7);
-    return r;
-}
 
 bool onX()
 {
@@ -121,7 +104,7 @@ struct SavedList {
         AppVars::startcounter = 5;
         AppVars::current_Language = QStringLiteral("en");
         for (int i = 0; i < 10000; ++i)
-            AppVars::positionarr.append(record(i));
+            AppVars::positionarr.append(benchPosition(i));
         AppVars::speicherSO();
         AppVars::resetForTests();
         stage.resize(480, 800);
@@ -249,7 +232,7 @@ void BM_BareQtViewFrameWhileThrown(benchmark::State &state)
     const double rowHeight = 300;
     const int rows = 60; // the content scrolls through them and starts over
     for (int i = 0; i < rows; ++i) {
-        const PositionVO r = record(i);
+        const PositionVO r = benchPosition(i);
         const double top = i * rowHeight;
         const QString lines[] = {r.datum + QStringLiteral("     ") + r.zeit, r.myname_text,
                                  r.adresse, r.breitengrad + QStringLiteral("  ") + r.laengengrad,
