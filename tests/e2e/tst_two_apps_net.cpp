@@ -21,7 +21,6 @@
 #include "myItems/Savebtn.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -115,17 +114,34 @@ private slots:
             at.exportBtn = AppHarness::centreOf(list->alert_transfer->export_btn);
         }
 
-        // A display of our own.
-        int n = 90 + int(QCoreApplication::applicationPid() % 400);
-        while (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
-            ++n;
-        const QString display = QStringLiteral(":%1").arg(n);
+        // A display of our own: the server picks a free number and writes it
+        // to its output once it takes connections, so neither a number taken
+        // by another server (or left behind by one) nor a server still
+        // starting can come between. A server that dies while starting (two
+        // starting at once can trip over each other's keymap) is started again.
         QProcess xvfb;
-        xvfb.start(QStringLiteral("Xvfb"),
-                   {display, "-screen", "0", "1100x900x24", "-nolisten", "tcp"});
-        QVERIFY(xvfb.waitForStarted());
-        QVERIFY(QTest::qWaitFor(
-            [&] { return QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)); }, 10000));
+        QByteArray announced;
+        for (int attempt = 0; attempt < 3 && !announced.contains('\n'); ++attempt) {
+            announced.clear();
+            xvfb.start(QStringLiteral("Xvfb"),
+                       {"-displayfd", "1", "-screen", "0", "1100x900x24", "-nolisten", "tcp"});
+            QVERIFY(xvfb.waitForStarted());
+            [[maybe_unused]] const bool ended = QTest::qWaitFor(
+                [&] {
+                    announced += xvfb.readAllStandardOutput();
+                    return announced.contains('\n') || xvfb.state() == QProcess::NotRunning;
+                },
+                20000);
+            if (!announced.contains('\n')) {
+                qWarning() << "Xvfb did not start:" << xvfb.readAllStandardError();
+                xvfb.kill();
+                xvfb.waitForFinished();
+            }
+        }
+        bool numbered = false;
+        const int n = announced.trimmed().toInt(&numbered);
+        QVERIFY2(numbered, announced.constData());
+        const QString display = QStringLiteral(":%1").arg(n);
 
         QTemporaryDir homeA, homeB;
         QVERIFY(inHome(homeA.path(), [] {
