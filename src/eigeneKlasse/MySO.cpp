@@ -279,7 +279,7 @@ void MySO::readAhead()
     try {
         m_ahead = std::async(std::launch::async, [this] {
             if (beforeReadAhead) beforeReadAhead();
-            return read(StoreReader::Part::Settings);
+            return read(StoreReader::Scope::Settings);
         });
     } catch (const std::system_error &e) {
         // No thread to be had: the store is read when it is first used.
@@ -362,7 +362,7 @@ bool MySO::keepAside()
     return true;
 }
 
-std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Part part)
+std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
 {
     if (!m_inspected) removeStaleTemporaries();
     m_inspected = true;
@@ -410,12 +410,13 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Part part)
     }
     f.close();
 
-    parsed->result = StoreReader::parse(bytes, part);
+    parsed->result = StoreReader::parse(bytes, scope);
     if (!parsed->result.readable) {
         setAside(parsed->result.error);
         return nullptr;
     }
-    if (part == StoreReader::Part::Settings && (parsed->result.present & StoreReader::Positions)) {
+    if (scope == StoreReader::Scope::Settings &&
+        (parsed->result.present & StoreReader::Positions)) {
         // The positions come later, from the same bytes; until then the
         // target's own stay as they are.
         parsed->result.present &= ~unsigned(StoreReader::Positions);

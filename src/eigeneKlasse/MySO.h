@@ -86,7 +86,7 @@ private:
     struct Parsed;
     /** Reads and checks the file; sets an unreadable one aside. Null when the store holds no value.
      */
-    std::unique_ptr<Parsed> read(StoreReader::Part part = StoreReader::Part::Whole);
+    std::unique_ptr<Parsed> read(StoreReader::Scope scope = StoreReader::Scope::Whole);
     /** Reads the whole text of a read ahead (once): its positions, and all its repairs. */
     void finishRest();
     /** Moves the unreadable file aside under a name of its own; false when that failed. */

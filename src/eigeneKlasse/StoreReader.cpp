@@ -536,7 +536,7 @@ bool mendNumber(QByteArray &text, size_t at)
 
 } // namespace
 
-StoreReader::Result StoreReader::parse(const QByteArray &bytes, Part part)
+StoreReader::Result StoreReader::parse(const QByteArray &bytes, Scope scope)
 {
     // JSON text never holds a raw NUL, and the reader would take one for the
     // end of the text and ignore what follows.
@@ -549,7 +549,7 @@ StoreReader::Result StoreReader::parse(const QByteArray &bytes, Part part)
     int mends = 0;
     for (;;) {
         Result r;
-        Handler handler(r, bytes.size(), part == Part::Whole);
+        Handler handler(r, bytes.size(), scope == Scope::Whole);
         rapidjson::Reader reader;
         // Parsed in place. The vector scans read whole aligned blocks of 16
         // bytes, up to 15 past the terminating NUL, so the copy has room for

@@ -53,7 +53,7 @@ public:
     };
 
     /** What a parse keeps. */
-    enum class Part {
+    enum class Scope {
         /** The whole record. */
         Whole,
         /**
@@ -66,7 +66,7 @@ public:
     };
 
     /** Reads the store text `bytes`. */
-    static Result parse(const QByteArray &bytes, Part part = Part::Whole);
+    static Result parse(const QByteArray &bytes, Scope scope = Scope::Whole);
 
     /** Copies the members that `result` holds onto `target`, by name; the others stay. */
     static void apply(const Result &result, Speicher &target);

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Speicher target;
         StoreReader::apply(r, target);
     }
-    const StoreReader::Result settings = StoreReader::parse(bytes, StoreReader::Part::Settings);
+    const StoreReader::Result settings = StoreReader::parse(bytes, StoreReader::Scope::Settings);
     if (settings.readable != r.readable || settings.error != r.error) std::abort();
     const unsigned others = ~unsigned(StoreReader::Positions);
     if ((settings.present & others) != (r.present & others)) std::abort();
