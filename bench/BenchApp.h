@@ -8,12 +8,16 @@
 #include "display/Stage.h"
 #include "eigeneKlasse/Settings.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QList>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
+
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 /**
@@ -64,3 +68,34 @@ struct BenchApp {
         stage.setRoot(new Main);
     }
 };
+
+/**
+ * The one `App` (a BenchApp of the program's own) of a benchmark program:
+ * made on first use, so that only the benchmarks that need it pay for it,
+ * and dropped by runAppBenchmarks() before the application object goes.
+ */
+template <typename App> std::unique_ptr<App> &benchAppSlot()
+{
+    static std::unique_ptr<App> slot;
+    return slot;
+}
+
+template <typename App> App &benchApp()
+{
+    std::unique_ptr<App> &slot = benchAppSlot<App>();
+    if (!slot) slot = std::make_unique<App>();
+    return *slot;
+}
+
+/** The main() of a benchmark program of the whole app offscreen, whose app is `App`. */
+template <typename App> int runAppBenchmarks(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Pinvale"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    benchAppSlot<App>().reset();
+    return 0;
+}

@@ -55,8 +55,6 @@ struct App : BenchApp {
     }
 };
 
-std::unique_ptr<App> g_app;
-
 template <typename Cond> bool waitFor(Cond cond, int ms)
 {
     QElapsedTimer t;
@@ -70,8 +68,7 @@ template <typename Cond> bool waitFor(Cond cond, int ms)
 
 App &app()
 {
-    if (!g_app) g_app = std::make_unique<App>();
-    return *g_app;
+    return benchApp<App>();
 }
 
 void BM_ImportFromNeighbourJoined(benchmark::State &state)
@@ -157,12 +154,5 @@ BENCHMARK(BM_Decode)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Comp
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pinvale"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_app.reset();
-    return 0;
+    return runAppBenchmarks<App>(argc, argv);
 }

@@ -31,13 +31,9 @@ struct App : BenchApp {
     }
 };
 
-// Made on first use, gone before the application object is.
-std::unique_ptr<App> g_app;
-
 App &app()
 {
-    if (!g_app) g_app = std::make_unique<App>();
-    return *g_app;
+    return benchApp<App>();
 }
 
 void BM_FillList(benchmark::State &state)
@@ -87,12 +83,5 @@ BENCHMARK(BM_FrameWhileThrown)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pinvale"));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_app.reset();
-    return 0;
+    return runAppBenchmarks<App>(argc, argv);
 }
