@@ -38,17 +38,6 @@ QString OwnBackground::ownPictureName(const QDateTime &t)
         .arg(h.second());
 }
 
-QString OwnBackground::freePath(const QString &folder, const QDateTime &t)
-{
-    // The name repeats (a week later at the same time, say): an earlier own
-    // picture is never overwritten, and the prefix stays.
-    const QString name = ownPictureName(t);
-    int n = 1;
-    while (QFileInfo::exists(candidate(folder, name, n)))
-        ++n;
-    return candidate(folder, name, n);
-}
-
 OwnBackground::Written OwnBackground::write(const QByteArray &bytes, const QDateTime &t)
 {
     Written w;

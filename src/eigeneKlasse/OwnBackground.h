@@ -15,9 +15,6 @@ public:
     /** The own picture's name for the local time `t`: "IMG", year, month from 0, weekday from 0
      * (Sunday), hour, minute, second, ".jpg". */
     static QString ownPictureName(const QDateTime &t);
-    /** A path in `folder` for that name that no file has yet: the name, else the name with "_2",
-     * "_3", … before ".jpg". */
-    static QString freePath(const QString &folder, const QDateTime &t);
 
     struct Written {
         /** The new file, empty when nothing was written. */
@@ -28,10 +25,10 @@ public:
     };
     /**
      * Writes `bytes` as they are into a new file of OwnFiles::backgroundFolder()
-     * named for `t` (or the next free variant of that name), readable by the
-     * user alone. An existing file is never replaced, also not by a second
-     * writer at the same moment; a file that could not be written completely
-     * is removed again. Runs on any thread.
+     * named for `t` (or, when that name is taken, the name with "_2", "_3", …
+     * before ".jpg"), readable by the user alone. An existing file is never
+     * replaced, also not by a second writer at the same moment; a file that
+     * could not be written completely is removed again. Runs on any thread.
      */
     static Written write(const QByteArray &bytes, const QDateTime &t);
 

@@ -113,14 +113,12 @@ private slots:
     {
         const QDateTime t(QDate(2016, 3, 5), QTime(14, 7, 9));
         QCOMPARE(OwnBackground::ownPictureName(t), QStringLiteral("IMG2016261479.jpg"));
-        QTemporaryDir d;
-        QCOMPARE(OwnBackground::freePath(d.path(), t),
-                 d.path() + QStringLiteral("/IMG2016261479.jpg"));
-        QFile f(d.path() + QStringLiteral("/IMG2016261479.jpg"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.close();
-        QCOMPARE(OwnBackground::freePath(d.path(), t),
-                 d.path() + QStringLiteral("/IMG2016261479_2.jpg"));
+        TestEnv env;
+        const QString folder = OwnFiles::backgroundFolder();
+        QCOMPARE(OwnBackground::write("first", t).path,
+                 folder + QStringLiteral("/IMG2016261479.jpg"));
+        QCOMPARE(OwnBackground::write("second", t).path,
+                 folder + QStringLiteral("/IMG2016261479_2.jpg"));
     }
 };
 
