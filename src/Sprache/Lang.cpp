@@ -175,6 +175,17 @@ void Lang::setAppName()
     if (onAppNameChanged) onAppNameChanged();
 }
 
+QString Lang::own(const char *key, const char *english)
+{
+    const QString code = AppVars::current_Language;
+    if (code.isEmpty() || code == QLatin1String("en")) return QString::fromUtf8(english);
+    if (const QTranslator *tr = translatorFor(code)) {
+        const QString text = tr->translate("Own", english, key);
+        if (!text.isEmpty()) return text;
+    }
+    return QString::fromUtf8(english);
+}
+
 QString Lang::codeOf(int index)
 {
     if (index < 0 || index >= 36) return QString();

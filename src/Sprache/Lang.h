@@ -75,6 +75,16 @@ public:
      */
     static inline std::function<void()> onAppNameChanged;
 
+    /**
+     * A text of the app's own, beside the table above: messages the app adds
+     * (exchange status lines, file errors, hints). `key` names it (context
+     * "Own" of the translation files, disambiguation = key), `english` is its
+     * English text with %1.. placeholders. Read in the current language at the
+     * moment of the call, so a message built when shown follows a change of
+     * language; English when the language has no text for the key.
+     */
+    static QString own(const char *key, const char *english);
+
     /** Language code of picker row `index` ("ca" .. "zh-TW"), or empty. */
     static QString codeOf(int index);
     /** Picker row of language code `code`, or -1 when no setter has it. */
