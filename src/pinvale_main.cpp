@@ -2,6 +2,7 @@
 #include "Main.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/CommandLine.h"
 #include "eigeneKlasse/FileCommands.h"
 #include "eigeneKlasse/GeoLink.h"
 #include "eigeneKlasse/LinkReceiver.h"
@@ -9,6 +10,7 @@
 #include "platform/LinkChannel.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
 #include <QTextStream>
@@ -23,7 +25,7 @@ void nameTheApp()
 QStringList arguments(int argc, char *argv[])
 {
     QStringList args;
-    for (int i = 1; i < argc; ++i)
+    for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     return args;
 }
@@ -31,25 +33,24 @@ QStringList arguments(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
-    const QStringList args = arguments(argc, argv);
+    nameTheApp();
+    const CommandLine::Request request = CommandLine::read(arguments(argc, argv));
+    if (request.exitCode >= 0) return request.exitCode;
     // Exports and imports run without a window, so they work over ssh and in scripts.
-    if (FileCommands::wantsFileCommand(args)) {
+    if (request.fileCommand.run) {
         QCoreApplication app(argc, argv);
         nameTheApp();
-        return FileCommands::run(args);
+        return request.fileCommand.run(QFileInfo(request.file).absoluteFilePath());
     }
 
     // A geo: link (from a browser, another app or the launcher) goes to the
     // app that is already open; only without one does this start show it.
-    QString link;
-    for (const QString &a : args)
-        if (a.startsWith(QLatin1String("geo:"), Qt::CaseInsensitive)) link = a;
+    const QString link = request.link;
 
     // The store is read on a worker thread while the application and the
     // window are made: with thousands of positions that read is the longest
     // single step before the first frame. A start that only hands a link to
     // the running app reads nothing.
-    nameTheApp();
     if (link.isEmpty()) AppVars::readStoreAhead();
 
     QApplication app(argc, argv);

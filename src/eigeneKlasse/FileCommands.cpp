@@ -1,5 +1,6 @@
 #include "eigeneKlasse/FileCommands.h"
 
+#include "Sprache/Lang.h"
 #include "VO/Speicher.h"
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/MySO.h"
@@ -24,15 +25,6 @@ QTextStream &err()
 {
     static QTextStream s(stderr);
     return s;
-}
-
-QString usage()
-{
-    return QStringLiteral("Usage: pinvale [geo:LAT,LON[;u=METRES]]\n"
-                          "       pinvale --export FILE\n"
-                          "       pinvale --import FILE\n"
-                          "The format follows the file's extension: %1.\n")
-        .arg(PositionFiles::knownExtensions());
 }
 
 bool readFile(const QString &path, QByteArray *bytes, QString *error)
@@ -61,14 +53,20 @@ bool readFile(const QString &path, QByteArray *bytes, QString *error)
 
 } // namespace
 
-bool wantsFileCommand(const QStringList &args)
+QList<Command> commands()
 {
-    for (const QString &a : args)
-        if (a == QLatin1String("--export") || a == QLatin1String("--import") ||
-            a.startsWith(QLatin1String("--export=")) || a.startsWith(QLatin1String("--import=")) ||
-            a == QLatin1String("--help") || a == QLatin1String("-h"))
-            return true;
-    return false;
+    return {
+        {QStringLiteral("export"), Lang::own("cli_export", "Write the stored positions to FILE."),
+         &runExport},
+        {QStringLiteral("import"),
+         Lang::own("cli_import", "Add the positions of FILE to the stored ones."), &runImport},
+    };
+}
+
+QString formatsHelp()
+{
+    return Lang::own("cli_formats", "The format follows the file's extension: %1.")
+        .arg(PositionFiles::knownExtensions());
 }
 
 QString exportTo(const QString &path)
@@ -127,52 +125,25 @@ QString importInto(QList<PositionVO> &list, const QString &path, bool *changed)
     return result.summary();
 }
 
-int run(const QStringList &args)
+int runExport(const QString &path)
 {
-    QString exportPath, importPath;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &a = args[i];
-        if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
-            out() << usage();
-            return 0;
-        }
-        QString *target = a.startsWith(QLatin1String("--export"))   ? &exportPath
-                          : a.startsWith(QLatin1String("--import")) ? &importPath
-                                                                    : nullptr;
-        if (!target) {
-            err() << "unknown argument: " << a << "\n" << usage();
-            return 2;
-        }
-        const qsizetype eq = a.indexOf(QLatin1Char('='));
-        if (eq >= 0)
-            *target = a.mid(eq + 1);
-        else if (i + 1 < args.size())
-            *target = args[++i];
-        if (target->isEmpty()) {
-            err() << a << " needs a file name\n" << usage();
-            return 2;
-        }
+    const QString e = exportTo(path);
+    if (!e.isEmpty()) {
+        err() << e << Qt::endl;
+        return 1;
     }
-    if (!exportPath.isEmpty() && !importPath.isEmpty()) {
-        err() << "--export and --import cannot be combined\n";
-        return 2;
-    }
-    if (!exportPath.isEmpty()) {
-        const QString e = exportTo(QFileInfo(exportPath).absoluteFilePath());
-        if (!e.isEmpty()) {
-            err() << e << Qt::endl;
-            return 1;
-        }
-        return 0;
-    }
+    return 0;
+}
 
-    const QString path = QFileInfo(importPath).absoluteFilePath();
+int runImport(const QString &path)
+{
     // The open app keeps the list in memory and writes it whole: it must do
     // the import itself, or its next write would undo this one.
     QByteArray answer;
     if (platform::LinkChannel::sendToRunning("import " + path.toUtf8(), &answer, 30000)) {
-        out() << QString::fromUtf8(answer) << Qt::endl;
-        return answer.startsWith("nothing imported") ? 1 : 0;
+        const bool failed = answer.startsWith("nothing imported");
+        (failed ? err() : out()) << QString::fromUtf8(answer) << Qt::endl;
+        return failed ? 1 : 0;
     }
     Speicher store;
     MySO so(QStringLiteral("kestmoor"));
@@ -183,8 +154,9 @@ int run(const QStringList &args)
         err() << "the store could not be written; nothing imported" << Qt::endl;
         return 1;
     }
-    out() << summary << Qt::endl;
-    return summary.startsWith(QLatin1String("nothing imported")) ? 1 : 0;
+    const bool failed = summary.startsWith(QLatin1String("nothing imported"));
+    (failed ? err() : out()) << summary << Qt::endl;
+    return failed ? 1 : 0;
 }
 
 } // namespace FileCommands

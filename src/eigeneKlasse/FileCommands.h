@@ -16,12 +16,34 @@
  */
 namespace FileCommands {
 
-/** Whether `args` (without the program name) ask for a file operation or the help text. */
-bool wantsFileCommand(const QStringList &args);
-
-/** Runs the file operation `args` ask for; the exit code of the program. Prints to stdout/stderr.
+/**
+ * One file operation of the command line: `pinvale --<option> FILE`. The
+ * table of commands() is the whole list; the command line takes each entry as
+ * an option with a file and runs it without a window.
  */
-int run(const QStringList &args);
+struct Command {
+    /** The option's name without dashes ("import"). */
+    QString option;
+    /** What `pinvale --help` says of it. */
+    QString description;
+    /** Runs the operation on the file (an absolute path); the exit code of the program. */
+    int (*run)(const QString &path) = nullptr;
+};
+
+/** The file operations the command line offers, in the order the help lists them. */
+QList<Command> commands();
+
+/** `--export FILE`: prints what was written; 0, or 1 when nothing could be written. */
+int runExport(const QString &path);
+
+/**
+ * `--import FILE`: hands the file to the open app when one runs, else merges
+ * it into the store here; prints the summary. 0, or 1 when nothing was taken.
+ */
+int runImport(const QString &path);
+
+/** The line of the help on the formats, which follow the file's extension. */
+QString formatsHelp();
 
 /** Writes the store's positions to `path` in the format of its extension; empty or the error text.
  */

@@ -72,15 +72,16 @@ struct Program {
         return env.value(QStringLiteral("XDG_DATA_HOME")) +
                QStringLiteral("/Pinvale/kestmoor.json");
     }
-    int run(const QStringList &args, QString *output = nullptr) const
+    int run(const QStringList &args, QString *output = nullptr, QString *errors = nullptr) const
     {
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(PINVALE_APP_BINARY), args);
         if (!p.waitForFinished(60000)) return -1;
-        if (output)
-            *output =
-                QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError()).trimmed();
+        const QByteArray out = p.readAllStandardOutput();
+        const QByteArray err = p.readAllStandardError();
+        if (output) *output = QString::fromUtf8(out + err).trimmed();
+        if (errors) *errors = QString::fromUtf8(err).trimmed();
         return p.exitCode();
     }
 };
@@ -261,10 +262,18 @@ private slots:
             << QStringList{"--import", "/nonexistent/x.gpx"} << 1 << "does not exist";
         QTest::newRow("directory")
             << QStringList{"--import", "/tmp.gpx"} << 1 << "nothing imported";
-        QTest::newRow("no file name") << QStringList{"--import"} << 2 << "needs a file name";
+        QTest::newRow("no file name") << QStringList{"--import"} << 2 << "Missing value";
+        QTest::newRow("empty file name") << QStringList{"--import="} << 2 << "needs a file name";
         QTest::newRow("both") << QStringList{"--import", "a.gpx", "--export", "b.gpx"} << 2
-                              << "cannot be combined";
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "--export FILE";
+                              << "one file operation at a time";
+        QTest::newRow("twice") << QStringList{"--import", "a.gpx", "--import", "b.gpx"} << 2
+                               << "one file operation at a time";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << "frobnicate";
+        QTest::newRow("unknown short option") << QStringList{"-x"} << 2 << "'x'";
+        QTest::newRow("not a link") << QStringList{"notes.txt"} << 2 << "notes.txt";
+        QTest::newRow("two links") << QStringList{"geo:1,2", "geo:3,4"} << 2 << "one geo: link";
+        QTest::newRow("link and file")
+            << QStringList{"--export", "/tmp/x.gpx", "geo:1,2"} << 2 << "cannot be combined";
     }
     void theCommandLineSaysWhatWentWrong()
     {
@@ -272,9 +281,42 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, says);
         TestEnv env;
-        QString output;
-        QCOMPARE(Program(env).run(args, &output), code);
-        QVERIFY2(output.contains(says), qPrintable(output));
+        QString output, errors;
+        QCOMPARE(Program(env).run(args, &output, &errors), code);
+        // A refusal or a failure is said on stderr, where scripts and terminals expect it.
+        QVERIFY2(errors.contains(says), qPrintable(output));
+    }
+
+    void helpAndVersionAnswerWithoutAWindow_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("--help") << QStringList{"--help"}
+                                << QStringList{"Usage: pinvale", "--export <FILE>",
+                                               "--import <FILE>", "--version", "geo:"};
+        QTest::newRow("-h") << QStringList{"-h"} << QStringList{"Usage: pinvale"};
+        QTest::newRow("--version")
+            << QStringList{"--version"} << QStringList{QStringLiteral("Pinvale " PINVALE_VERSION)};
+        // Qt's own window options are no strangers to the command line.
+        QTest::newRow("Qt's options")
+            << QStringList{"-platform", "offscreen", "-reverse", "--version"}
+            << QStringList{QStringLiteral("Pinvale " PINVALE_VERSION)};
+    }
+    void helpAndVersionAnswerWithoutAWindow()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, says);
+        TestEnv env;
+        Program program(env);
+        // No display at all: a start that opened a window would fail here.
+        program.env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4711"));
+        QString output, errors;
+        QCOMPARE(program.run(args, &output, &errors), 0);
+        QCOMPARE(errors, QString());
+        for (const QString &s : says)
+            QVERIFY2(output.contains(s), qPrintable(output));
+        QVERIFY(!QFile::exists(program.storeFile()));
     }
 };
 
