@@ -14,6 +14,7 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
+#include "eigeneKlasse/ForeignPaths.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PhotoFile.h"
 #include "myItems/Micropic.h"
@@ -402,6 +403,12 @@ void Camera_Screen::attach(const QString &url)
         // A photo another remaining entry still shows is kept.
         for (const PositionVO &r : std::as_const(list))
             photos.removeAll(r.url);
+        // ... and so is one that the background or another record names
+        // under another spelling.
+        photos.removeIf([&list](const QString &photo) {
+            return ForeignPaths::isStillNamed(photo, list, AppVars::backgroundurl,
+                                              AppVars::background_array_own);
+        });
         for (const QString &photo : std::as_const(photos))
             QThreadPool::globalInstance()->start([photo] { OwnFiles::deletePicture(photo); });
         AppVars::positionVO.url = url;

@@ -15,6 +15,7 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Exporter.h"
+#include "eigeneKlasse/ForeignPaths.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PositionExport.h"
@@ -32,6 +33,8 @@
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
+
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcSaved, "pinvale.saved")
 
@@ -282,8 +285,8 @@ void SavedPositions_Screen::onPhoto(int i)
     connect(viewer, &Alert_Photo_Neu::on_delete_Click, this, [this](int idx) {
         const int k = rowOf(idx);
         if (k < 0) return;
-        deletePhotoFile(AppVars::positionarr.at(k).url);
-        AppVars::positionarr[k].url.clear();
+        const QString photo = std::exchange(AppVars::positionarr[k].url, QString());
+        deletePhotoFile(photo);
         // Written at once: a store that still named the deleted file would
         // bring the photo back as a dead path after a kill.
         AppVars::speicherSO();
@@ -304,8 +307,8 @@ void SavedPositions_Screen::onDelete(int i)
     q->setOpenFlag(AppVars::alertDelete_isshown);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
         if (index < 0 || index >= AppVars::positionarr.size()) return;
-        deletePhotoFile(AppVars::positionarr.at(index).url);
-        AppVars::positionarr.removeAt(index);
+        const QString photo = AppVars::positionarr.takeAt(index).url;
+        deletePhotoFile(photo);
         AppVars::speicherSO();
         fillList();
         Main::ms()->status_Screen->set_Status(countLine());
@@ -459,6 +462,12 @@ void SavedPositions_Screen::deletePhotoFile(const QString &path)
     // Only the app's own photo files are deleted (OwnFiles says which): a
     // record received from another phone or read from a crafted store may
     // carry any path at all, the store's own included.
-    if (path.isEmpty()) return;
+    // Nor one that another record or a background still names: records
+    // may share a photo, and a picture may be both a photo and the
+    // background. The caller has taken the path off its record already.
+    if (path.isEmpty() ||
+        ForeignPaths::isStillNamed(path, AppVars::positionarr, AppVars::backgroundurl,
+                                   AppVars::background_array_own))
+        return;
     QThreadPool::globalInstance()->start([path] { OwnFiles::deletePicture(path); });
 }

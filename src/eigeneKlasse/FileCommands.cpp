@@ -3,6 +3,7 @@
 #include "Sprache/Lang.h"
 #include "VO/Speicher.h"
 #include "VO/StoreLimits.h"
+#include "eigeneKlasse/ForeignPaths.h"
 #include "eigeneKlasse/MySO.h"
 #include "platform/LinkChannel.h"
 
@@ -102,6 +103,8 @@ QString importInto(QList<PositionVO> &list, const QString &path, bool *changed)
     if (!readFile(path, &bytes, &error)) return QStringLiteral("nothing imported: ") + error;
     PositionFiles::ImportResult result = PositionFiles::read(format, bytes);
     if (!result.error.isEmpty()) return result.summary();
+    // A file's photo paths are its author's: none may name a file of this app.
+    ForeignPaths::disarm(result.records);
 
     const qsizetype take =
         std::min(StoreLimits::roomForPositions(list.size()), result.records.size());

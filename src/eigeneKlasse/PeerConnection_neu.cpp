@@ -1,5 +1,6 @@
 #include "eigeneKlasse/PeerConnection_neu.h"
 
+#include "eigeneKlasse/ForeignPaths.h"
 #include "eigeneKlasse/PeerMessage.h"
 #include "eigeneKlasse/Settings.h"
 
@@ -123,6 +124,8 @@ void PeerConnection_neu::readMessage(const QByteArray &bytes)
     case PeerMessage::Decoded::Result::Positions:
         break;
     }
+    // The sender's photo paths are its own: none may name a file of this app.
+    ForeignPaths::disarm(d.message.positions);
     lastMessage = d.message;
     emit sendPosition(SendPositionEvent{std::move(d.message)});
 }

@@ -40,6 +40,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThreadPool>
+#include <QUrl>
 
 namespace {
 PositionVO record(int i, const QString &photo = {})
@@ -506,6 +507,62 @@ private slots:
         w.app->click(w.list()->alert_Delete->yes_btn);
         QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
         QVERIFY(QFile::exists(foreign));
+    }
+
+    // Records may share a photo, and a photo may be the background too: a
+    // delete removes the file only when nothing else names it any more.
+    void aPhotoNamedElsewhereIsKept_data()
+    {
+        QTest::addColumn<QString>("namedBy");
+        QTest::addColumn<bool>("viaViewer");
+        QTest::newRow("another record, row deleted") << "record" << false;
+        QTest::newRow("another record, photo deleted") << "record" << true;
+        QTest::newRow("another record as a file URL") << "record-url" << false;
+        QTest::newRow("the background, row deleted") << "background" << false;
+        QTest::newRow("the background, photo deleted") << "background" << true;
+        QTest::newRow("an own background") << "own" << false;
+    }
+    void aPhotoNamedElsewhereIsKept()
+    {
+        QFETCH(QString, namedBy);
+        QFETCH(bool, viaViewer);
+        World w({record(1), record(2), record(3)});
+        const QString photo = ownPhoto(w.env, QStringLiteral("shared.jpg"));
+        AppVars::positionarr[0].url = photo;
+        if (namedBy == QLatin1String("record")) AppVars::positionarr[2].url = photo;
+        if (namedBy == QLatin1String("record-url"))
+            AppVars::positionarr[2].url = QUrl::fromLocalFile(photo).toString();
+        if (namedBy == QLatin1String("background")) AppVars::backgroundurl = photo;
+        if (namedBy == QLatin1String("own")) AppVars::background_array_own = QStringList{photo};
+        w.list()->fillList();
+        if (viaViewer) {
+            w.app->click(w.row(0)->fotopic);
+            Alert_Photo_Neu *viewer = w.list()->alert_Photo_Neu;
+            QVERIFY(viewer);
+            w.app->click(viewer->del_btn);
+            w.app->click(viewer->alert_Delete->yes_btn);
+            QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
+        } else {
+            w.app->click(w.row(0)->del_btn);
+            w.app->advance(600);
+            w.app->click(w.list()->alert_Delete->yes_btn);
+            QCOMPARE(AppVars::positionarr.size(), 2);
+        }
+        w.app->advance(600);
+        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
+        QVERIFY(QFile::exists(photo));
+        // Once nothing names it, the next delete takes it.
+        if (namedBy.startsWith(QLatin1String("record"))) {
+            for (PositionVO &r : AppVars::positionarr)
+                r.url.clear();
+            AppVars::positionarr[0].url = photo;
+            w.list()->fillList();
+            w.app->click(w.row(0)->del_btn);
+            w.app->advance(600);
+            QVERIFY(w.list()->alert_Delete);
+            w.app->click(w.list()->alert_Delete->yes_btn);
+            QTRY_VERIFY(!QFile::exists(photo));
+        }
     }
 
     void vanishedPhotoShowsTheCameraAndOpensTheGallery()

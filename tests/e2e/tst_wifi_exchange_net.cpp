@@ -10,6 +10,7 @@
 
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Transfer.h"
+#include "Items/Alerts/Alert_Yes.h"
 #include "Items/Fotopic.h"
 #include "Main.h"
 #include "MyGraphics/MyLargeButton.h"
@@ -23,15 +24,20 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PeerMessage.h"
+#include "myItems/Deletebtn.h"
 #include "myItems/Savebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "platform/PeerWire.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThreadPool>
+#include <QUrl>
 
 #include <cmath>
 #include <memory>
@@ -375,6 +381,54 @@ private slots:
         QCOMPARE(AppVars::positionarr.first().url, foreign);
         QVERIFY(!w.list()->rows().first()->fotopic->showsPhoto());
         w.app->screenshot(QStringLiteral("foreign_photo"));
+    }
+
+    // A neighbour names this phone's own photo, own background and store:
+    // the records are taken, the paths are not, and deleting the rows
+    // afterwards leaves every file of the user where it was.
+    void aPhotoPathNamingAFileOfThisAppIsCleared()
+    {
+        World w(records(QStringLiteral("Mine"), 1));
+        const QString photos = w.env.documents() + QStringLiteral("/Pinvale");
+        const QString backgrounds = w.env.appData() + QStringLiteral("/backgrounds");
+        QDir().mkpath(photos);
+        QDir().mkpath(backgrounds);
+        QImage img(480, 800, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        const QString photo = photos + QStringLiteral("/06_07_2015__14_11_00.jpg");
+        const QString background = backgrounds + QStringLiteral("/IMG1.jpg");
+        QVERIFY(img.save(photo, "JPEG"));
+        QVERIFY(img.save(background, "JPEG"));
+        AppVars::positionarr[0].url = photo;
+        AppVars::background_array_own = QStringList{background};
+        QList<PositionVO> theirs = records(QStringLiteral("Theirs"), 4);
+        theirs[0].url = photo;
+        theirs[1].url = QUrl::fromLocalFile(background).toString();
+        theirs[2].url = photos + QStringLiteral("/../Pinvale/06_07_2015__14_11_00.jpg");
+        theirs[3].url = w.env.storeFile();
+        w.choose(true);
+        QVERIFY(w.waitFor([&] { return w.app->statusText() == QLatin1String("waiting.."); }));
+        Phone b(theirs, true);
+        QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == 5; }));
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(AppVars::positionarr.at(i).url.isEmpty(),
+                     qPrintable(AppVars::positionarr.at(i).url));
+        QCOMPARE(AppVars::positionarr.at(4).url, photo);
+        QVERIFY(!w.list()->rows().first()->fotopic->showsPhoto());
+        w.app->screenshot(QStringLiteral("own_path_cleared"));
+        // Delete the four received rows through the view.
+        for (int i = 0; i < 4; ++i) {
+            w.app->click(w.list()->rows().first()->del_btn);
+            w.app->advance(600);
+            w.app->click(w.list()->alert_Delete->yes_btn);
+            w.app->advance(600);
+        }
+        QCOMPARE(AppVars::positionarr.size(), 1);
+        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
+        QVERIFY(QFile::exists(photo));
+        QVERIFY(QFile::exists(background));
+        QVERIFY(QFile::exists(w.env.storeFile()));
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
     }
 
     void theConnectionIsOneOfAKind()
