@@ -276,6 +276,9 @@ void Main::saveBeforeEnd()
     // Only a state that was restored in this run may be written back: writing
     // the defaults over a store that was never read would lose it.
     if (m_stateRestored) AppVars::speicherSO();
+    // Whatever was handed to the store's file thread is on disk before the
+    // app may end (or be ended without notice in the background).
+    AppVars::flushStore();
 }
 
 bool Main::eventFilter(QObject *watched, QEvent *event)

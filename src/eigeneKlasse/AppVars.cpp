@@ -218,7 +218,13 @@ bool AppVars::speicherSO()
     s.backgroundurl = backgroundurl;
     s.background_array_own = background_array_own;
     s.positionsarray = positionarr; // shared until either side changes, so no copy is made
-    return mySO().speichern(s);
+    mySO().post(std::move(s));
+    return true;
+}
+
+bool AppVars::flushStore()
+{
+    return owned().store ? owned().store->flush() : true;
 }
 
 void AppVars::holeSO()

@@ -176,8 +176,21 @@ public:
     // Operations -------------------------------------------------------------
     /** Start-up of the state: font, background listener, built-in pictures, restore. */
     static void start();
-    /** Writes the whole persisted state to the store; false when the write failed. */
+    /**
+     * Writes the whole persisted state to the store. The UI thread only takes
+     * a snapshot of the state (the lists are shared, not copied) and hands it
+     * to the store's file thread (MySO::post()), so a store action costs it
+     * no file work; the newest state wins and writes keep their order. True
+     * when the write was handed over; flushStore() waits for it and tells
+     * whether it succeeded.
+     */
     static bool speicherSO();
+    /**
+     * Waits until the state handed to the store has reached the file: at
+     * every end of the app (quit, the system's end, leaving the foreground).
+     * False when the last write failed.
+     */
+    static bool flushStore();
     /**
      * Restores the persisted state from the store (called by start()). After
      * a read ahead the positions follow with awaitPositions().

@@ -1,16 +1,15 @@
 #include "eigeneKlasse/MySO.h"
 
 // The store is JSON read and written with RapidJSON rather than QJsonDocument.
-// Every write serialises the whole state including every saved position, on
-// the UI thread. With 10,000 positions QJsonDocument takes about 110 ms to
-// build and write the text and 50 ms to read it back (it makes a tree of
-// QJsonValue objects and converts every string twice), which the user feels
-// at each store action. Here the record is streamed by RapidJSON's Writer
-// into one UTF-8 buffer, and the file is parsed in place into a Document
-// whose strings point into the read buffer; write and restore both stay well
-// under 20 ms at 10,000 positions and grow linearly (bench/bench_store.cpp).
-// Reading is StoreReader's: a stream of events into the record, sound on any
-// bytes.
+// Every write serialises the whole state including every saved position.
+// With 10,000 positions QJsonDocument takes about 110 ms to build and write
+// the text and 50 ms to read it back (it makes a tree of QJsonValue objects
+// and converts every string twice). Here the record is streamed by
+// RapidJSON's Writer into one UTF-8 buffer; write and restore both grow
+// linearly (bench/bench_store.cpp). The writes run on the store's own file
+// thread from a snapshot of the state (post()), so a store action costs the
+// UI thread no file work at all. Reading is StoreReader's: a stream of
+// events into the record, sound on any bytes.
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/StoreReader.h"
@@ -32,13 +31,17 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <mutex>
 #include <sys/stat.h>
 #include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 Q_LOGGING_CATEGORY(lcStore, "pinvale.store")
 
@@ -254,14 +257,60 @@ struct MySO::Parsed {
     QDateTime modified;
 };
 
+/**
+ * The file thread of one store: at most one write waiting and one running.
+ * Only this thread writes the file once the first write was posted; the
+ * other members of the store are touched by it only while a write runs, and
+ * every other use of the store waits for the writes first (waitForWrites()).
+ */
+struct MySO::Queue {
+    std::mutex mutex;
+    /** The thread waits here for work. */
+    std::condition_variable wake;
+    /** flush() waits here for the thread to be idle. */
+    std::condition_variable idle;
+    /** The newest value not yet being written. */
+    std::optional<Speicher> pending;
+    /** Values that a newer one replaced: let go on the thread, where a last
+     * reference to a long list costs the UI thread nothing. */
+    std::vector<Speicher> dropped;
+    bool busy = false;
+    bool stop = false;
+    /** Whether the last write that ended succeeded. */
+    bool lastOk = true;
+    std::thread thread;
+};
+
+namespace {
+// Every open store, so that a read of a file waits for the writes that any
+// other store object of the same path has queued.
+std::mutex g_openMutex;
+std::vector<MySO *> g_open;
+} // namespace
+
 MySO::MySO(const QString &name)
     : m_path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/') +
              name + QStringLiteral(".json"))
 {
+    const std::lock_guard lock(g_openMutex);
+    g_open.push_back(this);
 }
 
 MySO::~MySO()
 {
+    {
+        const std::lock_guard lock(g_openMutex);
+        g_open.erase(std::remove(g_open.begin(), g_open.end(), this), g_open.end());
+    }
+    // The last value posted reaches the file before the store goes.
+    if (m_queue && m_queue->thread.joinable()) {
+        {
+            const std::lock_guard lock(m_queue->mutex);
+            m_queue->stop = true;
+        }
+        m_queue->wake.notify_one();
+        m_queue->thread.join();
+    }
     // The worker reads this store's members until it ends.
     if (m_ahead.valid()) m_ahead.wait();
     if (m_restAhead.valid()) m_restAhead.wait();
@@ -269,6 +318,7 @@ MySO::~MySO()
 
 void MySO::readAhead()
 {
+    waitForWrites();
     // While a read runs ahead, only the worker touches m_inspected.
     if (m_ahead.valid() || m_inspected) return;
     // Qt takes the first thread that needs its thread data as the main
@@ -467,6 +517,7 @@ void MySO::finishRest()
 
 Speicher &MySO::holeRest(Speicher &target)
 {
+    waitForWrites();
     finishReadAhead();
     finishRest();
     if (!m_restPending) return target;
@@ -479,6 +530,7 @@ Speicher &MySO::holeRest(Speicher &target)
 
 bool MySO::daten_vorhanden()
 {
+    waitForWrites();
     finishReadAhead();
     finishRest();
     // The read ahead counts as this call's own read; a later call reads again.
@@ -488,6 +540,7 @@ bool MySO::daten_vorhanden()
 
 Speicher &MySO::holeSO(Speicher &target)
 {
+    waitForWrites();
     finishReadAhead();
     finishRest();
     m_aheadDone = false;
@@ -511,7 +564,7 @@ Speicher &MySO::holeSO(Speicher &target)
     return target;
 }
 
-bool MySO::speichern(const Speicher &value)
+void MySO::post(Speicher value)
 {
     // A read still running ahead looks at the file first, as it would have
     // had it run on this thread.
@@ -521,6 +574,90 @@ bool MySO::speichern(const Speicher &value)
     finishRest();
     m_aheadDone = false;
     m_cache.reset();
+
+    if (!m_queue) {
+        auto q = std::make_unique<Queue>();
+        try {
+            q->thread = std::thread([this, raw = q.get()] {
+                Queue &queue = *raw;
+                std::unique_lock lock(queue.mutex);
+                for (;;) {
+                    queue.wake.wait(lock, [&] {
+                        return queue.stop || queue.pending || !queue.dropped.empty();
+                    });
+                    std::vector<Speicher> dropped = std::move(queue.dropped);
+                    queue.dropped.clear();
+                    std::optional<Speicher> next = std::move(queue.pending);
+                    queue.pending.reset();
+                    if (next) queue.busy = true;
+                    lock.unlock();
+                    dropped.clear();
+                    bool ok = true;
+                    if (next) {
+                        ok = write(*next);
+                        next.reset();
+                    }
+                    lock.lock();
+                    if (queue.busy) {
+                        queue.busy = false;
+                        queue.lastOk = ok;
+                    }
+                    if (!queue.pending) queue.idle.notify_all();
+                    if (queue.stop && !queue.pending && queue.dropped.empty()) return;
+                }
+            });
+        } catch (const std::system_error &e) {
+            // No thread to be had: this store writes on the calling thread.
+            qCDebug(lcStore) << "store written on the calling thread:" << e.what();
+        }
+        m_queue = std::move(q);
+    }
+    Queue &q = *m_queue;
+    if (!q.thread.joinable()) {
+        q.lastOk = write(value);
+        return;
+    }
+    {
+        const std::lock_guard lock(q.mutex);
+        if (q.pending) q.dropped.push_back(std::move(*q.pending));
+        q.pending = std::move(value);
+    }
+    q.wake.notify_one();
+}
+
+bool MySO::flush()
+{
+    if (!m_queue) return true;
+    Queue &q = *m_queue;
+    std::unique_lock lock(q.mutex);
+    q.idle.wait(lock, [&] { return !q.pending && !q.busy; });
+    return q.lastOk;
+}
+
+void MySO::flushAll()
+{
+    const std::lock_guard lock(g_openMutex);
+    for (MySO *so : g_open)
+        so->flush();
+}
+
+void MySO::waitForWrites()
+{
+    flush();
+    const std::lock_guard lock(g_openMutex);
+    for (MySO *so : g_open)
+        if (so != this && so->m_path == m_path) so->flush();
+}
+
+bool MySO::speichern(const Speicher &value)
+{
+    post(value);
+    return flush();
+}
+
+bool MySO::write(const Speicher &value)
+{
+    if (beforeWrite) beforeWrite();
     // The file on disk has to be looked at before it is replaced: an
     // unreadable one is moved aside first, and while that is impossible
     // nothing is written over it.

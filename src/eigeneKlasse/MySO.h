@@ -36,9 +36,25 @@ public:
     MySO(const MySO &) = delete;
     MySO &operator=(const MySO &) = delete;
 
-    /** Replaces the store's content by `value` under "speichern" and writes it at once; false when
-     * that failed. */
+    /**
+     * Replaces the store's content by `value` under "speichern" and writes it
+     * at once, after every write queued before it; false when that failed.
+     * The calling thread waits for the file: the UI thread uses post().
+     */
     bool speichern(const Speicher &value);
+    /**
+     * Queues a write of `value` on the store's own file thread and returns at
+     * once. Writes run one after another in the order they were posted; a
+     * write still waiting when a newer one is posted is dropped, since the
+     * newer value replaces it anyway. Every read of this store's file, by
+     * this object or any other of the same path, waits for the queued writes
+     * first, and so does the destructor.
+     */
+    void post(Speicher value);
+    /** Waits until every posted write has ended; whether the last one succeeded. */
+    bool flush();
+    /** Waits for the posted writes of every open store (the end of a run). */
+    static void flushAll();
     /** True when the store holds a readable value under "speichern". */
     bool daten_vorhanden();
     /**
@@ -79,11 +95,18 @@ public:
 
     /** Tests only: runs on the worker thread before a read ahead begins. */
     static inline std::function<void()> beforeReadAhead;
+    /** Tests only: runs before each write, on the thread that writes. */
+    static inline std::function<void()> beforeWrite;
     /** Tests only: runs on the calling thread when it has to wait for a read ahead. */
     static inline std::function<void()> waitingForReadAhead;
 
 private:
     struct Parsed;
+    struct Queue;
+    /** Writes `value` now, on the calling thread; false when that failed. */
+    bool write(const Speicher &value);
+    /** Waits for the writes of this store and of every other one of the same path. */
+    void waitForWrites();
     /** Reads and checks the file; sets an unreadable one aside. Null when the store holds no value.
      */
     std::unique_ptr<Parsed> read(StoreReader::Scope scope = StoreReader::Scope::Whole);
@@ -121,4 +144,6 @@ private:
     std::future<StoreReader::Result> m_restAhead;
     /** The whole text's reading, once done. */
     std::optional<StoreReader::Result> m_restResult;
+    /** The file thread and its queue of one, made by the first post(). */
+    std::unique_ptr<Queue> m_queue;
 };

@@ -45,7 +45,10 @@ void AppHarness::start()
 
 bool AppHarness::waitForFirstFrame()
 {
-    return QTest::qWaitFor([this] { return stage->hasShownFirstFrame(); }, 5000);
+    const bool shown = QTest::qWaitFor([this] { return stage->hasShownFirstFrame(); }, 5000);
+    // The start-up's write of the new count has reached the file.
+    AppVars::flushStore();
+    return shown;
 }
 
 bool AppHarness::startToHome(int clockMs)

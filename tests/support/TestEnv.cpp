@@ -60,13 +60,18 @@ bool TestEnv::storeStartedBefore(int startcounter, const QList<PositionVO> &posi
     AppVars::startcounter = startcounter;
     AppVars::current_Language = QStringLiteral("en");
     AppVars::positionarr = positions;
-    const bool ok = AppVars::speicherSO();
+    const bool ok = saveNow();
     AppVars::startcounter = 0;
     AppVars::current_Language.clear();
     AppVars::positionarr.clear();
     // The next start opens the store anew, as a new run of the app would.
     AppVars::closeStoreForTests();
     return ok;
+}
+
+bool TestEnv::saveNow()
+{
+    return AppVars::speicherSO() && AppVars::flushStore();
 }
 
 Speicher TestEnv::stored()

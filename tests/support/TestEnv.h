@@ -49,6 +49,11 @@ public:
      * Returns whether the write worked.
      */
     static bool storeStartedBefore(int startcounter, const QList<PositionVO> &positions = {});
+    /**
+     * Writes the state to the store as the app does (AppVars::speicherSO())
+     * and waits for the file; whether the write succeeded.
+     */
+    static bool saveNow();
     /** The store as it is on disk now, read the way the next start reads it. */
     static Speicher stored();
 

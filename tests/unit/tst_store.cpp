@@ -232,7 +232,7 @@ void tst_Store::roundTripReproducesEverything()
     AppVars::background_array_own = {QStringLiteral("/data/Pinvale/own_1.jpg"),
                                      QStringLiteral("/data/Pinvale/own 0 ä.jpg")};
     const QList<PositionVO> written = AppVars::positionarr;
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
 
     // A new run: everything at its defaults, the store opened anew.
     AppVars::resetForTests();
@@ -272,7 +272,7 @@ void tst_Store::fileHoldsOneObjectUnderSpeichern()
 {
     TestEnv env;
     AppVars::positionarr = samplePositions();
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     const QByteArray bytes = contentOf(env.storeFile());
 
     QJsonParseError error;
@@ -336,7 +336,7 @@ void tst_Store::textsOfEveryShapeRoundTrip()
         }
     }
     AppVars::positionarr = list;
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     QJsonParseError error;
     QJsonDocument::fromJson(contentOf(env.storeFile()), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
@@ -472,7 +472,7 @@ void tst_Store::unreadableStoreIsKeptAside_data()
     {
         TestEnv env;
         AppVars::positionarr = samplePositions();
-        QVERIFY(AppVars::speicherSO());
+        QVERIFY(TestEnv::saveNow());
         const QByteArray valid = contentOf(env.storeFile());
         QTest::newRow("truncated") << valid.left(valid.size() / 2);
         QTest::newRow("cut after the last bracket but one") << valid.left(valid.size() - 1);
@@ -520,7 +520,7 @@ void tst_Store::unreadableStoreIsKeptAside()
     PositionVO p;
     p.myname_text = QStringLiteral("after");
     AppVars::positionarr = {p};
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     QCOMPARE(keptFiles(env.appData()), kept);
     QCOMPARE(contentOf(keptPath), bytes);
     AppVars::resetForTests();
@@ -535,7 +535,7 @@ void tst_Store::writeWithoutReadKeepsUnreadableFile()
     TestEnv env;
     writeFile(env.storeFile(), "{\"speichern\": {\"positionsarray\": [");
     AppVars::startcounter = 1;
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     const QStringList kept = keptFiles(env.appData());
     QCOMPARE(kept.size(), 1);
     QCOMPARE(contentOf(env.appData() + QLatin1Char('/') + kept.first()),
@@ -585,7 +585,7 @@ void tst_Store::refusedWriteKeepsOldFile()
     PositionVO old;
     old.myname_text = QStringLiteral("old");
     AppVars::positionarr = {old};
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     const QByteArray before = contentOf(env.storeFile());
 
     // A list large enough that no write of it fits under the size limit.
@@ -601,11 +601,11 @@ void tst_Store::refusedWriteKeepsOldFile()
         if (!folder.ok())
             QSKIP("this system lets the test write into any folder (root without "
                   "CAP_LINUX_IMMUTABLE); the file size limit row covers the refused write");
-        written = AppVars::speicherSO();
+        written = TestEnv::saveNow();
     } else {
         FileSizeLimit limit(4096);
         QVERIFY(limit.ok());
-        written = AppVars::speicherSO();
+        written = TestEnv::saveNow();
     }
     QVERIFY(!written);
     QCOMPARE(contentOf(env.storeFile()), before);
@@ -618,7 +618,7 @@ void tst_Store::refusedWriteKeepsOldFile()
     QCOMPARE(AppVars::startcounter, 5);
 
     // Once the system allows it again, the next write goes through.
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     AppVars::resetForTests();
     AppVars::holeSO();
     QCOMPARE(AppVars::positionarr.size(), bigger.size());

@@ -130,7 +130,7 @@ void tst_StoreHostile::numbersAtTheEdgesOfADouble()
         QCOMPARE(AppVars::positionarr[1].letztlon, expected);
     }
     // A refused number is a repair: the next write keeps the original first.
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     const QStringList kept = filesLike(env.appData(), QStringLiteral("kestmoor.json.repaired-*"));
     QCOMPARE(kept.size(), isRefused ? 1 : 0);
     if (isRefused) QCOMPARE(contentOf(env.appData() + QLatin1Char('/') + kept.first()), bytes);
@@ -204,7 +204,7 @@ void tst_StoreHostile::mendedStoreKeepsItsOriginal()
     QVERIFY(filesLike(env.appData(), QStringLiteral("kestmoor.json.*")).isEmpty());
 
     // The first write keeps the original bytes under a name of their own.
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     const QStringList kept = filesLike(env.appData(), QStringLiteral("kestmoor.json.repaired-*"));
     QCOMPARE(kept.size(), 1);
     QVERIFY(QRegularExpression(QStringLiteral("^kestmoor\\.json\\.repaired-\\d{8}-\\d{6}(-\\d+)?$"))
@@ -213,10 +213,10 @@ void tst_StoreHostile::mendedStoreKeepsItsOriginal()
     QCOMPARE(contentOf(env.appData() + QLatin1Char('/') + kept.first()), bytes);
     QCOMPARE(modeOf(env.appData() + QLatin1Char('/') + kept.first()), mode_t(0600));
     // Only once: the store the app wrote needs no repair.
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     AppVars::resetForTests();
     AppVars::holeSO();
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     QCOMPARE(filesLike(env.appData(), QStringLiteral("kestmoor.json.repaired-*")), kept);
     QCOMPARE(AppVars::positionarr.size(), positions);
 }
@@ -238,7 +238,7 @@ void tst_StoreHostile::writerStaysWithinWhatTheReaderTakes()
     AppVars::background_array_own.clear();
     for (qsizetype i = 0; i < StoreLimits::maxOwnBackgrounds + 2; ++i)
         AppVars::background_array_own.append(QStringLiteral("/own/%1.jpg").arg(i));
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
 
     const QByteArray written = contentOf(env.storeFile());
     QVERIFY(written.size() <= StoreLimits::maxStoreBytes);
@@ -285,7 +285,7 @@ void tst_StoreHostile::storePathThatIsNoFile()
                             QDir::AllEntries | QDir::System | QDir::Hidden)
                  .size(),
              1);
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     QCOMPARE(modeOf(store), mode_t(0600));
 }
 
