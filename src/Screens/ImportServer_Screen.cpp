@@ -58,6 +58,7 @@ void ImportServer_Screen::onAddedToStage()
     abfrage = new ServerAbfrage(ServerAbfrage::defaultAbfrageurl, this);
     abfrage->_abfrageurl = ServerAbfrage::catalogueBase(AppVars::serverpic_folder()) +
                            QLatin1Char('/') + AppVars::php_filename;
+    abfrage->REQLOADER->setTotalTimeoutMs(listingTotalMs);
     connect(abfrage->REQLOADER, &ServerLoader::complete, this, &ImportServer_Screen::onListing);
     connect(abfrage->REQLOADER, &ServerLoader::ioError, this, &ImportServer_Screen::onListingError);
     listFolder();

@@ -54,6 +54,8 @@ public:
 
     /** Milliseconds without progress after which a picture download fails. */
     static inline int transferTimeoutMs = ServerLoader::defaultTimeoutMs;
+    /** Milliseconds a folder listing may take in all, however its bytes trickle in. */
+    static inline int listingTotalMs = 60'000;
 
     static constexpr int slideMs = 500;
     static constexpr double listY = 110, buttonY = 690;

@@ -11,6 +11,11 @@
  * the end-of-image marker is reached before the bytes run out. Bytes after
  * that marker (some cameras append a preview or a video) do not matter.
  *
+ * A file can also reach its end-of-image marker with far less data than its
+ * size needs (a small file claiming 7000 x 7000): each scan of DC
+ * coefficients must hold at least one bit per 8 x 8 block of the components
+ * it codes, or the file is cut short as well.
+ *
  * The walk reads each byte at most once and never beyond the given bytes,
  * whatever they hold.
  */

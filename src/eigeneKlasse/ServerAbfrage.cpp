@@ -1,5 +1,6 @@
 #include "eigeneKlasse/ServerAbfrage.h"
 
+#include "eigeneKlasse/JpegCheck.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureFile.h"
 #include "eigeneKlasse/ServerLoader.h"
@@ -459,6 +460,9 @@ bool ServerAbfrage::decodesAsPicture(const QByteArray &bytes, QString *why)
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > PictureFile::maxPixels)
         return fail(QStringLiteral("the picture's size is missing or too large"));
+    // The decoder fills a JPEG that ends early with grey and calls it a success.
+    if (format == "jpeg" && !JpegCheck::isComplete(bytes))
+        return fail(QStringLiteral("the JPEG data ends before its picture does"));
     if (reader.read().isNull()) return fail(reader.errorString());
     return true;
 }

@@ -61,6 +61,18 @@ void ServerLoader::start(QNetworkReply *reply)
 {
     m_reply = reply;
     m_incoming.clear();
+    if (m_totalMs > 0) {
+        if (!m_total) {
+            m_total = new QTimer(this);
+            m_total->setSingleShot(true);
+            connect(m_total, &QTimer::timeout, this, [this] {
+                if (m_reply)
+                    fail(
+                        QStringLiteral("the answer took longer than %1 s").arg(m_totalMs / 1000.0));
+            });
+        }
+        m_total->start(m_totalMs);
+    }
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         if (reply != m_reply) return;
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -83,6 +95,7 @@ void ServerLoader::start(QNetworkReply *reply)
 
 void ServerLoader::abort()
 {
+    if (m_total) m_total->stop();
     if (!m_reply) return;
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
@@ -121,6 +134,7 @@ void ServerLoader::onFinished()
         return;
     }
     m_reply = nullptr;
+    if (m_total) m_total->stop();
     reply->disconnect(this);
     reply->deleteLater();
     m_status = status.toInt();

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QHttpMultiPart;
+class QTimer;
 class QNetworkRequest;
 
 /**
@@ -17,7 +18,9 @@ class QNetworkRequest;
  * The answer is read up to a byte limit (maxBytes()); a larger answer, or one
  * that announces a larger length, is cut off and reported as an input/output
  * error, so a hostile server cannot fill the memory. A transfer that makes no
- * progress within the time-out is an input/output error too. Loading again
+ * progress within the time-out is an input/output error too, and so is one
+ * that has not ended within its total time, when one is set (a server that
+ * sends a byte now and then never stalls). Loading again
  * drops the request in flight; its answer never arrives.
  */
 class ServerLoader : public QObject {
@@ -34,6 +37,9 @@ public:
     void setMaxBytes(qint64 bytes) { m_maxBytes = bytes; }
     qint64 maxBytes() const { return m_maxBytes; }
     void setTimeoutMs(int ms) { m_timeoutMs = ms; }
+    /** Milliseconds a request may take in all, from sending to its last byte; 0: no bound. */
+    void setTotalTimeoutMs(int ms) { m_totalMs = ms; }
+    int totalTimeoutMs() const { return m_totalMs; }
 
     /** GET of `url`. */
     void get(const QUrl &url);
@@ -71,4 +77,6 @@ private:
     int m_status = 0;
     qint64 m_maxBytes = defaultMaxBytes;
     int m_timeoutMs = defaultTimeoutMs;
+    int m_totalMs = 0;
+    QTimer *m_total = nullptr;
 };

@@ -3,19 +3,51 @@
 
 #include "eigeneKlasse/JpegCheck.h"
 #include "eigeneKlasse/PhotoFile.h"
+#include "eigeneKlasse/ServerAbfrage.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 QByteArray bytesOf(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// `jpeg` with the size fields of its frame header rewritten.
+QByteArray claimingSize(QByteArray jpeg, quint16 width, quint16 height)
+{
+    for (int i = 0; i + 8 < jpeg.size(); ++i) {
+        const quint8 a = quint8(jpeg[i]), m = quint8(jpeg[i + 1]);
+        if (a == 0xFF && (m == 0xC0 || m == 0xC2)) {
+            qToBigEndian(height, jpeg.data() + i + 5);
+            qToBigEndian(width, jpeg.data() + i + 7);
+            break;
+        }
+    }
+    return jpeg;
+}
+
+// A real JPEG of one grey, as small as the encoder makes it.
+QByteArray plainJpeg(int width, int height, int quality, bool progressive)
+{
+    QImage img(width, height, QImage::Format_RGB32);
+    img.fill(QColor(128, 128, 128));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.setProgressiveScanWrite(progressive);
+    writer.write(img);
+    return buffer.data();
 }
 } // namespace
 
@@ -28,6 +60,7 @@ private slots:
     void aFolderThatCannotBeMadeSaysWhy();
     void tellsAJpegCutShort_data();
     void tellsAJpegCutShort();
+    void aPictureThatEndsEarlyIsNoBackground();
     void sharedJpegs_data();
     void sharedJpegs();
 };
@@ -118,6 +151,27 @@ void tst_PhotoFile::tellsAJpegCutShort_data()
         << QByteArray("\xFF\xD8\xFF\xE0\xFF\xFF", 6) << false;
     QTest::newRow("segment length below two")
         << QByteArray("\xFF\xD8\xFF\xE0\x00\x01\xFF\xD9", 8) << false;
+    // A whole small file whose frame header claims 7000 x 7000: it reaches its
+    // end marker, but its scan holds a bit for a few of the 765,625 blocks.
+    QTest::newRow("a small file claiming 7000 x 7000") << claimingSize(whole, 7000, 7000) << false;
+    QTest::newRow("a small file claiming a little more")
+        << claimingSize(whole, 64, 64 + 48) << true;
+    // Real pictures that compress as far as a JPEG can stay whole.
+    QTest::newRow("a plain grey 2000 x 2000 at quality 1")
+        << plainJpeg(2000, 2000, 1, false) << true;
+    QTest::newRow("a plain grey 2000 x 2000, progressive")
+        << plainJpeg(2000, 2000, 1, true) << true;
+    QTest::newRow("a plain picture claiming 16 times its size")
+        << claimingSize(plainJpeg(500, 500, 1, false), 2000, 2000) << false;
+}
+
+void tst_PhotoFile::aPictureThatEndsEarlyIsNoBackground()
+{
+    const QByteArray whole = HostileFiles::jpeg(64, 48);
+    QVERIFY(ServerAbfrage::decodesAsPicture(whole));
+    QString why;
+    QVERIFY(!ServerAbfrage::decodesAsPicture(claimingSize(whole, 7000, 7000), &why));
+    QVERIFY(!why.isEmpty());
 }
 
 void tst_PhotoFile::tellsAJpegCutShort()

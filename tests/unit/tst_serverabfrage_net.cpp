@@ -16,10 +16,12 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QImage>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 
 using Variables = ServerAbfrage::Variables;
@@ -107,6 +109,7 @@ private slots:
     void tooBigDownloadsFail();
     void notAPictureIsRefused();
     void stalledTransferFails();
+    void tricklingAnswerEndsAtItsTotalTime();
 
 private:
     QTemporaryDir m_tree;
@@ -633,6 +636,42 @@ void TestServerAbfrageNet::stalledTransferFails()
     download.get(QUrl(QStringLiteral("http://127.0.0.1:%1/slow.jpg").arg(server.serverPort())));
     QVERIFY(failed.wait(10'000));
     QCOMPARE(failed.first().first().toString(), QStringLiteral("the transfer stalled"));
+}
+
+// A server that sends a byte now and then never stalls the transfer; the
+// total time ends it all the same.
+void TestServerAbfrageNet::tricklingAnswerEndsAtItsTotalTime()
+{
+    TestEnv env;
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTimer drip;
+    QList<QPointer<QTcpSocket>> sockets;
+    connect(&server, &QTcpServer::newConnection, &server, [&] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        sockets.append(socket);
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            socket->readAll();
+            socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n<");
+        });
+    });
+    connect(&drip, &QTimer::timeout, &server, [&] {
+        for (const QPointer<QTcpSocket> &s : std::as_const(sockets))
+            if (s) s->write("x");
+    });
+    drip.start(100);
+    ServerLoader listing;
+    listing.setTimeoutMs(5'000);
+    listing.setTotalTimeoutMs(1'000);
+    QSignalSpy failed(&listing, &ServerLoader::ioError);
+    QSignalSpy got(&listing, &ServerLoader::complete);
+    listing.post(QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(server.serverPort())),
+                 "abfrage=verzeichnisbaum", "application/x-www-form-urlencoded");
+    QVERIFY(failed.wait(20'000));
+    QCOMPARE(got.size(), 0);
+    QVERIFY(!listing.isRunning());
+    QVERIFY2(failed.first().first().toString().startsWith(QStringLiteral("the answer took")),
+             qPrintable(failed.first().first().toString()));
 }
 
 QTEST_GUILESS_MAIN(TestServerAbfrageNet)
