@@ -1,5 +1,6 @@
 #include "eigeneKlasse/Messages.h"
 
+#include "Items/Alerts/Alert_Policy.h"
 #include "Items/Alerts/Alert_Rate.h"
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
@@ -58,7 +59,15 @@ void Messages::exit_Screen()
         QObject::connect(prompt, &Alert_Rate::on_Never_Click, prompt, &Messages::onNever);
         QObject::connect(prompt, &Alert_Rate::on_Maybe_Click, prompt, &Messages::onLater);
         QObject::connect(prompt, &Alert_Rate::on_Yes_Click, prompt, &Messages::onYes);
-        ms->addChild(prompt);
+        // On the very first start the privacy notice stands above the manager
+        // and everything in it. A prompt under the notice could be neither
+        // seen nor answered, and would appear only once the notice is gone;
+        // it goes above the notice instead.
+        Main *root = Main::instance();
+        if (root && root->policy() && root->policy()->parentItem() == root)
+            root->addChild(prompt);
+        else
+            ms->addChild(prompt);
         return;
     }
     // Without the prompt the app ends at once. The state is written as on

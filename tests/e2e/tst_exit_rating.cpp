@@ -108,8 +108,10 @@ private slots:
             QCOMPARE(Messages::endRequests, 1);
             // Still one prompt: the second press did not stack another.
             int prompts = 0;
-            for (DisplayObject *c : Main::ms()->displayChildren())
-                prompts += qobject_cast<Alert_Rate *>(c) ? 1 : 0;
+            for (DisplayObject *parent : {static_cast<DisplayObject *>(Main::ms()),
+                                          static_cast<DisplayObject *>(w.app->root)})
+                for (DisplayObject *c : parent->displayChildren())
+                    prompts += qobject_cast<Alert_Rate *>(c) ? 1 : 0;
             QCOMPARE(prompts, 1);
         } else if (answer == QLatin1String("yes")) {
             w.app->click(rate->yes_btn);
@@ -130,6 +132,23 @@ private slots:
         QVERIFY(!Messages::ratePrompt()); // it slid out and went
         // A press after the answer changes nothing.
         QCOMPARE(Messages::endRequests, 1);
+    }
+
+    void backOnThePrivacyNoticeShowsThePromptAboveIt()
+    {
+        World w(0, true);
+        w.app->advance(600); // the notice has slid in
+        QVERIFY(w.app->root->policy());
+        w.app->backKey();
+        w.app->advance(600);
+        Alert_Rate *rate = Messages::ratePrompt();
+        QVERIFY(rate);
+        w.app->screenshot(QStringLiteral("prompt over notice"));
+        // Seen and answered through the view: the prompt is the top-most thing.
+        w.app->click(rate->later_btn);
+        QCOMPARE(Messages::endRequests, 1);
+        // The notice was never answered: it comes again at the next start.
+        QCOMPARE(TestEnv::stored().startcounter, 0);
     }
 
     void yesReportsThePromptAndTheRateLink()
