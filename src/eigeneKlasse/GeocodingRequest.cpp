@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QUrlQuery>
 
 Q_LOGGING_CATEGORY(lcGeocoding, "pinvale.geocoding")
@@ -160,11 +161,25 @@ void GeocodingRequest::setProvider(std::shared_ptr<const PlaceProvider> provider
 
 QString GeocodingRequest::redact(const QString &text, const QString &secret)
 {
-    if (secret.isEmpty()) return text;
+    // The key travels as the value of the query item "key": that value goes
+    // wherever a request's address appears in the text.
+    static const QRegularExpression keyItem(QStringLiteral("([?&;]key=)[^&#\\s\"']*"),
+                                            QRegularExpression::CaseInsensitiveOption);
     QString out = text;
-    out.replace(secret, kRedacted);
+    out.replace(keyItem, QStringLiteral("\\1") + kRedacted);
+    if (secret.isEmpty()) return out;
+    // Anywhere else the key goes only where it stands as a word of its own,
+    // never inside a longer word: a short key ("k") would otherwise turn
+    // every "k" of the text into the marker and leave nothing readable.
     const QString encoded = queryValue(secret);
-    if (encoded != secret) out.replace(encoded, kRedacted, Qt::CaseInsensitive);
+    for (const QString &form : {secret, encoded}) {
+        const QRegularExpression word(QStringLiteral("(?<![A-Za-z0-9_\\-])") +
+                                          QRegularExpression::escape(form) +
+                                          QStringLiteral("(?![A-Za-z0-9_\\-])"),
+                                      form == secret ? QRegularExpression::NoPatternOption
+                                                     : QRegularExpression::CaseInsensitiveOption);
+        out.replace(word, kRedacted);
+    }
     return out;
 }
 

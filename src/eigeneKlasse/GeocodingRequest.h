@@ -89,7 +89,11 @@ public:
     static QString queryValue(const QString &value);
     /** `url` as text with the value of its "key" query item replaced, for the debug trace. */
     static QString redactedUrl(const QUrl &url);
-    /** `text` with every occurrence of `secret` (plain or percent-encoded) replaced. */
+    /**
+     * `text` with the value of every "key" query item replaced, and `secret`
+     * (plain or percent-encoded) replaced where it stands as a word of its
+     * own; inside a longer word it stays, so a short key leaves the text readable.
+     */
     static QString redact(const QString &text, const QString &secret);
 
 signals:

@@ -92,6 +92,8 @@ private slots:
     void stopWhileWaitingForReading();
     void keyIsSentButNeverLogged_data();
     void keyIsSentButNeverLogged();
+    void aShortKeyIsRedactedAsTheQueryValueOnly_data();
+    void aShortKeyIsRedactedAsTheQueryValueOnly();
     void gpsdRecordings_data();
     void gpsdRecordings();
 };
@@ -461,6 +463,49 @@ void TestGpsRequestNet::keyIsSentButNeverLogged()
             line.contains(QLatin1String("latlng=")) && line.contains(QLatin1String("key=REDACTED"));
     }
     QVERIFY2(sawRequestLine, qPrintable(log.lines().join(QLatin1Char('\n'))));
+}
+
+// A key of one or two letters also occurs inside other words ("key",
+// "latlng", a host name): the trace hides it as the value of the query item
+// and leaves every other text as it was.
+void TestGpsRequestNet::aShortKeyIsRedactedAsTheQueryValueOnly_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Mode>("mode");
+    QTest::newRow("k, found") << QStringLiteral("k") << Mode::Ok;
+    QTest::newRow("e, refused") << QStringLiteral("e") << Mode::RequestDenied;
+    QTest::newRow("la, time-out") << QStringLiteral("la") << Mode::Stall;
+}
+
+void TestGpsRequestNet::aShortKeyIsRedactedAsTheQueryValueOnly()
+{
+    QFETCH(QString, key);
+    QFETCH(Mode, mode);
+    TestEnv env;
+    GeocodingServer server;
+    server.setMode(mode);
+    env.set("GEOCODING_URL", server.url().toUtf8());
+    env.set("GEOCODING_KEY", key.toUtf8());
+    AppVars::mode = AppVars::Mode::Web;
+
+    LogCapture log;
+    {
+        Probe p;
+        p.gps.setAnswerTimeout(300ms);
+        p.gps.init();
+        QVERIFY(p.waitDone());
+    }
+    QCOMPARE(server.requests().size(), 1);
+    QCOMPARE(server.requests().first().query.queryItemValue(QStringLiteral("key")), key);
+    const QString get = QStringLiteral("GET \"") + server.url() +
+                        QStringLiteral("/maps/api/geocode/xml?latlng=%1,%2&language=en&sensor="
+                                       "false&key=REDACTED\"")
+                            .arg(PositionFormat::shortestDecimal(AppVars::letztlat),
+                                 PositionFormat::shortestDecimal(AppVars::letztlon));
+    QVERIFY2(log.lines().contains(get), qPrintable(log.lines().join(QLatin1Char('\n'))));
+    for (const QString &line : log.lines())
+        QVERIFY2(line.count(QLatin1String("REDACTED")) == line.count(QLatin1String("key=REDACTED")),
+                 qPrintable(line));
 }
 
 // Real receivers' recordings: a poor fix that becomes good. The u-blox
