@@ -236,8 +236,12 @@ private slots:
         QVERIFY(w.listed(1));
         w.app->advance(600);
         w.app->click(w.places()->rows().at(0)->save_btn);
-        QVERIFY(messageShowing(StoreLimits::listFullText()));
+        Alert_OK *full = messageShowing(StoreLimits::listFullText());
+        QVERIFY(full);
         w.app->advance(600);
+        w.app->screenshot(QStringLiteral("list full"));
+        // The whole sentence shows, the way out ("delete some") included.
+        QVERIFY(full->messageField()->showsWholeText());
         QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
         QCOMPARE(AppVars::positionarr.size(), StoreLimits::maxPositions);
         QCOMPARE(AppVars::positionarr.constFirst().adresse_unformated, r.adresse_unformated);

@@ -24,6 +24,7 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "eigeneKlasse/PeerMessage.h"
+#include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Savebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
@@ -35,6 +36,7 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTcpSocket>
+
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
@@ -360,6 +362,8 @@ private slots:
                  qPrintable(alert->message));
         w.app->advance(600);
         w.app->screenshot(QStringLiteral("list_full"));
+        // The whole message shows, to its way out ("delete some to make room").
+        QVERIFY(alert->messageField()->showsWholeText());
     }
 
     void aPhotoPathFromAnotherPhoneShowsTheCamera()

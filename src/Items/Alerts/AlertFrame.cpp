@@ -110,6 +110,14 @@ void AlertFrame::build()
     m_message->setWordWrap(true);
     m_message->setFontcolor(QColor(AppVars::white));
     m_message->setText(locale.toUpper(message));
+    // A message that does not fit at its size (a sentence of the app's own,
+    // a long translation) is set smaller until it shows whole, so no
+    // sentence loses its end; only a text too long even then is cut.
+    for (int size = messageSize() - 2; size >= minMessageSize && !m_message->showsWholeText();
+         size -= 2) {
+        m_message->setFontsize(size);
+        m_message->setSize(460, 330);
+    }
     m_window->addChild(m_message);
 
     buildContent();

@@ -24,7 +24,9 @@ class Picture;
  *   content shows, holding the background picture (stretched to 480 × 800;
  *   the built-in picture when it cannot be loaded), the darkening, the red
  *   upper-cased header (480 × 80 at y 150), the upper-cased message
- *   (460 × 330 at (10, 240), word-wrapped, cut at the bottom) and the buttons;
+ *   (460 × 330 at (10, 240), word-wrapped, set smaller down to
+ *   minMessageSize until it shows whole, cut at the bottom beyond that) and
+ *   the buttons;
  * - the balloon of 100 × 100 at (370, 60), outside the band.
  *
  * It then slides up from y 800 in 0.5 s and emits on_Alertanimation_Complete().
@@ -54,6 +56,8 @@ public:
     static constexpr double pulseAmount = 0.5;
     static constexpr int pulseMs = 800;
     static inline const QRectF band{0, 120, 480, 610};
+    /** Smallest size a message is set at so that it shows whole; a longer one is cut. */
+    static constexpr int minMessageSize = 24;
 
     /**
      * Ties `flag` (one of the dialog flags of AppVars) to this dialog: true
