@@ -11,6 +11,7 @@
 #include "MyGraphics/MyMediumButton.h"
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
@@ -346,8 +347,18 @@ private slots:
         QVERIFY(w.places()->waiting->y() < 0);
         QVERIFY(!w.places()->introInPlace());
         w.app->screenshot(QStringLiteral("no_connection"));
+        // The status text shows whole and clear of the dialog's balloon.
+        Status_Screen *line = Main::ms()->status_Screen;
+        QCOMPARE(line->shownText(), text);
+        const QRectF balloon = messageShowing(text)->balloon()->sceneBoundingRect();
+        QVERIFY2(line->shownTextRect().right() <= balloon.left(),
+                 qPrintable(QStringLiteral("text to x %1, balloon from x %2")
+                                .arg(line->shownTextRect().right())
+                                .arg(balloon.left())));
         w.app->click(messageShowing(text)->ok_btn);
         w.app->advance(600);
+        // With the dialog gone the text takes the whole line again.
+        QCOMPARE(line->shownFont().pixelSize(), Status_Screen::fontPixelSize);
         // The search button opens the dialog again.
         w.app->click(w.places()->searchBtn);
         QVERIFY(w.places()->alertsearch_is_shown);

@@ -4,6 +4,7 @@
 #include "MyGraphics/MyDarken.h"
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
 #include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
@@ -44,6 +45,7 @@ void AlertFrame::onAddedToStage()
     }
     for (QGraphicsObject *t : std::as_const(m_pulsing))
         Tween::pulse(t, QColor(pulseColor), pulseAmount, pulseMs);
+    coverStatusLine(true);
     QPointer<AlertFrame> self(this);
     Tween::from(this, slideMs, toY(800), Tween::defaultEase(), [self] {
         if (self) emit self->on_Alertanimation_Complete();
@@ -172,6 +174,7 @@ bool AlertFrame::slideOut(bool linear)
     m_openFlag.lower();
     if (m_closing || !isOnStage()) return false;
     m_closing = true;
+    coverStatusLine(false);
     // A dialog answered while it still slides in goes down from where it is.
     Tween::killTweensOf(this);
     QPointer<AlertFrame> self(this);
@@ -199,9 +202,18 @@ void AlertFrame::slidOut()
     }
 }
 
+void AlertFrame::coverStatusLine(bool covered)
+{
+    // The balloon lies over the right end of the status line while the
+    // dialog is open; the line keeps its text clear of it.
+    MainScreen_handler *ms = Main::ms();
+    if (ms && ms->status_Screen) ms->status_Screen->setCoveredBy(this, covered);
+}
+
 void AlertFrame::onRemovedFromStage()
 {
     m_openFlag.lower();
+    coverStatusLine(false);
     for (const QMetaObject::Connection &c : std::as_const(m_listeners))
         disconnect(c);
     m_listeners.clear();

@@ -125,6 +125,7 @@ protected:
 private:
     void build();
     void slidOut();
+    void coverStatusLine(bool covered);
 
     int m_headerSize;
     OpenFlag m_openFlag;
