@@ -18,6 +18,7 @@
 #include "Screens/Settings_Screen.h"
 #include "Screens/Tutorial_Screen.h"
 #include "Sprache/Lang.h"
+#include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "myItems/Micropic.h"
@@ -111,6 +112,12 @@ void MainScreen_handler::activate()
 
     darken_Screen->setAlpha(AppVars::darken);
     addChild(darken_Screen);
+    if (Stage *stage = scene() ? qobject_cast<Stage *>(scene()->views().value(0)) : nullptr) {
+        stage->setBackdrop([this] {
+            return QList<QGraphicsItem *>{background_holder, darken_Screen};
+        });
+        connect(stage, &Stage::visibleSceneRectChanged, this, &MainScreen_handler::fitBackdrop);
+    }
     pictureLoader->loadIMG(); // puts background_holder below the darkening
 
     addChild(screenLayer);
@@ -142,6 +149,14 @@ void MainScreen_handler::activate()
 bool MainScreen_handler::isKnownScreen(Screen screen)
 {
     return screenFactory(screen) != nullptr;
+}
+
+void MainScreen_handler::fitBackdrop()
+{
+    const Stage *stage = scene() ? qobject_cast<Stage *>(scene()->views().value(0)) : nullptr;
+    const QTransform t = stage ? stage->backdropTransform() : QTransform();
+    if (background_holder) background_holder->setTransform(t);
+    if (darken_Screen) darken_Screen->setTransform(t);
 }
 
 DisplayObject *MainScreen_handler::currentScreen() const

@@ -72,6 +72,12 @@ public:
     Notipic *noti = nullptr;
     Micropic *micro = nullptr;
 
+    /**
+     * Gives the background and its darkening the stage's backdrop transform,
+     * so that in fit mode they cover the margins beside the design area too.
+     */
+    void fitBackdrop();
+
     /** The screen in front, or null. */
     DisplayObject *currentScreen() const;
     /** Whether this build has the screen. */

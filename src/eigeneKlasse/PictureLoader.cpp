@@ -24,6 +24,7 @@ void PictureLoader::loadIMG()
     m_manager->background_holder = layer;
     m_picture = pic;
     m_manager->addChild(layer);
+    m_manager->fitBackdrop();
 
     const QString wanted = AppVars::backgroundurl;
     QPointer<Picture> guard(pic);

@@ -42,6 +42,8 @@ const Default kDefaults[] = {
     {"PEER_INTERFACE", ""},
     // Empty: no recogniser, speech input stays off.
     {"SPEECH_COMMAND", ""},
+    // "stretch": the design area fills the screen in both axes; "fit": uniformly, centred.
+    {"SCALE_MODE", "stretch"},
 };
 
 struct Conf {

@@ -34,7 +34,7 @@ void AppHarness::start()
     // the window is made.
     AppVars::readStoreAhead();
     stage = std::make_unique<Stage>();
-    stage->resize(480, 800);
+    stage->resize(windowSize);
     root = new Main;
     stage->setRoot(root);
     stage->show();

@@ -8,6 +8,7 @@
 #include "TestEnv.h"
 
 #include <QPointF>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,8 @@ public:
      * `awaitPositions` was cleared (they then come as in the app).
      */
     void start();
+    /** The window's size at start() (a phone's screen in device pixels, say). */
+    QSize windowSize{480, 800};
     bool awaitPositions = true;
     /**
      * Waits until the first frame is on the screen; the start-up writes the
