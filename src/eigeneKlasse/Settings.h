@@ -9,7 +9,7 @@
  *
  * Names: GEOCODING_URL, GEOCODING_KEY, GEOCODING_PROVIDER, MAPS_URL, PHOTOMAPS_URL, DOWNLOAD_URL,
  * MARKET_URL, MAKER_URL, SERVERPIC_FOLDER, POSITION_SOURCE, NMEA_UERE, OS_NAME,
- * SPEECH_COMMAND.
+ * SPEECH_COMMAND, SCALE_MODE.
  * GEOCODING_KEY is a secret: callers never log, show or store it.
  * PEER_INTERFACE names the one network interface of the Wi-Fi exchange.
  */
