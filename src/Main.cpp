@@ -22,10 +22,13 @@
 #include "platform/Platform.h"
 #include "speech/Speech.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QUrl>
+#include <QWindow>
 
 Q_LOGGING_CATEGORY(lcMain, "pinvale.main")
 
@@ -281,9 +284,28 @@ void Main::saveBeforeEnd()
     AppVars::flushStore();
 }
 
+bool Main::isOwnWindow(const QObject *watched) const
+{
+    const QGraphicsScene *sc = scene();
+    if (!sc) return false;
+    const auto views = sc->views();
+    for (const QGraphicsView *v : views) {
+        const QWidget *top = v->window();
+        if (const auto *w = qobject_cast<const QWidget *>(watched)) {
+            if (w->window() == top) return true;
+        } else if (const auto *win = qobject_cast<const QWindow *>(watched)) {
+            if (win == top->windowHandle()) return true;
+        }
+    }
+    return false;
+}
+
 bool Main::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
+    // Only the app's own window has a back key. The keys of other windows (the
+    // gallery's file dialog, the camera's window) are theirs: Escape closes
+    // the dialog it was pressed in and does not also leave the screen below.
+    if (event->type() == QEvent::KeyPress && isOwnWindow(watched)) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Back || key->key() == Qt::Key_Escape) {
             // Every press is consumed: the default action would leave the app.

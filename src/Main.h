@@ -63,6 +63,8 @@ public:
 protected:
     void onAddedToStage() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /** Whether `watched` is the app's window or a widget inside it (not a dialog's window). */
+    bool isOwnWindow(const QObject *watched) const;
 
 private:
     Stage *stage() const;

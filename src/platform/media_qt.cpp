@@ -12,11 +12,13 @@
 #include <QMediaDevices>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <algorithm>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcMedia, "pinvale.platform.media")
@@ -36,6 +38,45 @@ QWidget *windowForDialogs()
     for (QWidget *w : tops)
         if (w->isVisible() && w->isWindow()) return w;
     return nullptr;
+}
+
+/**
+ * Sizes `dialog` to the screen its parent window stands on and places it
+ * there, centred over the parent: a phone-sized screen (the desktop trial
+ * under a small X server) is narrower than what a file dialog asks for, and
+ * a dialog wider than the screen is cut at its edge. Where the screen is
+ * narrow, the dialog gives up its side bar of places, which it could not
+ * show beside the files anyway.
+ */
+void fitOnScreen(QWidget *dialog, const QWidget *parent)
+{
+    const QWidget *anchor = parent ? parent->window() : nullptr;
+    QScreen *screen = anchor ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect room = screen->availableGeometry();
+    // The window manager's frame, as it frames the app's window, takes room
+    // too: what is left is the room inside the dialog's own frame.
+    if (anchor && anchor->isVisible()) {
+        const QRect frame = anchor->frameGeometry(), inner = anchor->geometry();
+        room.adjust(inner.left() - frame.left(), inner.top() - frame.top(),
+                    inner.right() - frame.right(), inner.bottom() - frame.bottom());
+    }
+    if (room.isEmpty()) return;
+    dialog->ensurePolished();
+    if (dialog->sizeHint().width() > room.width()) {
+        if (auto *sidebar = dialog->findChild<QWidget *>(QStringLiteral("sidebar")))
+            sidebar->hide();
+    }
+    dialog->setMinimumSize(dialog->minimumSizeHint().boundedTo(room.size()));
+    dialog->setMaximumSize(room.size());
+    const QSize size =
+        dialog->sizeHint().expandedTo(QSize(room.width() * 9 / 10, 0)).boundedTo(room.size());
+    QRect placed(QPoint(), size);
+    placed.moveCenter(anchor ? anchor->geometry().center() : room.center());
+    placed.moveLeft(std::clamp(placed.left(), room.left(), room.right() + 1 - size.width()));
+    placed.moveTop(std::clamp(placed.top(), room.top(), room.bottom() + 1 - size.height()));
+    // The rectangle inside the frame: the frame itself goes round it.
+    dialog->setGeometry(placed);
 }
 
 /**
@@ -122,6 +163,7 @@ public:
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);
         dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        fitOnScreen(dialog, dialog->parentWidget());
         // Exactly one answer per dialog: a chosen file, or a cancel.
         auto answered = std::make_shared<bool>(false);
         connect(dialog, &QFileDialog::fileSelected, this, [this, answered](const QString &file) {
