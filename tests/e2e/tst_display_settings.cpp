@@ -171,6 +171,40 @@ private slots:
         w.app->screenshot(QStringLiteral("strip"));
     }
 
+    // A drag anywhere on the strip moves the row: on a picture, in the gap
+    // between two, on a Delete or a Select button. A drag that starts on a
+    // button does not press it; a tap on Select still selects.
+    void stripScrollsWhereverItIsDragged_data()
+    {
+        QTest::addColumn<QPointF>("from"); // strip coordinates
+        QTest::newRow("on a picture") << QPointF(60, 150);
+        QTest::newRow("between two pictures") << QPointF(125, 150);
+        QTest::newRow("on a Delete button") << QPointF(60, 35);
+        QTest::newRow("on a Select button") << QPointF(60, 240);
+    }
+    void stripScrollsWhereverItIsDragged()
+    {
+        QFETCH(QPointF, from);
+        World w({QStringLiteral("IMG2026011.jpg"), QStringLiteral("IMG2026010.jpg")});
+        w.openStrip();
+        QCOMPARE(w.strip()->elements.size(), 7);
+        const QString before = AppVars::backgroundurl;
+        const QPointF start = w.strip()->mapToScene(from);
+        w.app->drag(start, start - QPointF(200, 0), 400);
+        QVERIFY2(w.strip()->mc->x() < -150, qPrintable(QString::number(w.strip()->mc->x())));
+        w.app->advance(11000);
+        const double rest = w.strip()->mc->x();
+        QVERIFY2(rest < -150 && rest >= Listholder_Galerie::restMin(130 * 6 + 120),
+                 qPrintable(QString::number(rest)));
+        QCOMPARE(AppVars::backgroundurl, before);
+        QVERIFY(!dialog<Alert_Yes>());
+        QCOMPARE(w.display()->pictureBtn->text(), QStringLiteral("back"));
+        w.app->screenshot(QStringLiteral("scrolled"));
+        // A tap on a Select button still selects.
+        w.app->click(w.strip()->elements.at(4)->select_btn);
+        QCOMPARE(AppVars::backgroundurl, QStringLiteral("assets/bg/2.jpg"));
+    }
+
     void sliderFollowsThePointerWithinItsRange()
     {
         World w;

@@ -103,8 +103,38 @@ void Listholder_Galerie::buildRow()
 bool Listholder_Galerie::sceneEventFilter(QGraphicsItem *, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+    case QEvent::GraphicsSceneMouseMove:
+    case QEvent::GraphicsSceneMouseRelease:
+        return follow(event->type(), static_cast<QGraphicsSceneMouseEvent *>(event));
+    default:
+        return false;
+    }
+}
+
+// The pictures take no presses, so a press on one (or between two) lands on
+// the strip itself, whose own events pass no filter: they drag the row the same way.
+void Listholder_Galerie::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    DisplayObject::mousePressEvent(event);
+    if (event->isAccepted()) follow(event->type(), event);
+}
+
+void Listholder_Galerie::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    follow(event->type(), event);
+}
+
+void Listholder_Galerie::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    follow(event->type(), event);
+    DisplayObject::mouseReleaseEvent(event);
+}
+
+bool Listholder_Galerie::follow(QEvent::Type type, QGraphicsSceneMouseEvent *me)
+{
+    switch (type) {
     case QEvent::GraphicsSceneMousePress: {
-        auto *me = static_cast<QGraphicsSceneMouseEvent *>(event);
         if (me->button() != Qt::LeftButton || !mc) return false;
         Tween::killTweensOf(mc);
         m_down = true;
@@ -116,9 +146,7 @@ bool Listholder_Galerie::sceneEventFilter(QGraphicsItem *, QEvent *event)
     }
     case QEvent::GraphicsSceneMouseMove: {
         if (!m_down) return false;
-        const double dx =
-            mapFromScene(static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos()).x() -
-            m_pressPointer;
+        const double dx = mapFromScene(me->scenePos()).x() - m_pressPointer;
         if (std::abs(dx) > tapSlop) m_dragged = true;
         mc->setX(std::clamp(m_pressX + dx, -rowWidth(), 0.0));
         return m_dragged;

@@ -2,6 +2,7 @@
 
 #include "display/DisplayObject.h"
 
+#include <QEvent>
 #include <QList>
 #include <QPointF>
 #include <QPointer>
@@ -9,6 +10,7 @@
 class Alert_Yes;
 class List_Element_Galerie;
 class QAbstractAnimation;
+class QGraphicsSceneMouseEvent;
 
 /**
  * The picture strip: a window of 460 × 300 (nothing shows outside it) with
@@ -50,8 +52,14 @@ signals:
 
 protected:
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
 
 private:
+    /** Drags the row with a press, move or release on the strip or any of its children;
+     * true when the event is part of a drag and goes no further. */
+    bool follow(QEvent::Type type, QGraphicsSceneMouseEvent *event);
     void buildRow();
     void onSelect(const QString &index);
     void onDelete(const QString &index);
