@@ -14,6 +14,7 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
+#include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "eigeneKlasse/Ticker.h"
 #include "myFields/MyTextfield.h"
@@ -245,6 +246,11 @@ void Display_Screen::closeStrip(std::function<void()> done)
 void Display_Screen::onDevice()
 {
     if (m_leaving || (bildholer && bildholer->isBusy())) return;
+    // Said before the user picks and places a picture that could not be kept.
+    if (!OwnBackground::hasRoom()) {
+        showMessage(OwnBackground::fullText());
+        return;
+    }
     resetPlacement();
     closeStrip([this] {
         if (!bildholer) {

@@ -9,6 +9,7 @@
 #include "Sprache/Lang.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/PictureInstall.h"
 #include "eigeneKlasse/ServerAbfrage.h"
 #include "myListinlays/Inlay_File.h"
@@ -170,6 +171,13 @@ void ImportServer_Screen::on_Up_Click()
 void ImportServer_Screen::onInstall(Inlay_File *row, const QString &name)
 {
     if (m_leaving) return;
+    // Each picture on its way takes a place in the strip when it arrives.
+    if (!OwnBackground::hasRoom(installs().size() + 1)) {
+        auto *a = new Alert_OK;
+        a->message = OwnBackground::fullText();
+        Main::ms()->addChild(a);
+        return;
+    }
     // Hidden until the folder is listed again, whatever becomes of the install.
     row->insert_btn->setVisible(false);
     const QUrl url = ServerAbfrage::pictureUrl(AppVars::serverpic_folder(), verzeichnis, name);

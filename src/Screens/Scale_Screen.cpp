@@ -21,6 +21,7 @@
 #include "myItems/My_balloon.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QLoggingCategory>
@@ -234,6 +235,13 @@ QImage Scale_Screen::render() const
 void Scale_Screen::save()
 {
     QThreadPool::globalInstance()->start([] { Bildholer::deleteTemp(); });
+    if (!OwnBackground::hasRoom()) {
+        // The strip filled up meanwhile (a catalogue picture arrived): no
+        // file is written that could not be kept.
+        showMessage(OwnBackground::fullText());
+        Main::ms()->switchTo(Screen::Display_Screen);
+        return;
+    }
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     const bool encoded = buffer.open(QIODevice::WriteOnly) && render().save(&buffer, "JPEG", 70);
@@ -247,8 +255,13 @@ void Scale_Screen::save()
         Main::ms()->switchTo(Screen::Display_Screen);
         return;
     }
-    connect(
+    const QMetaObject::Connection back = connect(
         Main::ms()->pictureLoader, &PictureLoader::on_Bild_geladen, this,
         [] { Main::ms()->switchTo(Screen::Display_Screen); }, Qt::SingleShotConnection);
-    OwnBackground::enter(w.path);
+    if (!OwnBackground::enter(w.path)) {
+        disconnect(back);
+        QFile::remove(w.path);
+        showMessage(OwnBackground::fullText());
+        Main::ms()->switchTo(Screen::Display_Screen);
+    }
 }

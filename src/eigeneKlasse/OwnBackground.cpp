@@ -2,6 +2,8 @@
 
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
+#include "Sprache/Lang.h"
+#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureLoader.h"
@@ -78,10 +80,27 @@ OwnBackground::Written OwnBackground::write(const QByteArray &bytes, const QDate
     return w;
 }
 
-void OwnBackground::enter(const QString &path)
+bool OwnBackground::hasRoom(qsizetype more)
 {
+    return AppVars::background_array_own.size() + more <= StoreLimits::maxOwnBackgrounds;
+}
+
+QString OwnBackground::fullText()
+{
+    return Lang::own("own_pictures_full",
+                     "The picture strip is full: at most %1 own pictures can be kept. "
+                     "Delete some to make room.")
+        .arg(StoreLimits::maxOwnBackgrounds);
+}
+
+bool OwnBackground::enter(const QString &path)
+{
+    // The store keeps no more than this; a picture past it would silently
+    // push the oldest one out at the next write.
+    if (!hasRoom()) return false;
     AppVars::backgroundurl = QUrl::fromLocalFile(path).toString();
     AppVars::background_array_own.prepend(AppVars::backgroundurl);
     AppVars::speicherSO();
     Main::ms()->pictureLoader->loadIMG();
+    return true;
 }

@@ -33,9 +33,20 @@ public:
     static Written write(const QByteArray &bytes, const QDateTime &t);
 
     /**
+     * Whether `more` own pictures still fit beside those of the background
+     * model (at most StoreLimits::maxOwnBackgrounds are kept). A writer asks
+     * before it makes a picture: one that does not fit is refused with
+     * fullText(), and no earlier picture is pushed out. UI thread.
+     */
+    static bool hasRoom(qsizetype more = 1);
+    /** The message of a refused own picture: the strip is full, delete some first. */
+    static QString fullText();
+
+    /**
      * Makes the file at `path` the current background and the first own
      * picture, writes the store and reloads the background (the picture
-     * loader's on_Bild_geladen() follows). UI thread.
+     * loader's on_Bild_geladen() follows). UI thread. False, and nothing
+     * entered, when there is no room for another own picture (hasRoom()).
      */
-    static void enter(const QString &path);
+    static bool enter(const QString &path);
 };

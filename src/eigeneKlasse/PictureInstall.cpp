@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QThreadPool>
@@ -81,7 +82,15 @@ void PictureInstall::onStored(const QString &path, const QString &error)
     qCDebug(lcPictureInstall) << m_cataloguePath << "stored as" << path;
     connect(Main::ms()->pictureLoader, &PictureLoader::on_Bild_geladen, this,
             &PictureInstall::onShown, Qt::SingleShotConnection);
-    OwnBackground::enter(path);
+    if (!OwnBackground::enter(path)) {
+        // The strip filled up while the picture was on its way (the editor
+        // saved one meanwhile): no file is kept without its entry.
+        disconnect(Main::ms()->pictureLoader, &PictureLoader::on_Bild_geladen, this,
+                   &PictureInstall::onShown);
+        QFile::remove(path);
+        fail(QStringLiteral("no room for another own picture"), OwnBackground::fullText());
+        return;
+    }
     emit installed(path);
 }
 
@@ -103,12 +112,12 @@ void PictureInstall::onShown()
     m_report->sendURLReq({{QStringLiteral("bild"), m_cataloguePath}});
 }
 
-void PictureInstall::fail(const QString &why)
+void PictureInstall::fail(const QString &why, const QString &message)
 {
     qCDebug(lcPictureInstall) << m_cataloguePath << "not installed:" << why;
     emit failed(why);
     auto *a = new Alert_OK;
-    a->message = errorMessage;
+    a->message = message.isEmpty() ? errorMessage : message;
     Main::ms()->addChild(a);
     deleteLater();
 }

@@ -56,7 +56,8 @@ private:
     void onDownloaded();
     void onStored(const QString &path, const QString &error);
     void onShown();
-    void fail(const QString &why);
+    /** Ends the job with nothing entered; the user reads `message` (errorMessage when empty). */
+    void fail(const QString &why, const QString &message = {});
 
     QString m_cataloguePath;
     ServerLoader *m_download = nullptr;

@@ -462,6 +462,33 @@ private slots:
         QVERIFY(w.app->runUntil([&] { return w.s()->installs().isEmpty(); }));
     }
 
+    // With room for one more own picture, the first of two installs is
+    // entered and the second is refused with a message: the strip never
+    // holds more than 1000 own pictures, and none is pushed out.
+    void installsPastTheStripsRoomAreRefused()
+    {
+        Tree t;
+        World w(t.server.url());
+        w.enter(QStringLiteral("animals"));
+        for (int i = 0; i < 999; ++i)
+            AppVars::background_array_own.append(QStringLiteral("file:///gone/IMG_%1.jpg").arg(i));
+        const QString oldest = AppVars::background_array_own.last();
+        w.app->click(w.file(QStringLiteral("cat1.jpg"))->insert_btn);
+        w.app->click(w.file(QStringLiteral("cat2.jpg"))->insert_btn);
+        QCOMPARE(w.s()->installs().size(), 1);
+        QVERIFY(w.app->runUntil([&] { return w.s()->installs().isEmpty(); }));
+        w.app->advance(600);
+        QString shown;
+        for (DisplayObject *c : Main::ms()->displayChildren())
+            if (auto *a = qobject_cast<Alert_OK *>(c)) shown = a->message;
+        QCOMPARE(shown, OwnBackground::fullText());
+        QCOMPARE(AppVars::background_array_own.size(), 1000);
+        QCOMPARE(AppVars::background_array_own.last(), oldest);
+        QCOMPARE(ownFiles().size(), 1);
+        QCOMPARE(TestEnv::stored().background_array_own.size(), 1000);
+        QCOMPARE(TestEnv::stored().background_array_own.last(), oldest);
+    }
+
     void aFailedInstallEntersNothing_data()
     {
         QTest::addColumn<int>("how");

@@ -5,6 +5,7 @@
 
 #include "AppHarness.h"
 
+#include "Items/Alerts/Alert_OK.h"
 #include "Main.h"
 #include "MyGraphics/MyMediumButton.h"
 #include "Screens/Display_Screen.h"
@@ -26,13 +27,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 struct World {
     TestEnv env;
     QTemporaryDir dir;
     std::unique_ptr<AppHarness> app;
-    World()
+    // `own` own pictures in the strip already (files that need not exist);
+    // with `toEditor` the display settings' device button opens the editor.
+    explicit World(int own = 0, bool toEditor = true)
     {
         // 400 × 200, red on the left half, green on the right.
         QImage img(400, 200, QImage::Format_RGB32);
@@ -45,6 +49,10 @@ struct World {
         env.set("OS_NAME", "Windows 10");
         env.set("GEOCODING_URL", "http://127.0.0.1:9");
         env.set("TEST_PICTURE", pic.toUtf8());
+        for (int i = 0; i < own; ++i)
+            AppVars::background_array_own.append(
+                QUrl::fromLocalFile(dir.path() + QStringLiteral("/IMG_old_%1.jpg").arg(i))
+                    .toString());
         if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
         if (!app->startToHome(20000)) qFatal("no home screen");
@@ -54,6 +62,7 @@ struct World {
         app->advance(1800);
         app->click(Main::ms()->display_Screen->pictureBtn);
         app->advance(600);
+        if (!toEditor) return;
         app->click(Main::ms()->display_Screen->deviceBtn);
         if (!app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); })) qFatal("no editor");
         if (!app->runUntil([] { return !Main::ms()->scale_Screen->pic->isPending(); }))
@@ -61,6 +70,13 @@ struct World {
         app->advance(600);
     }
 };
+// The open message dialog's text, or empty.
+QString message()
+{
+    for (DisplayObject *c : Main::ms()->displayChildren())
+        if (auto *a = qobject_cast<Alert_OK *>(c)) return a->message;
+    return {};
+}
 } // namespace
 
 class tst_ScaleScreen : public QObject {
@@ -107,6 +123,41 @@ private slots:
         QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
         QCOMPARE(AppVars::backgroundurl, before);
         QVERIFY(AppVars::background_array_own.isEmpty());
+    }
+
+    // The strip keeps at most 1000 own pictures. The 1001st is refused with
+    // a message, at the device button already, or at confirm when the strip
+    // filled up while the picture was being placed; the oldest one stays.
+    void theOneThousandAndFirstOwnPictureIsRefused()
+    {
+        {
+            World w(1000, false);
+            QCOMPARE(AppVars::background_array_own.size(), 1000);
+            w.app->click(Main::ms()->display_Screen->deviceBtn);
+            w.app->advance(1200);
+            QVERIFY(!Main::ms()->scale_Screen);
+            QCOMPARE(message(), OwnBackground::fullText());
+            QVERIFY(message().contains(QLatin1String("1000")));
+            w.app->screenshot(QStringLiteral("strip_full"));
+        }
+        {
+            World w(999);
+            const QString oldest = AppVars::background_array_own.last();
+            // A picture of the catalogue takes the last place meanwhile.
+            AppVars::background_array_own.prepend(QStringLiteral("file:///nowhere/IMG_new.jpg"));
+            AppVars::speicherSO();
+            const QString before = AppVars::backgroundurl;
+            w.app->click(Main::ms()->scale_Screen->column->ok);
+            QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+            QCOMPARE(message(), OwnBackground::fullText());
+            QCOMPARE(AppVars::background_array_own.size(), 1000);
+            QCOMPARE(AppVars::background_array_own.last(), oldest);
+            QCOMPARE(AppVars::backgroundurl, before);
+            const Speicher stored = TestEnv::stored();
+            QCOMPARE(stored.background_array_own.size(), 1000);
+            QCOMPARE(stored.background_array_own.last(), oldest);
+            QVERIFY(QDir(OwnFiles::backgroundFolder()).entryList(QDir::Files).isEmpty());
+        }
     }
 
     void ownPictureNameAndAFreeOne()
