@@ -1,5 +1,6 @@
 #include "Items/Assets.h"
 #include "Main.h"
+#include "Sprache/Lang.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/CommandLine.h"
@@ -10,12 +11,19 @@
 #include "platform/LinkChannel.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 
 namespace {
+// How long a second start waits for a running app that does not answer yet.
+constexpr int kHandOverWaitMs = 15000;
+
 void nameTheApp()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pinvale"));
@@ -28,6 +36,58 @@ QStringList arguments(int argc, char *argv[])
     for (int i = 0; i < argc; ++i)
         args.append(QString::fromLocal8Bit(argv[i]));
     return args;
+}
+
+/**
+ * The second start of a data folder: the running app gets the link, or is
+ * asked to come to the front. Says what happened; the exit code of the start.
+ */
+int handOver(const QString &link)
+{
+    const QString folder =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const QByteArray message = link.isEmpty() ? QByteArrayLiteral("show") : "geo " + link.toUtf8();
+    // The running app may still be starting: its lock is taken before its
+    // socket is open, so a start right after it waits a little.
+    QDeadlineTimer deadline(kHandOverWaitMs);
+    do {
+        QByteArray answer;
+        switch (platform::LinkChannel::send(message, &answer)) {
+        case platform::LinkChannel::Sent::Answered:
+            if (!answer.startsWith("shown")) {
+                QTextStream(stderr) << QString::fromUtf8(answer) << Qt::endl;
+                return 1;
+            }
+            QTextStream(stdout)
+                << (link.isEmpty()
+                        ? Lang::own("handed_over",
+                                    "Pinvale is already open for %1: its window was brought "
+                                    "to the front.")
+                              .arg(folder)
+                        : Lang::own("link_handed_over",
+                                    "Pinvale is already open for %1: the link went to its "
+                                    "window (%2).")
+                              .arg(folder, QString::fromUtf8(answer)))
+                << Qt::endl;
+            return 0;
+        case platform::LinkChannel::Sent::Untrusted:
+            QTextStream(stderr) << Lang::own("link_untrusted",
+                                             "The app's socket belongs to another user: "
+                                             "nothing was handed over.")
+                                << Qt::endl;
+            return 1;
+        case platform::LinkChannel::Sent::NoAnswer:
+            break;
+        }
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    QTextStream(stderr) << Lang::own("not_answering",
+                                     "Pinvale is already running for %1 but does not answer; "
+                                     "no second window is opened, so that neither writes over "
+                                     "the other's positions.")
+                               .arg(folder)
+                        << Qt::endl;
+    return 1;
 }
 } // namespace
 
@@ -43,15 +103,21 @@ int main(int argc, char *argv[])
         return request.fileCommand.run(QFileInfo(request.file).absoluteFilePath());
     }
 
-    // A geo: link (from a browser, another app or the launcher) goes to the
-    // app that is already open; only without one does this start show it.
+    // One app per data folder: a second window on the same store would write
+    // its list over the first one's. A second start hands its link (or just
+    // itself) to the running app and ends, without opening any window.
     const QString link = request.link;
+    platform::InstanceLock lock;
+    if (lock.tryLock() == platform::InstanceLock::State::HeldElsewhere) {
+        QCoreApplication app(argc, argv);
+        nameTheApp();
+        return handOver(link);
+    }
 
     // The store is read on a worker thread while the application and the
     // window are made: with thousands of positions that read is the longest
-    // single step before the first frame. A start that only hands a link to
-    // the running app reads nothing.
-    if (link.isEmpty()) AppVars::readStoreAhead();
+    // single step before the first frame.
+    AppVars::readStoreAhead();
 
     QApplication app(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Pinvale"));
@@ -60,18 +126,13 @@ int main(int argc, char *argv[])
     platform::installTerminationHandler();
 
     if (!link.isEmpty()) {
-        QByteArray answer;
-        if (platform::LinkChannel::sendToRunning("geo " + link.toUtf8(), &answer)) {
-            QTextStream(stdout) << QString::fromUtf8(answer) << Qt::endl;
-            return answer.startsWith("shown") ? 0 : 1;
-        }
         GeoLink position;
         QString why;
         if (GeoLink::parse(link, &position, &why))
             LinkReceiver::showLink(position);
         else
-            QTextStream(stderr) << "geo link not used: " << why << Qt::endl;
-        AppVars::readStoreAhead();
+            QTextStream(stderr) << Lang::own("link_not_used", "geo link not used: %1").arg(why)
+                                << Qt::endl;
     }
     platform::LinkChannel channel;
     channel.listen();

@@ -18,6 +18,8 @@ packages=(
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # platform plugins so the offscreen and desktop platforms start
   qt6-qpa-plugins libqt6svg6
+  # the X11 connection behind the window, to bring it to the front for a second start
+  libxcb1-dev
   # JSON writer and parser for the store, benchmarks
   rapidjson-dev libbenchmark-dev
   # fuzzing: clang with libFuzzer and the sanitizer runtimes (tools/fuzz.sh)

@@ -7,14 +7,19 @@
 #include "eigeneKlasse/MySO.h"
 #include "platform/LinkChannel.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QThread>
 
 namespace FileCommands {
 namespace {
+
+// How long a command waits for an app that holds the data folder but does not answer yet.
+constexpr int kOpenAppWaitMs = 15000;
 
 QTextStream &out()
 {
@@ -138,16 +143,39 @@ int runExport(const QString &path)
     return 0;
 }
 
+bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, int *exitCode)
+{
+    // A window that is starting holds the lock before its socket is open: a
+    // command right after it waits for it instead of writing beside it.
+    QDeadlineTimer deadline(kOpenAppWaitMs);
+    for (;;) {
+        QByteArray answer;
+        // The open app keeps the list in memory and writes it whole: it must
+        // do the change itself, or its next write would undo this one.
+        if (platform::LinkChannel::sendToRunning(message, &answer, 30000)) {
+            const bool failed = answer.startsWith("nothing") || answer.startsWith("refused");
+            (failed ? err() : out()) << QString::fromUtf8(answer) << Qt::endl;
+            *exitCode = failed ? 1 : 0;
+            return false;
+        }
+        if (lock.tryLock() != platform::InstanceLock::State::HeldElsewhere) return true;
+        if (deadline.hasExpired()) {
+            err() << Lang::own("cli_app_silent",
+                               "Pinvale is open for this data folder but does not answer; "
+                               "nothing was changed.")
+                  << Qt::endl;
+            *exitCode = 1;
+            return false;
+        }
+        QThread::msleep(100);
+    }
+}
+
 int runImport(const QString &path)
 {
-    // The open app keeps the list in memory and writes it whole: it must do
-    // the import itself, or its next write would undo this one.
-    QByteArray answer;
-    if (platform::LinkChannel::sendToRunning("import " + path.toUtf8(), &answer, 30000)) {
-        const bool failed = answer.startsWith("nothing imported");
-        (failed ? err() : out()) << QString::fromUtf8(answer) << Qt::endl;
-        return failed ? 1 : 0;
-    }
+    platform::InstanceLock lock;
+    int code = 0;
+    if (!toOpenAppOrLock("import " + path.toUtf8(), lock, &code)) return code;
     Speicher store;
     MySO so(QStringLiteral("kestmoor"));
     if (so.daten_vorhanden()) so.holeSO(store);

@@ -14,6 +14,10 @@
  * app is open goes to the open app, which then shows and stores the records
  * itself; otherwise the store is read, extended and written here.
  */
+namespace platform {
+class InstanceLock;
+}
+
 namespace FileCommands {
 
 /**
@@ -41,6 +45,15 @@ int runExport(const QString &path);
  * it into the store here; prints the summary. 0, or 1 when nothing was taken.
  */
 int runImport(const QString &path);
+
+/**
+ * For a command that changes the store: hands `message` to the app open on
+ * this data folder, or takes `lock` so that this process may change the
+ * store itself. True when the lock is taken (or no lock can be had, as on a
+ * read-only folder) and the caller goes on; false when the open app did the
+ * work or did not answer, with what it said printed and `exitCode` set.
+ */
+bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, int *exitCode);
 
 /** The line of the help on the formats, which follow the file's extension. */
 QString formatsHelp();

@@ -2,10 +2,13 @@
 
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
+#include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/FileCommands.h"
 #include "platform/LinkChannel.h"
+#include "platform/WindowFront.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -19,12 +22,19 @@ constexpr double kLinkAccuracy = 5;
 
 LinkReceiver::LinkReceiver(platform::LinkChannel *channel, QObject *parent) : QObject(parent)
 {
-    channel->setHandler([this](const QByteArray &message) { return handle(message); });
+    channel->setHandler([this](const QByteArray &message, const QByteArray &token) {
+        return handle(message, token);
+    });
 }
 
-QByteArray LinkReceiver::handle(const QByteArray &message)
+QByteArray LinkReceiver::handle(const QByteArray &message, const QByteArray &token)
 {
     const QString text = QString::fromUtf8(message);
+    if (text == QLatin1String("show")) {
+        // A plain second start: the user wants the app, which is this one.
+        if (!bringWindowToFront(token)) return "refused: no window yet";
+        return "shown: the window is in front";
+    }
     if (text.startsWith(QLatin1String("geo "))) {
         GeoLink link;
         QString why;
@@ -33,6 +43,7 @@ QByteArray LinkReceiver::handle(const QByteArray &message)
             return "refused: " + why.toUtf8();
         }
         showLink(link);
+        bringWindowToFront(token);
         return "shown: " + link.toString().toUtf8();
     }
     if (text.startsWith(QLatin1String("import "))) {
@@ -53,6 +64,18 @@ QByteArray LinkReceiver::handle(const QByteArray &message)
         return summary.toUtf8();
     }
     return "refused: unknown message";
+}
+
+bool LinkReceiver::bringWindowToFront(const QByteArray &token)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (qobject_cast<Stage *>(w)) {
+            platform::bringToFront(w, token);
+            return true;
+        }
+    }
+    return false;
 }
 
 void LinkReceiver::showLink(const GeoLink &link)

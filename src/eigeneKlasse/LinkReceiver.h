@@ -12,9 +12,10 @@ class LinkChannel;
 }
 
 /**
- * What the running app does with a message of a second start: a geo: link
- * shows that position on the home screen with its looked-up address, ready to
- * store; an import puts the file's positions at the front of the list and
+ * What the running app does with a message of a second start: "show" (a
+ * plain second start) brings the window to the front; a geo: link shows that
+ * position on the home screen with its looked-up address, ready to store, and
+ * brings the window to the front; an import puts the file's positions at the front of the list and
  * stores them at once. Every message is outside input and is checked before
  * anything changes.
  */
@@ -23,8 +24,14 @@ class LinkReceiver : public QObject {
 public:
     explicit LinkReceiver(platform::LinkChannel *channel, QObject *parent = nullptr);
 
-    /** Handles one message; returns the answer line. */
-    QByteArray handle(const QByteArray &message);
+    /**
+     * Handles one message with the sender's activation token (may be empty);
+     * returns the answer line.
+     */
+    QByteArray handle(const QByteArray &message, const QByteArray &token = {});
+
+    /** Brings the app's window to the front; false when there is none yet. */
+    static bool bringWindowToFront(const QByteArray &token);
 
     /**
      * Makes `link` the position the next request screen looks up instead of
