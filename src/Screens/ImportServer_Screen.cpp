@@ -15,7 +15,9 @@
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/Inlay_Folder.h"
 #include "myListinlays/MyList.h"
+#include "myListinlays/NearRows.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -81,7 +83,9 @@ void ImportServer_Screen::onListing()
 {
     if (m_leaving) return;
     QString error;
-    const auto entries = ServerAbfrage::readVerzeichnisbaum(abfrage->REQLOADER->data(), &error);
+    qsizetype listed = 0;
+    const auto entries = ServerAbfrage::readVerzeichnisbaum(abfrage->REQLOADER->data(), &error,
+                                                            maxNamesPerFolder, &listed);
     if (!entries) {
         // The list keeps its rows; the status line already shows the new folder.
         qCDebug(lcImportServer) << "the listing of" << verzeichnis << "is not XML:" << error;
@@ -96,6 +100,15 @@ void ImportServer_Screen::onListing()
         }
     }
     show(shown);
+    if (listed > maxNamesPerFolder && !alert_Cut) {
+        auto *a = new Alert_OK;
+        a->message = Lang::own("catalogue_folder_cut",
+                               "This folder lists %1 names; only the first %2 are shown.")
+                         .arg(QLocale().toString(qint64(listed)))
+                         .arg(QLocale().toString(qint64(maxNamesPerFolder)));
+        alert_Cut = a;
+        Main::ms()->addChild(a);
+    }
 }
 
 void ImportServer_Screen::onListingError(const QString &why)
@@ -115,37 +128,97 @@ void ImportServer_Screen::show(const QList<LoadVO> &entries)
     if (list) discardChild(list);
     folderRows.clear();
     fileRows.clear();
+    m_previewQueue.clear();
+    m_previewing.clear();
 
     list = new MyList(listWindow);
     list->setPos(0, kBelow);
     addChild(list);
-    QList<LoadVO> ordered = entries;
-    std::stable_partition(ordered.begin(), ordered.end(),
+    m_entries = entries;
+    std::stable_partition(m_entries.begin(), m_entries.end(),
                           [](const LoadVO &e) { return e.isFolder(); });
-    double y = 0;
-    for (const LoadVO &e : std::as_const(ordered)) {
-        if (e.isFolder()) {
-            auto *row = new Inlay_Folder(e.name);
-            row->setY(y);
-            y += Inlay_Folder::rowHeight;
-            list->mc->addChild(row);
-            connect(row, &Inlay_Folder::on_Folder_Click, this,
-                    &ImportServer_Screen::on_Folder_Click);
-            folderRows.append(row);
-        } else {
-            const QUrl url =
-                ServerAbfrage::pictureUrl(AppVars::serverpic_folder(), verzeichnis, e.name);
-            auto *row = new Inlay_File(url.toString(QUrl::FullyEncoded));
-            row->setY(y);
-            y += Inlay_File::rowHeight;
-            list->mc->addChild(row);
-            const QString name = e.name;
-            connect(row, &Inlay_File::on_Install_Click, this,
-                    [this, row, name] { onInstall(row, name); });
-            fileRows.append(row);
-        }
-    }
+    QList<double> heights;
+    heights.reserve(m_entries.size());
+    for (const LoadVO &e : std::as_const(m_entries))
+        heights.append(e.isFolder() ? Inlay_Folder::rowHeight : Inlay_File::rowHeight);
+    m_rows = new NearRows(
+        list, [this](int i) { return makeRow(i); }, 0);
+    connect(m_rows, &NearRows::rowsChanged, this, &ImportServer_Screen::onRowsChanged);
+    // After the rows: NearRows builds the rows of a move before the previews are asked for.
+    connect(list->mc, &QGraphicsObject::yChanged, this, &ImportServer_Screen::queuePreviews);
+    m_rows->reset(heights);
     Tween::to(list, slideMs, {.y = listY});
+}
+
+DisplayObject *ImportServer_Screen::makeRow(int index)
+{
+    const LoadVO &e = m_entries.at(index);
+    if (e.isFolder()) {
+        auto *row = new Inlay_Folder(e.name);
+        connect(row, &Inlay_Folder::on_Folder_Click, this, &ImportServer_Screen::on_Folder_Click);
+        return row;
+    }
+    const QUrl url = ServerAbfrage::pictureUrl(AppVars::serverpic_folder(), verzeichnis, e.name);
+    auto *row = new Inlay_File(url.toString(QUrl::FullyEncoded));
+    const QString name = e.name;
+    connect(row, &Inlay_File::on_Install_Click, this, [this, row, name] { onInstall(row, name); });
+    // The next preview waiting starts when one ends.
+    connect(row, &Inlay_File::previewDone, this, &ImportServer_Screen::queuePreviews,
+            Qt::QueuedConnection);
+    return row;
+}
+
+void ImportServer_Screen::onRowsChanged()
+{
+    folderRows.clear();
+    fileRows.clear();
+    if (!m_rows) return;
+    for (DisplayObject *row : m_rows->builtRows()) {
+        if (auto *folder = qobject_cast<Inlay_Folder *>(row))
+            folderRows.append(folder);
+        else if (auto *file = qobject_cast<Inlay_File *>(row))
+            fileRows.append(file);
+    }
+    queuePreviews();
+}
+
+void ImportServer_Screen::queuePreviews()
+{
+    if (!list || !m_rows || m_leaving) return;
+    m_previewing.removeIf([](const QPointer<Inlay_File> &r) { return !r || !r->previewPending(); });
+    // Only the rows in the window wait for their picture, top first: a row
+    // that has left it gives its place up, and asks again when it is back.
+    m_previewQueue.clear();
+    const double top = -list->mc->y();
+    const double bottom = top + list->windowHeight();
+    for (Inlay_File *row : std::as_const(fileRows)) {
+        if (m_previewQueue.size() >= maxQueuedPreviews) break;
+        if (row->previewStarted()) continue;
+        const double y = m_rows->rowTop(m_rows->indexOf(row));
+        if (y + Inlay_File::rowHeight > top && y < bottom) m_previewQueue.append(row);
+    }
+    while (m_previewing.size() < maxPreviewDownloads && !m_previewQueue.isEmpty()) {
+        Inlay_File *row = m_previewQueue.takeFirst();
+        if (!row) continue;
+        row->startPreview();
+        m_previewing.append(row);
+    }
+}
+
+int ImportServer_Screen::previewsWaiting() const
+{
+    int n = 0;
+    for (const QPointer<Inlay_File> &r : m_previewQueue)
+        if (r && !r->previewStarted()) ++n;
+    return n + previewsRunning();
+}
+
+int ImportServer_Screen::previewsRunning() const
+{
+    int n = 0;
+    for (const QPointer<Inlay_File> &r : m_previewing)
+        if (r && r->previewPending()) ++n;
+    return n;
 }
 
 void ImportServer_Screen::on_Folder_Click(const QString &name)

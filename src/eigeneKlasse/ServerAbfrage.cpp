@@ -371,8 +371,11 @@ bool ServerAbfrage::check_valid_file(const QString &name)
 }
 
 std::optional<QList<LoadVO>> ServerAbfrage::readVerzeichnisbaum(const QByteArray &xml,
-                                                                QString *error)
+                                                                QString *error,
+                                                                qsizetype maxEntries,
+                                                                qsizetype *listed)
 {
+    qsizetype safe = 0;
     QXmlStreamReader reader(xml);
     QList<LoadVO> entries;
     int depth = 0;
@@ -385,10 +388,12 @@ std::optional<QList<LoadVO>> ServerAbfrage::readVerzeichnisbaum(const QByteArray
             LoadVO entry;
             entry.art = reader.name().toString();
             entry.name = reader.attributes().value(QLatin1String("name")).toString();
-            if (isSafeName(entry.name))
-                entries.append(entry);
-            else
+            if (!isSafeName(entry.name)) {
                 ++refused;
+                continue;
+            }
+            ++safe;
+            if (maxEntries < 0 || entries.size() < maxEntries) entries.append(entry);
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
@@ -404,6 +409,7 @@ std::optional<QList<LoadVO>> ServerAbfrage::readVerzeichnisbaum(const QByteArray
         return std::nullopt;
     }
     if (refused > 0) qCDebug(lcServerAbfrage) << refused << "listed names refused";
+    if (listed) *listed = safe;
     return entries;
 }
 

@@ -125,10 +125,14 @@ public:
      * root, the child's element name its kind ("ordner" or "datei"), its
      * attribute "name" its name. An entry whose name is not a plain name
      * (isSafeName()) is left out; nullopt with `error` when the bytes are not
-     * well-formed XML.
+     * well-formed XML. At most `maxEntries` entries are kept (the first ones;
+     * negative: all), so a listing of many small names costs no more than
+     * that; `listed` (when given) gets how many plain names the listing held.
      */
     static std::optional<QList<LoadVO>> readVerzeichnisbaum(const QByteArray &xml,
-                                                            QString *error = nullptr);
+                                                            QString *error = nullptr,
+                                                            qsizetype maxEntries = -1,
+                                                            qsizetype *listed = nullptr);
     /** Whether `name` is one plain name: no "/", "\\", "..", control character, at most 255 bytes.
      */
     static bool isSafeName(const QString &name);

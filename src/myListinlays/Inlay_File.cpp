@@ -72,7 +72,7 @@ bool Inlay_File::previewPending() const
     return !m_previewDone;
 }
 
-void Inlay_File::onAddedToStage()
+void Inlay_File::startPreview()
 {
     if (m_previewStarted) return;
     m_previewStarted = true;
@@ -80,6 +80,8 @@ void Inlay_File::onAddedToStage()
     // same bounds, and decoded on a worker at 120 × 200.
     m_preview = new ServerLoader(this);
     m_preview->setMaxBytes(ServerAbfrage::maxPictureBytes);
+    // A preview that trickles in would hold its place in the browser's queue.
+    m_preview->setTotalTimeoutMs(previewTotalMs);
     connect(m_preview, &ServerLoader::complete, this, [this] {
         const QByteArray bytes = m_preview->data();
         m_preview->deleteLater();

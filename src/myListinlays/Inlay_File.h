@@ -14,9 +14,10 @@ class ServerLoader;
  * fraction loaded) on the left, the picture itself stretched to 120 × 200
  * on the right, on an invisible backdrop with a white line at its foot.
  *
- * The row fetches its picture from `img_url` once it is shown and decodes it
- * off the UI thread at the size shown; a picture that cannot be had leaves
- * the place empty (debug trace only).
+ * The row fetches its picture from `img_url` when its owner asks
+ * (startPreview(): the browser asks for the rows in the list's window, a few
+ * at a time) and decodes it off the UI thread at the size shown; a picture
+ * that cannot be had leaves the place empty (debug trace only).
  */
 class Inlay_File : public DisplayObject {
     Q_OBJECT
@@ -33,8 +34,14 @@ public:
     void setProgress(double f);
     /** The fraction the progress bar shows. */
     double progress() const;
-    /** The preview is still on its way (download or decode). */
+    /** The preview is still to come (not asked for yet, downloading or decoding). */
     bool previewPending() const;
+    /** Whether the preview has been asked for. */
+    bool previewStarted() const { return m_previewStarted; }
+    /** Fetches and decodes the preview; once only. */
+    void startPreview();
+    /** Milliseconds a preview download may take in all. */
+    static inline int previewTotalMs = 60'000;
 
     static constexpr double rowWidth = 460, rowHeight = 210;
     static constexpr double picWidth = 120, picHeight = 200;
@@ -44,9 +51,6 @@ signals:
     void on_Install_Click();
     /** The preview has ended: shown (true) or left empty (false). */
     void previewDone(bool ok);
-
-protected:
-    void onAddedToStage() override;
 
 private:
     void onPreviewFailed(const QString &why);

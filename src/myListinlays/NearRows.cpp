@@ -18,7 +18,8 @@ public:
 };
 } // namespace
 
-NearRows::NearRows(MyList *list, Make make) : QObject(list), m_list(list), m_make(std::move(make))
+NearRows::NearRows(MyList *list, Make make, double rowX)
+    : QObject(list), m_list(list), m_make(std::move(make)), m_rowX(rowX)
 {
     m_ahead = new QTimer(this);
     m_ahead->setSingleShot(true);
@@ -45,6 +46,7 @@ void NearRows::reset(const QList<double> &heights)
     m_end = new ContentEnd(y);
     m_list->mc->addChild(m_end);
     onMoved();
+    emit rowsChanged();
 }
 
 std::pair<int, int> NearRows::near(double margin) const
@@ -66,18 +68,24 @@ void NearRows::onMoved()
 {
     if (!m_list) return;
     const auto [keepFrom, keepTo] = near(keepMargin);
+    bool changed = false;
     for (auto it = m_built.begin(); it != m_built.end();) {
         if (it.key() < keepFrom || it.key() >= keepTo) {
             m_list->mc->discardChild(it.value());
             it = m_built.erase(it);
+            changed = true;
         } else {
             ++it;
         }
     }
     const auto [from, to] = near(0);
     for (int i = from; i < to; ++i)
-        if (!m_built.contains(i)) add(i);
+        if (!m_built.contains(i)) {
+            add(i);
+            changed = true;
+        }
     if (!aheadBuilt()) m_ahead->start();
+    if (changed) emit rowsChanged();
 }
 
 bool NearRows::aheadBuilt() const
@@ -103,24 +111,40 @@ void NearRows::buildOneAhead()
     }
     if (pick >= 0) add(pick);
     if (!aheadBuilt()) m_ahead->start();
+    if (pick >= 0) emit rowsChanged();
 }
 
 void NearRows::add(int index)
 {
-    Inlay_Positions_neu *row = m_make(index);
-    row->setPos(-10, m_offsets[index]); // the row's 460-wide text column fills the window
+    DisplayObject *row = m_make(index);
+    row->setPos(m_rowX, m_offsets[index]);
     m_list->mc->addChild(row);
     m_built.insert(index, row);
     if (m_end) m_list->mc->addChild(m_end); // back to the end of the children
 }
 
-QList<Inlay_Positions_neu *> NearRows::rows() const
+QList<DisplayObject *> NearRows::builtRows() const
 {
     QList<int> keys = m_built.keys();
     std::sort(keys.begin(), keys.end());
-    QList<Inlay_Positions_neu *> out;
+    QList<DisplayObject *> out;
     out.reserve(keys.size());
     for (int k : keys)
         out.append(m_built.value(k));
     return out;
+}
+
+QList<Inlay_Positions_neu *> NearRows::rows() const
+{
+    QList<Inlay_Positions_neu *> out;
+    for (DisplayObject *row : builtRows())
+        if (auto *r = qobject_cast<Inlay_Positions_neu *>(row)) out.append(r);
+    return out;
+}
+
+int NearRows::indexOf(const DisplayObject *row) const
+{
+    for (auto it = m_built.cbegin(); it != m_built.cend(); ++it)
+        if (it.value() == row) return it.key();
+    return -1;
 }

@@ -31,11 +31,13 @@
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/Inlay_Folder.h"
 #include "myListinlays/MyList.h"
+#include "myListinlays/NearRows.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QMutex>
 #include <QSet>
 #include <QTcpServer>
@@ -101,6 +103,10 @@ struct HostileCatalogue : QObject {
     QTcpServer tcp;
     QList<std::pair<QString, Serve>> files;
     QStringList folders;
+    /** Pictures p0.jpg, p1.jpg, … listed after `files`, each served as a good picture. */
+    int generated = 0;
+    /** Picture requests answered, and the most that were open at one moment. */
+    int pictureRequests = 0;
     QByteArray good = jpeg(qRgb(200, 40, 40));
     int reports = 0;
     QHash<QTcpSocket *, QByteArray> incoming;
@@ -161,6 +167,8 @@ struct HostileCatalogue : QObject {
             QByteArray xml = "<verzeichnis>";
             for (const auto &[name, how] : std::as_const(files))
                 xml += "<datei name=\"" + name.toUtf8() + "\"/>";
+            for (int i = 0; i < generated; ++i)
+                xml += "<datei name=\"p" + QByteArray::number(i) + ".jpg\"/>";
             for (const QString &f : std::as_const(folders))
                 xml += "<ordner name=\"" + f.toUtf8() + "\"/>";
             return send(s, "text/xml", xml + "</verzeichnis>");
@@ -170,6 +178,8 @@ struct HostileCatalogue : QObject {
             return send(s, "text/plain", "ok");
         }
         const QString name = QUrl::fromPercentEncoding(path.mid(path.lastIndexOf('/') + 1));
+        ++pictureRequests;
+        if (generated > 0 && name.startsWith(QLatin1Char('p'))) return send(s, "image/jpeg", good);
         for (const auto &[file, how] : std::as_const(files)) {
             if (file != name) continue;
             switch (how) {
@@ -257,11 +267,8 @@ struct World {
     }
     void waitForPreviews()
     {
-        app->runUntil([this] {
-            for (Inlay_File *r : s()->fileRows)
-                if (r->previewPending()) return false;
-            return true;
-        });
+        // The pictures in the window are fetched; rows built beyond it wait.
+        app->runUntil([this] { return s()->previewsWaiting() == 0; });
     }
     QStringList folderNames() const
     {
@@ -622,6 +629,66 @@ private slots:
         QCOMPARE(AppVars::backgroundurl, before);
         QVERIFY(ownFiles().isEmpty());
         QVERIFY(!dialog<Alert_OK>());
+    }
+
+    // A folder that lists thousands of pictures: the rows near the window
+    // exist and nothing more, only the pictures in the window are fetched, a
+    // few at a time, and a folder past the cap shows its first names and says so.
+    void aHugeFolderBuildsOnlyWhatTheWindowShows_data()
+    {
+        QTest::addColumn<int>("names");
+        QTest::newRow("3,000 names") << 3000;
+        QTest::newRow("140,000 names, 3.8 MB") << 140000;
+    }
+    void aHugeFolderBuildsOnlyWhatTheWindowShows()
+    {
+        QFETCH(int, names);
+        HostileCatalogue c;
+        c.generated = names;
+        World w(c.url());
+        const qsizetype shown = std::min<qsizetype>(names, ImportServer_Screen::maxNamesPerFolder);
+        QCOMPARE(w.s()->entryCount(), shown);
+        const auto bounded = [&w] {
+            // The window and the rows kept beyond it, above and below.
+            const double reach = ImportServer_Screen::listWindow + 2 * NearRows::keepMargin;
+            return w.s()->fileRows.size() <= qsizetype(reach / Inlay_File::rowHeight) + 2;
+        };
+        QVERIFY2(bounded(), qPrintable(QString::number(w.s()->fileRows.size())));
+        // Three rows reach into the window of 560.
+        QCOMPARE(c.pictureRequests, 3);
+        QVERIFY(w.s()->fileRows.first()->pic->isLoaded());
+        QVERIFY(!w.s()->fileRows.last()->previewStarted());
+        if (names > ImportServer_Screen::maxNamesPerFolder) {
+            QVERIFY(w.s()->alert_Cut);
+            QCOMPARE(w.s()->alert_Cut->message,
+                     QStringLiteral("This folder lists %1 names; only the first 1,000 are shown.")
+                         .arg(QLocale().toString(names)));
+        } else {
+            QVERIFY(!w.s()->alert_Cut);
+        }
+        w.app->screenshot(QStringLiteral("huge_folder"));
+        if (w.s()->alert_Cut) {
+            w.app->click(w.s()->alert_Cut->ok_btn);
+            w.app->advance(600);
+        }
+        // Drags down the list: each frame builds what reaches the window, the
+        // rows left behind go, and the previews asked for stay few.
+        for (int i = 0; i < 6; ++i) {
+            w.app->drag({240, 600}, {240, 150}, 100);
+            w.app->advance(3000);
+            QVERIFY2(bounded(), qPrintable(QString::number(w.s()->fileRows.size())));
+            QVERIFY(w.s()->previewsRunning() <= ImportServer_Screen::maxPreviewDownloads);
+            QVERIFY(w.s()->previewsWaiting() <= ImportServer_Screen::maxPreviewDownloads +
+                                                    ImportServer_Screen::maxQueuedPreviews);
+        }
+        QVERIFY(w.s()->list->mc->y() < -2000);
+        w.waitForPreviews();
+        // Only rows that came into the window were fetched, each once, not the
+        // thousands listed.
+        const double passed = -w.s()->list->mc->y() + ImportServer_Screen::listWindow;
+        QVERIFY2(c.pictureRequests <= int(passed / Inlay_File::rowHeight) + 1,
+                 qPrintable(QString::number(c.pictureRequests)));
+        w.app->screenshot(QStringLiteral("huge_folder_scrolled"));
     }
 
     void ownBackgroundsNeverReplaceOneAnother()
