@@ -159,12 +159,14 @@ void Main::onAddweiter()
 {
     AppVars::startcounter += 1;
     ticker()->start();
-    // The new count goes to the store as soon as the first frame is on the
-    // screen: the whole state, written with a data sync, takes tens of
-    // milliseconds with thousands of positions, and the user waits for the
-    // first frame, not for the count. Ending before that writes it as well
-    // (saveBeforeEnd), and nothing else changes the store in between.
-    afterFirstFrame(this, [] { AppVars::speicherSO(); });
+    // The new count goes to the store once the first frame is on the screen
+    // and the positions read ahead are in: a write takes the whole state, and
+    // waiting for those positions on the UI thread would hold up the frames
+    // and the taps of the first screen for as long as they take to read (a
+    // tenth of a second and more with thousands). Ending before that writes
+    // it as well (saveBeforeEnd), and nothing else changes the store in between.
+    afterFirstFrame(this,
+                    [this] { AppVars::whenPositionsRead(this, [] { AppVars::speicherSO(); }); });
 }
 
 void Main::afterFirstFrame(QObject *context, std::function<void()> work)

@@ -261,6 +261,17 @@ void AppVars::readPositionsAhead()
     if (owned().store) owned().store->readRestAhead();
 }
 
+void AppVars::whenPositionsRead(QObject *context, std::function<void()> work)
+{
+    if (!owned().store) {
+        work();
+        return;
+    }
+    owned().store->whenRestRead([guard = QPointer<QObject>(context), work = std::move(work)] {
+        if (guard) work();
+    });
+}
+
 void AppVars::awaitPositions()
 {
     if (!owned().store || !owned().store->restPending()) return;

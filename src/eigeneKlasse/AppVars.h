@@ -9,7 +9,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class MySO;
+class QObject;
 class Speech;
 class QGeoPositionInfoSource;
 class QNetworkAccessManager;
@@ -210,6 +213,12 @@ public:
      * first; the request screen, the first one, needs none of them.
      */
     static void readPositionsAhead();
+    /**
+     * Runs `work` on the UI thread once awaitPositions() no longer waits:
+     * at once when the positions are there, else when the worker has read
+     * them. Nothing runs once `context` is gone.
+     */
+    static void whenPositionsRead(QObject *context, std::function<void()> work);
     /** Waits for the positions of a store read ahead and appends them to `positionarr`. */
     static void awaitPositions();
     /** Determines the network type into `network`. */

@@ -314,6 +314,8 @@ MySO::~MySO()
     // The worker reads this store's members until it ends.
     if (m_ahead.valid()) m_ahead.wait();
     if (m_restAhead.valid()) m_restAhead.wait();
+    // Its word that the positions are read goes with the notifier.
+    m_restNotifier.reset();
 }
 
 void MySO::readAhead()
@@ -489,17 +491,50 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
 void MySO::readRestAhead()
 {
     if (!m_restPending || m_restResult || m_restAhead.valid()) return;
+    // The notifier lives on this thread and outlasts the worker (the
+    // destructor waits for it first), so the worker may always post to it.
+    if (!m_restNotifier) m_restNotifier = std::make_unique<QObject>();
     try {
         m_restAhead =
-            std::async(std::launch::async, [bytes = m_rest] { return StoreReader::parse(bytes); });
+            std::async(std::launch::async, [this, bytes = m_rest, notifier = m_restNotifier.get()] {
+                if (beforeRestRead) beforeRestRead();
+                StoreReader::Result r = StoreReader::parse(bytes);
+                QMetaObject::invokeMethod(
+                    notifier, [this] { runRestWaiters(); }, Qt::QueuedConnection);
+                return r;
+            });
     } catch (const std::system_error &e) {
         qCDebug(lcStore) << "positions not read ahead:" << e.what();
     }
 }
 
+void MySO::whenRestRead(std::function<void()> work)
+{
+    if (!work) return;
+    readRestAhead();
+    const bool waiting = m_restPending && !m_restResult && m_restAhead.valid() &&
+                         m_restAhead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    if (!waiting) {
+        work();
+        return;
+    }
+    m_restWaiters.push_back(std::move(work));
+}
+
+void MySO::runRestWaiters()
+{
+    std::vector<std::function<void()>> waiters = std::move(m_restWaiters);
+    m_restWaiters.clear();
+    for (const std::function<void()> &work : waiters)
+        work();
+}
+
 void MySO::finishRest()
 {
     if (!m_restPending || m_restResult) return;
+    if (waitingForRest && (!m_restAhead.valid() || m_restAhead.wait_for(std::chrono::seconds(0)) !=
+                                                       std::future_status::ready))
+        waitingForRest();
     m_restResult = m_restAhead.valid() ? m_restAhead.get() : StoreReader::parse(m_rest);
     m_rest = QByteArray();
     const StoreReader::Result &r = *m_restResult;

@@ -3,12 +3,14 @@
 #include "VO/Speicher.h"
 #include "eigeneKlasse/StoreReader.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <future>
 #include <memory>
 #include <optional>
+#include <vector>
 
 /**
  * The app's local persistent store: one named file in the app's private folder
@@ -87,6 +89,13 @@ public:
     /** Begins reading those positions on a worker thread; holeRest() takes them. */
     void readRestAhead();
     /**
+     * Runs `work` on the calling thread (an event loop's) once holeRest()
+     * can take the positions without waiting: at once when none are pending
+     * or they have been read, else when the worker has read them (begun
+     * here when it was not yet). Nothing runs once the store is gone.
+     */
+    void whenRestRead(std::function<void()> work);
+    /**
      * Copies the positions that the read ahead left for later onto `target`
      * (waiting for them, or reading them now) and returns `target`; nothing
      * when none are pending.
@@ -95,6 +104,10 @@ public:
 
     /** Tests only: runs on the worker thread before a read ahead begins. */
     static inline std::function<void()> beforeReadAhead;
+    /** Tests only: runs on the worker before it reads the positions of a read ahead. */
+    static inline std::function<void()> beforeRestRead;
+    /** Tests only: runs on the calling thread when it has to wait for those positions. */
+    static inline std::function<void()> waitingForRest;
     /** Tests only: runs before each write, on the thread that writes. */
     static inline std::function<void()> beforeWrite;
     /** Tests only: runs on the calling thread when it has to wait for a read ahead. */
@@ -144,6 +157,12 @@ private:
     std::future<StoreReader::Result> m_restAhead;
     /** The whole text's reading, once done. */
     std::optional<StoreReader::Result> m_restResult;
+    /** Work waiting for the positions of a read ahead (whenRestRead()). */
+    std::vector<std::function<void()>> m_restWaiters;
+    /** Carries the end of that read to the thread of the waiters. */
+    std::unique_ptr<QObject> m_restNotifier;
+    /** Runs the waiters whose positions are read now. */
+    void runRestWaiters();
     /** The file thread and its queue of one, made by the first post(). */
     std::unique_ptr<Queue> m_queue;
 };

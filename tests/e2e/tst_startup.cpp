@@ -7,6 +7,7 @@
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Policy.h"
 #include "Main.h"
+#include "MyGraphics/MyMediumButton.h"
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
@@ -21,11 +22,13 @@
 #include "eigeneKlasse/Settings.h"
 #include "eigeneKlasse/Ticker.h"
 #include "myItems/Notipic.h"
+#include "myItems/Savebtn.h"
 
 #include <QSignalSpy>
 #include <QTest>
 
 #include <optional>
+#include <semaphore>
 
 namespace {
 int storedStartCount()
@@ -286,6 +289,66 @@ private slots:
         app.advance(600);
         app.screenshot(QStringLiteral("saved_list"));
         QCOMPARE(AppVars::positionarr.size(), 50);
+    }
+
+    void tapsRightAfterTheFirstFrameAreTaken()
+    {
+        // Nothing between the first frame and the home screen waits for the
+        // positions read ahead: the first screen's frames and taps go on while
+        // they are read (here they are held back until the UI thread would
+        // wait for them), and "cancel" is taken as soon as it is on the
+        // screen, the home screen's list icon before its slide-in has ended.
+        TestEnv env;
+        QList<PositionVO> list;
+        for (int i = 0; i < 2000; ++i) {
+            PositionVO p;
+            p.adresse = QStringLiteral("%1 Shop Street\n Galway").arg(i);
+            list.append(p);
+        }
+        QVERIFY(TestEnv::storeStartedBefore(3, list));
+        Setup setup(env, "none", "Windows 10");
+        std::binary_semaphore held(0);
+        QList<Screen> waitedOn;
+        MySO::beforeRestRead = [&] { held.acquire(); };
+        MySO::waitingForRest = [&] {
+            waitedOn.append(Main::ms()->active_Screen);
+            held.release();
+        };
+        auto unhook = qScopeGuard([&] {
+            MySO::beforeRestRead = nullptr;
+            MySO::waitingForRest = nullptr;
+            held.release();
+        });
+        AppHarness app(env);
+        app.awaitPositions = false;
+        app.start();
+        QVERIFY(app.waitForFirstFrame());
+
+        // "cancel" has slid a third of its way in: a tap on it goes home.
+        app.advance(100);
+        Request_Screen *request = Main::ms()->request_Screen;
+        QVERIFY(request && request->ab_btn);
+        QVERIFY(AppHarness::centreOf(request->ab_btn).y() < 800);
+        app.click(request->ab_btn);
+        QVERIFY(Main::ms()->position_Screen);
+        // The first wait for the positions is that of the home screen, which
+        // shows whether there are any.
+        QCOMPARE(waitedOn, QList<Screen>{Screen::Position_Screen});
+        QCOMPARE(AppVars::positionarr.size(), 2000);
+
+        // Halfway through the home screen's slide-in, its list icon takes a tap.
+        app.advance(250);
+        Position_Screen *home = Main::ms()->position_Screen;
+        QVERIFY(AppHarness::isShown(home->savedBtn));
+        app.screenshot(QStringLiteral("home_sliding_in"));
+        app.click(home->savedBtn);
+        QVERIFY(app.runUntil([] { return !Main::ms()->savedPositions_Screen.isNull(); }, 2000));
+        app.advance(600);
+        app.screenshot(QStringLiteral("list_after_early_taps"));
+        // The start-up wrote the new count once the positions were in.
+        QVERIFY(AppVars::flushStore());
+        QCOMPARE(TestEnv::stored().startcounter, 4);
+        QCOMPARE(TestEnv::stored().positionsarray.size(), 2000);
     }
 
     void unknownScreenChangesNothing()
