@@ -110,7 +110,7 @@ Outcome startOn(const QByteArray &bytes, bool ahead)
         o.names.append(p.myname_text);
     o.filesAfterRead = filesIn(env.appData());
     AppVars::startcounter += 1;
-    AppVars::speicherSO();
+    TestEnv::saveNow();
     o.filesAfterWrite = filesIn(env.appData());
     for (const QString &f : QDir(env.appData()).entryList(QDir::Files, QDir::Name))
         if (!f.endsWith(QLatin1String(".json"))) o.keptBytes += contentOf(env.appData() + '/' + f);
@@ -169,7 +169,7 @@ void tst_StoreAhead::readAheadGivesWhatAReadGives_data()
         AppVars::current_Language = QStringLiteral("de");
         AppVars::darken = 0.25;
         AppVars::positionarr = positions(300);
-        QVERIFY(AppVars::speicherSO());
+        QVERIFY(TestEnv::saveNow());
         valid = contentOf(env.storeFile());
     }
     QTest::newRow("no store") << QByteArray();
@@ -209,7 +209,7 @@ void tst_StoreAhead::writeBeforeTheReadEndsKeepsEveryPosition()
         // The worker is at the start of its read.
         QVERIFY(held.started.try_acquire_for(std::chrono::seconds(10)));
         QVERIFY(AppVars::mySO().readAheadPending());
-        const bool written = AppVars::speicherSO();
+        const bool written = TestEnv::saveNow();
         const bool waited = held.waited;
         held.release();
         QVERIFY(written);
@@ -227,7 +227,7 @@ void tst_StoreAhead::writeBeforeTheReadEndsKeepsEveryPosition()
     AppVars::start();
     QCOMPARE(AppVars::positionarr.size(), 500);
     AppVars::startcounter += 1;
-    QVERIFY(AppVars::speicherSO());
+    QVERIFY(TestEnv::saveNow());
     QCOMPARE(stored().positionsarray.size(), 500);
     QCOMPARE(stored().startcounter, 4);
 }
@@ -248,7 +248,7 @@ void tst_StoreAhead::positionsComeAfterTheSettingsAndLoseNothing()
     fresh.myname_text = QStringLiteral("fresh");
     AppVars::positionarr.prepend(fresh);
     AppVars::readPositionsAhead();
-    QVERIFY(AppVars::speicherSO()); // takes the positions first
+    QVERIFY(TestEnv::saveNow()); // takes the positions first
     QCOMPARE(AppVars::positionarr.size(), 21);
     QCOMPARE(AppVars::positionarr.constFirst().myname_text, QStringLiteral("fresh"));
     QCOMPARE(AppVars::positionarr.constLast().myname_text, QStringLiteral("place 19"));
