@@ -21,6 +21,8 @@ MyTextButton::MyTextButton(double width, double tintAmount, QGraphicsItem *paren
     mt->setFontcolor(QColor(AppVars::white));
     mt->setAlign(Qt::AlignHCenter);
     mt->setAutoSize(true);
+    // A label longer than the button is shown smaller rather than cut.
+    mt->setShrinkToFit(true);
     mt->setText(QStringLiteral("Test"));
     addChild(mt);
 

@@ -22,6 +22,8 @@ Navibutton_Neu::Navibutton_Neu(QGraphicsItem *parent) : DisplayObject(parent)
     label->setAlign(Qt::AlignHCenter);
     label->setSize(pic.width(), 70);
     label->setAutoSize(true);
+    // A label longer than the picture is shown smaller rather than run over its edges.
+    label->setShrinkToFit(true);
     label->setPos(pic.left(), pic.top() + 15);
     label->setText(QStringLiteral("Test"));
     addChild(label);

@@ -79,6 +79,12 @@ void MyTextfield::setAutoSize(bool on)
     relayout();
 }
 
+void MyTextfield::setShrinkToFit(bool on)
+{
+    m_shrink = on;
+    relayout();
+}
+
 void MyTextfield::relayout()
 {
     prepareGeometryChange();
@@ -86,10 +92,10 @@ void MyTextfield::relayout()
     update();
 }
 
-QFont MyTextfield::font() const
+QFont MyTextfield::font(int size) const
 {
     QFont f(AppVars::s3);
-    f.setPixelSize(m_size);
+    f.setPixelSize(size);
     f.setBold(m_bold);
     // Unhinted outlines lay out the same at every device scale, so a text
     // measured in design units fits when it is drawn on a large screen.
@@ -106,25 +112,39 @@ void MyTextfield::ensureLayout() const
     t.replace(QLatin1Char('\n'), QChar::LineSeparator);
     t.replace(QLatin1Char('\r'), QChar::LineSeparator);
 
-    m_layout = std::make_unique<QTextLayout>(t, font());
-    QTextOption opt;
-    opt.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    opt.setUseDesignMetrics(true);
-    m_layout->setTextOption(opt);
-    m_layout->setCacheEnabled(true);
-
     const double avail = std::max(1.0, m_w - 2 * gutter);
     double y = 0, widest = 0;
-    m_layout->beginLayout();
-    for (;;) {
-        QTextLine line = m_layout->createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(m_wrap ? avail : 1e6);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        widest = std::max(widest, line.naturalTextWidth());
+    const auto layOut = [&](int size) {
+        m_layout = std::make_unique<QTextLayout>(t, font(size));
+        QTextOption opt;
+        opt.setWrapMode(m_wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+        opt.setUseDesignMetrics(true);
+        m_layout->setTextOption(opt);
+        m_layout->setCacheEnabled(true);
+        y = 0;
+        widest = 0;
+        m_layout->beginLayout();
+        for (;;) {
+            QTextLine line = m_layout->createLine();
+            if (!line.isValid()) break;
+            line.setLineWidth(m_wrap ? avail : 1e6);
+            line.setPosition(QPointF(0, y));
+            y += line.height();
+            widest = std::max(widest, line.naturalTextWidth());
+        }
+        m_layout->endLayout();
+    };
+    m_shown = m_size;
+    layOut(m_shown);
+    if (m_shrink && !m_wrap && widest > avail) {
+        // The width grows about in step with the size: start at the
+        // proportional size and step down until the text fits.
+        int size = std::max(1, int(m_size * avail / widest));
+        layOut(size);
+        while (widest > avail && size > 1)
+            layOut(--size);
+        m_shown = size;
     }
-    m_layout->endLayout();
     m_textSize = QSizeF(widest, y);
 
     // Place each line by the alignment inside the box, below the top gutter.
@@ -139,7 +159,8 @@ void MyTextfield::ensureLayout() const
             x += (inner - w) / 2;
         else if (m_align & Qt::AlignRight)
             x += inner - w;
-        line.setPosition(QPointF(x, gutter + line.y()));
+        // A text shrunk to fit keeps its middle where the full size has it.
+        line.setPosition(QPointF(x, gutter + (m_size - m_shown) / 2.0 + line.y()));
         // Lines that do not fit whole are cut off; the first line always shows.
         if (i == 0 || line.y() + line.height() <= b.height() + 0.5)
             m_visible = i + 1;
@@ -180,6 +201,18 @@ bool MyTextfield::showsWholeText() const
 {
     ensureLayout();
     return m_textSize.width() <= box().width() - 2 * gutter && m_visible == m_layout->lineCount();
+}
+
+int MyTextfield::shownFontsize() const
+{
+    ensureLayout();
+    return m_shown;
+}
+
+bool MyTextfield::fitsSetBox() const
+{
+    ensureLayout();
+    return m_textSize.width() <= m_w - 2 * gutter && m_visible == m_layout->lineCount();
 }
 
 QRectF MyTextfield::boundingRect() const

@@ -50,6 +50,24 @@ public:
     void setAutoSize(bool on);
     bool autoSize() const { return m_autoSize; }
 
+    /**
+     * Shrinking to fit: a single-line text wider than the box's width (as
+     * set, inside its gutters) is shown in the largest smaller size in which
+     * it fits, rather than running over the box's edges. Off by default.
+     */
+    void setShrinkToFit(bool on);
+    bool shrinkToFit() const { return m_shrink; }
+    /** The size the text is shown in: the font size, or less when shrunk to fit. */
+    int shownFontsize() const;
+    /** The box width as set, before automatic sizing. */
+    double setWidthValue() const { return m_w; }
+    /**
+     * Whether the text shows whole within the box as set: no line wider than
+     * the set width inside its gutters, none cut off at the bottom. Unlike
+     * showsWholeText(), a box sized automatically does not fit by growing.
+     */
+    bool fitsSetBox() const;
+
     /** Number of lines of the laid-out text, and how many of them fit into the box. */
     int lineCount() const;
     int visibleLineCount() const;
@@ -70,7 +88,7 @@ public:
 private:
     void relayout();
     void ensureLayout() const;
-    QFont font() const;
+    QFont font(int size) const;
 
     QString m_text;
     int m_size = 30;
@@ -80,8 +98,10 @@ private:
     double m_w = 100, m_h = 30;
     bool m_wrap = false;
     bool m_autoSize = false;
+    bool m_shrink = false;
 
     mutable std::unique_ptr<QTextLayout> m_layout;
     mutable QSizeF m_textSize;
     mutable int m_visible = 0;
+    mutable int m_shown = 30;
 };

@@ -1,14 +1,19 @@
-// Every language's texts of the status line and of the dialog headers in the
-// app's own font and the boxes the app draws them in: a text wider than its
-// box is elided on the status line and cut at the screen's edge in a header.
-// The dialogs are the real ones, built on a real stage.
+// Every language's texts in the app's own font and the boxes the app draws
+// them in: a text wider than its box is elided on the status line, cut at the
+// screen's edge in a header and runs over the edges of a button. The screens
+// and dialogs are the real ones, built on a real stage, and every text field
+// they show is measured: buttons, settings entries, list rows, hints.
 
+#include "AppHarness.h"
 #include "Items/Alerts/Alert_Delete.h"
 #include "Items/Alerts/Alert_Name.h"
+#include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Rate.h"
 #include "Items/Alerts/Alert_Search.h"
+#include "Items/Alerts/Alert_Share.h"
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
+#include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
@@ -16,12 +21,14 @@
 #include "VO/StoreLimits.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/PhotoFile.h"
 #include "myFields/MyTextfield.h"
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QGraphicsScene>
 #include <QTest>
 
 namespace {
@@ -32,6 +39,39 @@ QString failure(const QString &where, const QString &text, double width, double 
         .arg(AppVars::current_Language, where, text)
         .arg(width, 0, 'f', 1)
         .arg(box, 0, 'f', 1);
+}
+
+// A label may be shown a little smaller to fit its button; below this share
+// of its size it reads as a different, lesser kind of text, and the
+// translation wants a shorter wording instead.
+constexpr double kLeastShrink = 0.85;
+
+/**
+ * Every shown text field below `root` whose text does not fit its box as
+ * set, or fits only shrunk below kLeastShrink of its size: one line each.
+ */
+QStringList misfits(const QString &where, const QGraphicsItem *root)
+{
+    QStringList out;
+    const QList<QGraphicsItem *> items = root->childItems();
+    for (QGraphicsItem *item : items) {
+        if (!item->isVisible()) continue;
+        out += misfits(where, item);
+        const auto *field = dynamic_cast<const MyTextfield *>(item);
+        if (!field || field->text().trimmed().isEmpty()) continue;
+        const double shrink = double(field->shownFontsize()) / field->fontsize();
+        if (field->fitsSetBox() && shrink >= kLeastShrink) continue;
+        const double box = field->setWidthValue() - 2 * MyTextfield::gutter;
+        const double wide = field->textSize().width() / shrink;
+        out += QStringLiteral("%1: %2 \"%3\" is %4 wide at size %5, its box %6 (%7 of %8 lines)")
+                   .arg(AppVars::current_Language, where, field->text())
+                   .arg(wide, 0, 'f', 1)
+                   .arg(field->fontsize())
+                   .arg(box, 0, 'f', 1)
+                   .arg(field->visibleLineCount())
+                   .arg(field->lineCount());
+    }
+    return out;
 }
 
 } // namespace
@@ -45,6 +85,10 @@ private slots:
     void statusLine();
     void dialogHeaders_data() { languages(); }
     void dialogHeaders();
+    void everyTextOfTheScreens_data() { languages(); }
+    void everyTextOfTheScreens();
+    void everyTextOfTheDialogs_data() { languages(); }
+    void everyTextOfTheDialogs();
 
 private:
     static void languages();
@@ -147,6 +191,82 @@ void tst_TextFits::dialogHeaders()
     check("search", search, [=] { return search->headerField(); });
     auto *photoDelete = new Alert_Delete;
     check("delete_it", photoDelete, [=] { return photoDelete->textField(); });
+}
+
+void tst_TextFits::everyTextOfTheScreens()
+{
+    QFETCH(int, row);
+    TestEnv env;
+    env.set("OS_NAME", "Windows 10");
+    env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
+    // One stored position, so the saved list shows a row with its buttons.
+    PositionVO stored;
+    stored.adresse = QStringLiteral("Hauptstr. 1");
+    stored.adresse_unformated = stored.adresse;
+    stored.breitengrad = QStringLiteral("48.1");
+    stored.laengengrad = QStringLiteral("11.5");
+    stored.myname_text = QStringLiteral("Home");
+    QVERIFY(TestEnv::storeStartedBefore(1, {stored}));
+    AppHarness app(env);
+    QVERIFY(app.startToHome(20000));
+    Lang::select_lang(row);
+
+    // Each screen is built anew in the new language when it is switched to.
+    QStringList failures;
+    const QString code = AppVars::current_Language;
+    for (Screen screen : {Screen::Position_Screen, Screen::Settings_Screen, Screen::Display_Screen,
+                          Screen::Places_Screen, Screen::SavedPositions_Screen,
+                          Screen::NewLanguage_Screen, Screen::Tutorial_Screen}) {
+        Main::ms()->switchTo(screen);
+        app.advance(1200);
+        const QString name = ScreenNames::screenName(screen);
+        if (row == 0 || code == QLatin1String("ja") || code == QLatin1String("el"))
+            app.screenshot(QStringLiteral("tst_text_fits_%1_%2").arg(code, name));
+        failures += misfits(name, Main::ms());
+    }
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+}
+
+void tst_TextFits::everyTextOfTheDialogs()
+{
+    QFETCH(int, row);
+    TestEnv env;
+    AppVars::start();
+    Lang::select_lang(row);
+    ManualClock clock;
+    Stage stage;
+    auto *ms = new MainScreen_handler;
+    stage.setRoot(ms);
+    stage.resize(480, 800);
+    stage.show();
+
+    QStringList failures;
+    const auto check = [&](const char *name, DisplayObject *dialog) {
+        ms->addChild(dialog);
+        clock.advance(600, 150);
+        failures += misfits(QLatin1String(name), dialog);
+        ms->discardChild(dialog);
+    };
+    const auto message = [&](const char *name, const QString &text) {
+        auto *ok = new Alert_OK;
+        ok->message = text;
+        check(name, ok);
+    };
+    check("rate", new Alert_Rate);
+    auto *yesNo = new Alert_Yes;
+    yesNo->header = Lang::delete_me;
+    check("yes/no", yesNo);
+    check("share", new Alert_Share);
+    check("exchange", new Alert_Transfer);
+    check("name", new Alert_Name);
+    check("search", new Alert_Search);
+    check("photo delete", new Alert_Delete);
+    message("hint", Lang::server_choose);
+    message("list full", StoreLimits::listFullText());
+    message("write failure", PhotoFile::writeFailedText(QStringLiteral("No space left on device")));
+    message("position gone", Lang::own("position_gone", "This position is no longer in the list."));
+    message("no camera", Lang::own("no_camera", "No camera found: choose a picture instead"));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_TextFits)
