@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -84,6 +85,15 @@ public:
      * language; English when the language has no text for the key.
      */
     static QString own(const char *key, const char *english);
+
+    /**
+     * The locale of the current language: its casing rules (Greek capitals
+     * without accents, the dotted capital I of Turkish) and the translations
+     * of Qt's own texts follow it, not the device's language.
+     */
+    static QLocale locale();
+    /** `text` in capitals by the rules of the current language. */
+    static QString upper(const QString &text);
 
     /** Language code of picker row `index` ("ca" .. "zh-TW"), or empty. */
     static QString codeOf(int index);

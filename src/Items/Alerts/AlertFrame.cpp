@@ -5,6 +5,7 @@
 #include "MyGraphics/Navibutton_Neu.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
+#include "Sprache/Lang.h"
 #include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
@@ -13,7 +14,6 @@
 #include "myItems/My_balloon.h"
 
 #include <QGraphicsScene>
-#include <QLocale>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -34,6 +34,11 @@ AlertFrame::AlertFrame(int headerSize, QGraphicsItem *parent)
 }
 
 AlertFrame::~AlertFrame() = default;
+
+QString AlertFrame::headerInCapitals() const
+{
+    return Lang::upper(header);
+}
 
 void AlertFrame::onAddedToStage()
 {
@@ -94,14 +99,13 @@ void AlertFrame::build()
     m_darken->setAlpha(AppVars::darken);
     m_window->addChild(m_darken);
 
-    const QLocale locale = QLocale::system();
     m_header = new MyTextfield;
     m_header->setFontsize(m_headerSize);
     m_header->setSize(480, 80);
     m_header->setPos(0, 150);
     m_header->setAlign(Qt::AlignHCenter);
     m_header->setFontcolor(QColor(AppVars::red));
-    m_header->setText(locale.toUpper(header));
+    m_header->setText(headerInCapitals());
     m_window->addChild(m_header);
 
     m_message = new MyTextfield;
@@ -111,7 +115,9 @@ void AlertFrame::build()
     m_message->setAlign(Qt::AlignHCenter);
     m_message->setWordWrap(true);
     m_message->setFontcolor(QColor(AppVars::white));
-    m_message->setText(locale.toUpper(message));
+    // The message is in the app's language, and so are its capitals, also
+    // where it quotes an address or a name.
+    m_message->setText(Lang::upper(message));
     // A message that does not fit at its size (a sentence of the app's own,
     // a long translation) is set smaller until it shows whole, so no
     // sentence loses its end; only a text too long even then is cut.

@@ -84,6 +84,12 @@ signals:
 protected:
     AlertFrame(int headerSize, QGraphicsItem *parent = nullptr);
 
+    /**
+     * The header as shown: in capitals by the rules of the app's language
+     * (Greek capitals carry no accents, Turkish has a dotted capital I),
+     * whatever language the device speaks.
+     */
+    virtual QString headerInCapitals() const;
     /** Text size of the message; 40 unless a dialog says otherwise. */
     virtual int messageSize() const { return 40; }
     /** Called after the frame is built, before the slide-in: place the dialog's own content. */

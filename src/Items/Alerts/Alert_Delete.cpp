@@ -9,8 +9,6 @@
 #include "eigeneKlasse/AppVars.h"
 #include "myFields/MyTextfield.h"
 
-#include <QLocale>
-
 Alert_Delete::Alert_Delete(QGraphicsItem *parent) : DisplayObject(parent)
 {
     yes_btn = keepUntilPlaced(new Navibutton_Neu);
@@ -31,7 +29,7 @@ void Alert_Delete::onAddedToStage()
     text->setWidth(panelWidth);
     text->setFontsize(40);
     text->setFontcolor(QColor(AppVars::red));
-    text->setText(QLocale::system().toUpper(Lang::delete_it));
+    text->setText(Lang::upper(Lang::delete_it));
     text->setY(10);
     addChild(text);
     m_text = text;

@@ -8,6 +8,8 @@
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 
+#include <QLocale>
+
 namespace {
 void showHomePhotoIcon(bool shown)
 {
@@ -28,6 +30,12 @@ Alert_Share::Alert_Share(QGraphicsItem *parent) : AlertFrame(60, parent)
 }
 
 Alert_Share::~Alert_Share() = default;
+
+QString Alert_Share::headerInCapitals() const
+{
+    // "SHARE" is English in every language; it takes the device's casing rules.
+    return QLocale::system().toUpper(header);
+}
 
 void Alert_Share::onAddedToStage()
 {

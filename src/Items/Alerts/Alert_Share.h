@@ -33,6 +33,7 @@ signals:
 
 protected:
     void buildContent() override;
+    QString headerInCapitals() const override;
     void onAddedToStage() override;
     void slideOutEnded() override { emit on_OK_Click(); }
 
