@@ -14,6 +14,8 @@ packages=(
   qt6-svg-dev qt6-positioning-dev libqt6positioning6-plugins qt6-serialport-dev
   qt6-sensors-dev qt6-multimedia-dev qt6-httpserver-dev qt6-websockets-dev
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+  # Qt's own texts (file dialog, error strings) in the app's language
+  qt6-translations-l10n
   # camera through QtMultimedia's GStreamer backend (v4l2 source, JPEG encoder)
   libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   # platform plugins so the offscreen and desktop platforms start

@@ -321,7 +321,7 @@ bool Camera_Screen::canAttach(QString *message) const
     auto &list = AppVars::positionarr;
     if (AppVars::comes_from_search) {
         if (AppVars::foto_index < 0 || AppVars::foto_index >= list.size()) {
-            *message = QStringLiteral("The position is no longer in the list.");
+            *message = Lang::own("position_gone", "This position is no longer in the list.");
             return false;
         }
         return true;

@@ -1,9 +1,13 @@
 #include "Sprache/Lang.h"
 
 #include "eigeneKlasse/AppVars.h"
+#include "platform/Texts.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QLoggingCategory>
+#include <QMutex>
 #include <QTranslator>
 
 #include <map>
@@ -79,6 +83,9 @@ QStringList pickerNames()
  */
 const QTranslator *translatorFor(const QString &code)
 {
+    // A message may be put together on a worker thread; the map is shared.
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
     static std::map<QString, std::unique_ptr<QTranslator>> loaded;
     auto it = loaded.find(code);
     if (it == loaded.end()) {
@@ -93,6 +100,44 @@ const QTranslator *translatorFor(const QString &code)
         it = loaded.emplace(code, std::move(tr)).first;
     }
     return it->second.get();
+}
+
+QLocale localeOf(const QString &code)
+{
+    QString name = code;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    // The Serbian texts are written in Latin letters; Norwegian is Bokmål.
+    if (name == QLatin1String("sr"))
+        return QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia);
+    if (name == QLatin1String("no")) return QLocale(QLocale::NorwegianBokmal, QLocale::Norway);
+    return QLocale(name);
+}
+
+/**
+ * Qt's own texts (the buttons and labels of the file dialog, Qt's error
+ * strings) in the current language: the translation of Qt's base module
+ * that the system installed for that language, installed for the whole
+ * application in place of the one before. Languages that Qt has no
+ * translation for keep Qt's English.
+ */
+void installQtTexts(const QString &code)
+{
+    static QTranslator *installed = nullptr;
+    if (!QCoreApplication::instance()) return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+        installed = nullptr;
+    }
+    if (code == QLatin1String("en")) return;
+    auto tr = std::make_unique<QTranslator>();
+    const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!tr->load(localeOf(code), QStringLiteral("qtbase"), QStringLiteral("_"), dir)) {
+        qCDebug(lcLang) << "no Qt translation for" << code << "in" << dir;
+        return;
+    }
+    installed = tr.release();
+    QCoreApplication::installTranslator(installed);
 }
 
 } // namespace
@@ -158,6 +203,9 @@ void Lang::apply(int row)
     }
     speech_index = row;
     AppVars::current_Language = code;
+    installQtTexts(code);
+    // The platform's own windows and status lines ask Lang for their texts.
+    platform::Texts::setLookup(&Lang::own);
 }
 
 void Lang::select_lang(int index)
@@ -184,6 +232,17 @@ QString Lang::own(const char *key, const char *english)
         if (!text.isEmpty()) return text;
     }
     return QString::fromUtf8(english);
+}
+
+QLocale Lang::locale()
+{
+    const QString code = AppVars::current_Language;
+    return code.isEmpty() ? QLocale(QLocale::English) : localeOf(code);
+}
+
+QString Lang::upper(const QString &text)
+{
+    return locale().toUpper(text);
 }
 
 QString Lang::codeOf(int index)

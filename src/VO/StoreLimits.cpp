@@ -1,5 +1,7 @@
 #include "VO/StoreLimits.h"
 
+#include "Sprache/Lang.h"
+
 #include <algorithm>
 
 // Reading a store of this size takes a few hundred megabytes at most and well
@@ -14,8 +16,8 @@ qsizetype StoreLimits::roomForPositions(qsizetype count)
 
 QString StoreLimits::listFullText()
 {
-    return QStringLiteral("The list is full: at most %1 positions can be stored. "
-                          "Delete some to make room.")
+    return Lang::own("list_full", "The list is full: at most %1 positions can be stored. "
+                                  "Delete some to make room.")
         .arg(maxPositions);
 }
 

@@ -1,5 +1,6 @@
 #include "eigeneKlasse/Bildholer.h"
 
+#include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureFile.h"
@@ -186,7 +187,8 @@ void Bildholer::request(bool camera)
     if (camera && media.hasCamera()) {
         media.takePhoto();
     } else {
-        if (camera) emit hinweis(QStringLiteral("No camera found: choose a picture instead"));
+        if (camera)
+            emit hinweis(Lang::own("no_camera", "No camera found: choose a picture instead"));
         media.browseImage();
     }
 }

@@ -1,5 +1,6 @@
 #include "eigeneKlasse/ExportFile.h"
 
+#include "Sprache/Lang.h"
 #include "eigeneKlasse/OwnFiles.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,9 @@ struct Completion : QObject {
 struct Outcome {
     bool ok = false;
     QString reason;
+    // The file took fewer bytes than written; told in the user's language
+    // once back on the UI thread.
+    bool shortWrite = false;
 };
 
 Outcome writeWhole(const QString &path, const QByteArray &bytes)
@@ -55,8 +59,7 @@ Outcome writeWhole(const QString &path, const QByteArray &bytes)
     if (done < 0) return {false, file.errorString()};
     // A short write reports no error of its own (a full disk, a size limit),
     // and committing it would replace the earlier file with a truncated one.
-    if (done != bytes.size())
-        return {false, QStringLiteral("the storage is full or takes no file this large")};
+    if (done != bytes.size()) return {false, {}, true};
     if (!file.commit()) return {false, file.errorString()};
     return {true, {}};
 }
@@ -84,8 +87,13 @@ void ExportFile::write(const QString &path, const QByteArray &bytes)
                 } else {
                     qCDebug(lcExportFile) << "could not write" << path << ":" << outcome.reason;
                     if (owner)
-                        emit owner->failed(QStringLiteral("The file could not be written: ") +
-                                           outcome.reason);
+                        emit owner->failed(
+                            Lang::own("file_not_written", "The file could not be written: %1")
+                                .arg(outcome.shortWrite
+                                         ? Lang::own("storage_full",
+                                                     "the storage is full or takes no file "
+                                                     "this large")
+                                         : outcome.reason));
                 }
             },
             Qt::QueuedConnection);

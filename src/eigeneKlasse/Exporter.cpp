@@ -1,5 +1,6 @@
 #include "eigeneKlasse/Exporter.h"
 
+#include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/ExportFile.h"
 #include "eigeneKlasse/PositionExport.h"
@@ -37,7 +38,7 @@ void Exporter::vcardExport(int index)
 {
     if (index < 0 || index >= AppVars::positionarr.size()) {
         qCDebug(lcExporter) << "no position" << index << "to export as vCard";
-        emit failed(QStringLiteral("This position is no longer in the list."));
+        emit failed(Lang::own("position_gone", "This position is no longer in the list."));
         return;
     }
     const bool renames = isUnnamed(AppVars::positionarr.at(index), false);

@@ -1,5 +1,6 @@
 #include "eigeneKlasse/PeerConnection_neu.h"
 
+#include "Sprache/Lang.h"
 #include "eigeneKlasse/ForeignPaths.h"
 #include "eigeneKlasse/PeerMessage.h"
 #include "eigeneKlasse/Settings.h"
@@ -117,7 +118,7 @@ void PeerConnection_neu::readMessage(const QByteArray &bytes)
     case PeerMessage::Decoded::Result::Refused: {
         // Nothing of it is taken; the user sees why on the status line.
         qCDebug(lcPeer) << "message refused:" << d.reason;
-        emit on_message(QStringLiteral("message refused: ") + d.reason,
+        emit on_message(Lang::own("message_refused", "message refused: %1").arg(d.reason),
                         platform::PeerGroup::Status::Failed);
         return;
     }

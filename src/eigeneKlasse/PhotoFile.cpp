@@ -1,5 +1,6 @@
 #include "eigeneKlasse/PhotoFile.h"
 
+#include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/OwnFiles.h"
 
@@ -72,7 +73,8 @@ QString PhotoFile::write(const QByteArray &jpeg, const QString &folder, const QS
         if (error) *error = why;
         return QString();
     };
-    if (jpeg.isEmpty()) return fail(QStringLiteral("the photo could not be encoded"));
+    if (jpeg.isEmpty())
+        return fail(Lang::own("photo_not_encoded", "the photo could not be encoded"));
     if (!OwnFiles::makePrivateFolder(folder)) return fail(systemError(errno == 0 ? EACCES : errno));
     const QString stem = name.endsWith(QLatin1String(".jpg")) ? name.chopped(4) : name;
     for (int k = 0; k <= kMaxSuffix; ++k) {
@@ -95,10 +97,10 @@ QString PhotoFile::write(const QByteArray &jpeg, const QString &folder, const QS
         }
         return path;
     }
-    return fail(QStringLiteral("too many photos in one second"));
+    return fail(Lang::own("too_many_photos", "too many photos in one second"));
 }
 
 QString PhotoFile::writeFailedText(const QString &reason)
 {
-    return QStringLiteral("The file could not be written: ") + reason;
+    return Lang::own("file_not_written", "The file could not be written: %1").arg(reason);
 }

@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/Texts.h"
 
 #include <QApplication>
 #include <QCamera>
@@ -88,12 +89,12 @@ class CaptureView final : public QDialog {
 public:
     CaptureView(const QString &file, QWidget *parent) : QDialog(parent), m_file(file)
     {
-        setWindowTitle(QStringLiteral("Camera"));
+        setWindowTitle(Texts::own("camera_window", "Camera"));
         setAttribute(Qt::WA_DeleteOnClose);
         auto *video = new QVideoWidget(this);
         video->setMinimumSize(320, 240);
-        auto *take = new QPushButton(QStringLiteral("Take picture"), this);
-        auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
+        auto *take = new QPushButton(Texts::own("take_picture", "Take picture"), this);
+        auto *cancel = new QPushButton(Texts::own("camera_cancel", "Cancel"), this);
         auto *buttons = new QHBoxLayout;
         buttons->addWidget(cancel);
         buttons->addStretch();
@@ -158,7 +159,7 @@ public:
         }
         const QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
         auto *dialog =
-            new QFileDialog(windowForDialogs(), QStringLiteral("Choose a picture"),
+            new QFileDialog(windowForDialogs(), Texts::own("choose_picture", "Choose a picture"),
                             QDir(start).exists() ? start : QDir::homePath(), kImageFilter);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setFileMode(QFileDialog::ExistingFile);

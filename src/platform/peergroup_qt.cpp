@@ -1,5 +1,6 @@
 #include "platform/PeerGroup.h"
 #include "platform/PeerWire.h"
+#include "platform/Texts.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -151,8 +152,8 @@ void QtPeerGroup::open()
         const QNetworkInterface iface = QNetworkInterface::interfaceFromName(m_opt.interfaceName);
         if (!iface.isValid() || !(iface.flags() & QNetworkInterface::IsUp) ||
             firstIPv4(iface).isNull()) {
-            report(Status::Failed,
-                   QStringLiteral("connection failed: no network %1").arg(m_opt.interfaceName));
+            report(Status::Failed, Texts::own("wifi_no_network", "connection failed: no network %1")
+                                       .arg(m_opt.interfaceName));
             return;
         }
         m_ifaces.append(iface);
@@ -166,7 +167,8 @@ void QtPeerGroup::open()
                 m_ifaces.append(iface);
         }
         if (m_ifaces.isEmpty()) {
-            report(Status::Failed, QStringLiteral("connection failed: no local network"));
+            report(Status::Failed,
+                   Texts::own("wifi_no_local_network", "connection failed: no local network"));
             return;
         }
     }
@@ -176,7 +178,8 @@ void QtPeerGroup::open()
         const QString why = m_server->errorString();
         delete m_server;
         m_server = nullptr;
-        report(Status::Failed, QStringLiteral("connection failed: %1").arg(why));
+        report(Status::Failed,
+               Texts::own("wifi_connection_failed", "connection failed: %1").arg(why));
         return;
     }
     m_server->setMaxPendingConnections(kMaxIncoming);
@@ -188,20 +191,22 @@ void QtPeerGroup::open()
                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         const QString why = m_udp->errorString();
         shut();
-        report(Status::Failed, QStringLiteral("connection failed: %1").arg(why));
+        report(Status::Failed,
+               Texts::own("wifi_connection_failed", "connection failed: %1").arg(why));
         return;
     }
     // Announcements stay on the local network, and members on this machine hear each other.
     m_udp->setSocketOption(QAbstractSocket::MulticastTtlOption, 1);
     m_udp->setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
     connect(m_udp, &QUdpSocket::readyRead, this, [this] { readDatagrams(); });
-    report(Status::ConnectionReady, QStringLiteral("connection ready"));
+    report(Status::ConnectionReady, Texts::own("wifi_connection_ready", "connection ready"));
 }
 
 void QtPeerGroup::join()
 {
     if (!m_udp) {
-        report(Status::Failed, QStringLiteral("group failed: no connection"));
+        report(Status::Failed,
+               Texts::own("wifi_group_no_connection", "group failed: no connection"));
         return;
     }
     if (m_joined) return;
@@ -213,11 +218,12 @@ void QtPeerGroup::join()
             qCDebug(lcPeers) << "cannot join on" << iface.name() << m_udp->errorString();
     }
     if (joined == 0) {
-        report(Status::Failed, QStringLiteral("group failed: %1").arg(m_udp->errorString()));
+        report(Status::Failed,
+               Texts::own("wifi_group_failed", "group failed: %1").arg(m_udp->errorString()));
         return;
     }
     m_joined = true;
-    report(Status::GroupJoined, QStringLiteral("group joined"));
+    report(Status::GroupJoined, Texts::own("wifi_group_joined", "group joined"));
     announce();
     m_tick.start();
 }
@@ -284,7 +290,7 @@ void QtPeerGroup::onTick()
     for (auto it = m_neighbours.begin(); it != m_neighbours.end();) {
         if (it->seen.elapsed() > leftAfterMs()) {
             it = m_neighbours.erase(it);
-            report(Status::NeighbourLeft, QStringLiteral("neighbour left"));
+            report(Status::NeighbourLeft, Texts::own("wifi_neighbour_left", "neighbour left"));
         } else {
             ++it;
         }
@@ -292,8 +298,8 @@ void QtPeerGroup::onTick()
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         if (it->since.elapsed() > leftAfterMs()) {
             it = m_pending.erase(it);
-            report(Status::Failed,
-                   QStringLiteral("message refused: the sender is not in the group"));
+            report(Status::Failed, Texts::own("wifi_refused_stranger",
+                                              "message refused: the sender is not in the group"));
         } else {
             ++it;
         }
@@ -327,10 +333,11 @@ void QtPeerGroup::readDatagrams()
         it->port = a->port;
         it->seen.start();
         if (!first) continue;
-        report(Status::NeighbourJoined, QStringLiteral("neighbour joined"));
+        report(Status::NeighbourJoined, Texts::own("wifi_neighbour_joined", "neighbour joined"));
         for (auto p = m_pending.begin(); p != m_pending.end();) {
             if (sameHost(p->from, from)) {
-                report(Status::MessageReceived, QStringLiteral("message received"), p->message);
+                report(Status::MessageReceived,
+                       Texts::own("wifi_message_received", "message received"), p->message);
                 p = m_pending.erase(p);
             } else {
                 ++p;
@@ -348,7 +355,7 @@ bool QtPeerGroup::knows(const QHostAddress &address) const
 void QtPeerGroup::forget(const QString &member)
 {
     if (m_neighbours.remove(member))
-        report(Status::NeighbourLeft, QStringLiteral("neighbour left"));
+        report(Status::NeighbourLeft, Texts::own("wifi_neighbour_left", "neighbour left"));
 }
 
 int QtPeerGroup::post(const QByteArray &message)
@@ -368,7 +375,8 @@ int QtPeerGroup::post(const QByteArray &message)
         stall->setSingleShot(true);
         stall->setInterval(m_opt.idleMs);
         connect(stall, &QTimer::timeout, s, [this, s] {
-            report(Status::Failed, QStringLiteral("sending failed: the neighbour does not answer"));
+            report(Status::Failed, Texts::own("wifi_neighbour_silent",
+                                              "sending failed: the neighbour does not answer"));
             s->abort();
             s->deleteLater();
         });
@@ -394,7 +402,8 @@ int QtPeerGroup::post(const QByteArray &message)
                             forget(member);
                     } else {
                         report(Status::Failed,
-                               QStringLiteral("sending failed: %1").arg(s->errorString()));
+                               Texts::own("wifi_sending_failed", "sending failed: %1")
+                                   .arg(s->errorString()));
                     }
                     s->abort();
                     s->deleteLater();
@@ -425,13 +434,15 @@ void QtPeerGroup::accept()
             if (r->done) return;
             r->done = true;
             if (r->reader.announced() >= 0 || r->reader.received() > 0)
-                report(Status::Failed, QStringLiteral("message refused: incomplete"));
+                report(Status::Failed,
+                       Texts::own("wifi_refused_incomplete", "message refused: incomplete"));
             r->deleteLater();
         });
         connect(&r->idle, &QTimer::timeout, r, [this, r] {
             r->done = true;
-            report(Status::Failed, QStringLiteral("message refused: nothing sent for %1 s")
-                                       .arg(m_opt.idleMs / 1000.0));
+            report(Status::Failed,
+                   Texts::own("wifi_refused_stalled", "message refused: nothing sent for %1 s")
+                       .arg(m_opt.idleMs / 1000.0));
             r->socket->abort();
             r->deleteLater();
         });
@@ -447,9 +458,9 @@ void QtPeerGroup::onReadable(Receiver *r)
     if (state == FrameReader::State::NeedMore) return;
     r->done = true;
     if (state == FrameReader::State::TooLarge) {
-        report(
-            Status::Failed,
-            QStringLiteral("message refused: larger than %1").arg(sizeText(m_opt.maxMessageBytes)));
+        report(Status::Failed,
+               Texts::own("wifi_refused_too_large", "message refused: larger than %1")
+                   .arg(sizeText(m_opt.maxMessageBytes)));
     } else {
         deliver(r->socket->peerAddress(), r->reader.take());
     }
@@ -465,11 +476,13 @@ void QtPeerGroup::deliver(const QHostAddress &from, const QByteArray &message)
     // announced itself waits for its announcement a little (the poster may
     // have heard this member first), and is dropped after that.
     if (knows(from)) {
-        report(Status::MessageReceived, QStringLiteral("message received"), message);
+        report(Status::MessageReceived, Texts::own("wifi_message_received", "message received"),
+               message);
         return;
     }
     if (m_pending.size() >= kMaxPending) {
-        report(Status::Failed, QStringLiteral("message refused: the sender is not in the group"));
+        report(Status::Failed, Texts::own("wifi_refused_stranger",
+                                          "message refused: the sender is not in the group"));
         return;
     }
     Pending p{from, message, {}};

@@ -3,9 +3,13 @@
 // trip), the 36 setters, the keys that stay English and the picker names.
 
 #include "Sprache/Lang.h"
+#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/PhotoFile.h"
+#include "platform/Texts.h"
 #include "support/TestEnv.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
@@ -103,6 +107,8 @@ private slots:
     void everySetterFillsEveryKey();
     void englishTexts();
     void appNameFollowsLanguage();
+    void ownMessagesFollowTheLanguage();
+    void qtsOwnTextsFollowTheLanguage();
     void pickerNamesAndCodes();
 };
 
@@ -331,6 +337,55 @@ void tst_Lang::pickerNamesAndCodes()
     QCOMPARE(Lang::indexOfCode(QStringLiteral("zh")), -1);
     QCOMPARE(Lang::indexOfCode(QStringLiteral("nb")), -1);
     QCOMPARE(Lang::indexOfCode(QString()), -1);
+}
+
+void tst_Lang::ownMessagesFollowTheLanguage()
+{
+    // A message put together when it is shown reads in the language current
+    // then, the app's own ones and those the platform shows alike.
+    TestEnv env;
+    const QString count = QString::number(StoreLimits::maxPositions);
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("de")));
+    QCOMPARE(StoreLimits::listFullText(),
+             QStringLiteral("Die Liste ist voll: höchstens %1 Positionen. Lösche zuerst einige.")
+                 .arg(count));
+    QCOMPARE(PhotoFile::writeFailedText(QStringLiteral("E/A-Fehler")),
+             QStringLiteral("Die Datei konnte nicht geschrieben werden: E/A-Fehler"));
+    QCOMPARE(platform::Texts::own("wifi_connection_ready", "connection ready"),
+             QStringLiteral("Verbindung bereit"));
+
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("ja")));
+    QCOMPARE(StoreLimits::listFullText(),
+             QStringLiteral("リストがいっぱいです: 保存できる位置は最大%1件です。"
+                            "いくつか削除して空きを作ってください。")
+                 .arg(count));
+    QCOMPARE(platform::Texts::own("take_picture", "Take picture"), QStringLiteral("撮影"));
+
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("en")));
+    QCOMPARE(StoreLimits::listFullText(),
+             QStringLiteral("The list is full: at most %1 positions can be stored. Delete some "
+                            "to make room.")
+                 .arg(count));
+    // A key no language has (a text added after the translations) shows its English.
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("fr")));
+    QCOMPARE(Lang::own("no_such_key_anywhere", "Plain %1"), QStringLiteral("Plain %1"));
+}
+
+void tst_Lang::qtsOwnTextsFollowTheLanguage()
+{
+    // Qt's own texts (the file dialog's buttons and labels) follow the app's
+    // language where the system has Qt's translation, and go back to Qt's
+    // English for English.
+    TestEnv env;
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("de")));
+    const QString german = QCoreApplication::translate("QFileDialog", "Look in:");
+    if (german == QLatin1String("Look in:"))
+        QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    QCOMPARE(german, QStringLiteral("Suchen in:"));
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("fr")));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Voir dans :"));
+    Lang::select_lang(Lang::indexOfCode(QStringLiteral("en")));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 }
 
 QTEST_MAIN(tst_Lang)

@@ -179,4 +179,147 @@
         <translation>Jeg har brug for hjælp</translation>
     </message>
 </context>
+<context>
+    <name>Own</name>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>file_not_written</comment>
+        <translation>Filen kunne ikke skrives: %1</translation>
+    </message>
+    <message>
+        <source>the photo could not be encoded</source>
+        <comment>photo_not_encoded</comment>
+        <translation>billedet kunne ikke kodes</translation>
+    </message>
+    <message>
+        <source>too many photos in one second</source>
+        <comment>too_many_photos</comment>
+        <translation>for mange billeder på et sekund</translation>
+    </message>
+    <message>
+        <source>the storage is full or takes no file this large</source>
+        <comment>storage_full</comment>
+        <translation>lageret er fuldt eller tager ikke imod så stor en fil</translation>
+    </message>
+    <message>
+        <source>This position is no longer in the list.</source>
+        <comment>position_gone</comment>
+        <translation>Denne position er ikke længere på listen.</translation>
+    </message>
+    <message>
+        <source>No camera found: choose a picture instead</source>
+        <comment>no_camera</comment>
+        <translation>Intet kamera fundet: vælg et billede i stedet</translation>
+    </message>
+    <message>
+        <source>The list is full: at most %1 positions can be stored. Delete some to make room.</source>
+        <comment>list_full</comment>
+        <translation>Listen er fuld: der kan højst gemmes %1 positioner. Slet nogle for at gøre plads.</translation>
+    </message>
+    <message>
+        <source>message refused: %1</source>
+        <comment>message_refused</comment>
+        <translation>besked afvist: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <comment>camera_window</comment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <comment>take_picture</comment>
+        <translation>Tag billede</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>camera_cancel</comment>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <comment>choose_picture</comment>
+        <translation>Vælg et billede</translation>
+    </message>
+    <message>
+        <source>connection failed: no network %1</source>
+        <comment>wifi_no_network</comment>
+        <translation>forbindelse mislykkedes: intet netværk %1</translation>
+    </message>
+    <message>
+        <source>connection failed: no local network</source>
+        <comment>wifi_no_local_network</comment>
+        <translation>forbindelse mislykkedes: intet lokalt netværk</translation>
+    </message>
+    <message>
+        <source>connection failed: %1</source>
+        <comment>wifi_connection_failed</comment>
+        <translation>forbindelse mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>connection ready</source>
+        <comment>wifi_connection_ready</comment>
+        <translation>forbindelse klar</translation>
+    </message>
+    <message>
+        <source>group failed: no connection</source>
+        <comment>wifi_group_no_connection</comment>
+        <translation>gruppe mislykkedes: ingen forbindelse</translation>
+    </message>
+    <message>
+        <source>group failed: %1</source>
+        <comment>wifi_group_failed</comment>
+        <translation>gruppe mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>group joined</source>
+        <comment>wifi_group_joined</comment>
+        <translation>med i gruppen</translation>
+    </message>
+    <message>
+        <source>neighbour left</source>
+        <comment>wifi_neighbour_left</comment>
+        <translation>nabo forlod gruppen</translation>
+    </message>
+    <message>
+        <source>message refused: the sender is not in the group</source>
+        <comment>wifi_refused_stranger</comment>
+        <translation>besked afvist: afsenderen er ikke i gruppen</translation>
+    </message>
+    <message>
+        <source>neighbour joined</source>
+        <comment>wifi_neighbour_joined</comment>
+        <translation>nabo kom med</translation>
+    </message>
+    <message>
+        <source>message received</source>
+        <comment>wifi_message_received</comment>
+        <translation>besked modtaget</translation>
+    </message>
+    <message>
+        <source>sending failed: the neighbour does not answer</source>
+        <comment>wifi_neighbour_silent</comment>
+        <translation>afsendelse mislykkedes: naboen svarer ikke</translation>
+    </message>
+    <message>
+        <source>sending failed: %1</source>
+        <comment>wifi_sending_failed</comment>
+        <translation>afsendelse mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>message refused: incomplete</source>
+        <comment>wifi_refused_incomplete</comment>
+        <translation>besked afvist: ufuldstændig</translation>
+    </message>
+    <message>
+        <source>message refused: nothing sent for %1 s</source>
+        <comment>wifi_refused_stalled</comment>
+        <translation>besked afvist: intet sendt i %1 s</translation>
+    </message>
+    <message>
+        <source>message refused: larger than %1</source>
+        <comment>wifi_refused_too_large</comment>
+        <translation>besked afvist: større end %1</translation>
+    </message>
+</context>
 </TS>

@@ -26,7 +26,7 @@
     <message>
         <source>waiting for GPS</source>
         <comment>waitinggps</comment>
-        <translation>warte auf GPS</translation>
+        <translation>Warten auf GPS</translation>
     </message>
     <message>
         <source>requesting the Position</source>
@@ -51,7 +51,7 @@
     <message>
         <source>recommend</source>
         <comment>recommend</comment>
-        <translation>weiterempfehlen</translation>
+        <translation>Empfehlen</translation>
     </message>
     <message>
         <source>language</source>
@@ -177,6 +177,149 @@
         <source>I need help</source>
         <comment>need_help</comment>
         <translation>Ich brauche Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Own</name>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>file_not_written</comment>
+        <translation>Die Datei konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>the photo could not be encoded</source>
+        <comment>photo_not_encoded</comment>
+        <translation>das Foto konnte nicht kodiert werden</translation>
+    </message>
+    <message>
+        <source>too many photos in one second</source>
+        <comment>too_many_photos</comment>
+        <translation>zu viele Fotos in einer Sekunde</translation>
+    </message>
+    <message>
+        <source>the storage is full or takes no file this large</source>
+        <comment>storage_full</comment>
+        <translation>der Speicher ist voll oder nimmt keine so große Datei an</translation>
+    </message>
+    <message>
+        <source>This position is no longer in the list.</source>
+        <comment>position_gone</comment>
+        <translation>Diese Position ist nicht mehr in der Liste.</translation>
+    </message>
+    <message>
+        <source>No camera found: choose a picture instead</source>
+        <comment>no_camera</comment>
+        <translation>Keine Kamera gefunden: wähle stattdessen ein Bild</translation>
+    </message>
+    <message>
+        <source>The list is full: at most %1 positions can be stored. Delete some to make room.</source>
+        <comment>list_full</comment>
+        <translation>Die Liste ist voll: höchstens %1 Positionen. Lösche zuerst einige.</translation>
+    </message>
+    <message>
+        <source>message refused: %1</source>
+        <comment>message_refused</comment>
+        <translation>Nachricht abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <comment>camera_window</comment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <comment>take_picture</comment>
+        <translation>Foto aufnehmen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>camera_cancel</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <comment>choose_picture</comment>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>connection failed: no network %1</source>
+        <comment>wifi_no_network</comment>
+        <translation>Verbindung fehlgeschlagen: kein Netzwerk %1</translation>
+    </message>
+    <message>
+        <source>connection failed: no local network</source>
+        <comment>wifi_no_local_network</comment>
+        <translation>Verbindung fehlgeschlagen: kein lokales Netzwerk</translation>
+    </message>
+    <message>
+        <source>connection failed: %1</source>
+        <comment>wifi_connection_failed</comment>
+        <translation>Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>connection ready</source>
+        <comment>wifi_connection_ready</comment>
+        <translation>Verbindung bereit</translation>
+    </message>
+    <message>
+        <source>group failed: no connection</source>
+        <comment>wifi_group_no_connection</comment>
+        <translation>Gruppe fehlgeschlagen: keine Verbindung</translation>
+    </message>
+    <message>
+        <source>group failed: %1</source>
+        <comment>wifi_group_failed</comment>
+        <translation>Gruppe fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>group joined</source>
+        <comment>wifi_group_joined</comment>
+        <translation>Gruppe beigetreten</translation>
+    </message>
+    <message>
+        <source>neighbour left</source>
+        <comment>wifi_neighbour_left</comment>
+        <translation>Nachbar gegangen</translation>
+    </message>
+    <message>
+        <source>message refused: the sender is not in the group</source>
+        <comment>wifi_refused_stranger</comment>
+        <translation>Nachricht abgelehnt: der Absender ist nicht in der Gruppe</translation>
+    </message>
+    <message>
+        <source>neighbour joined</source>
+        <comment>wifi_neighbour_joined</comment>
+        <translation>Nachbar beigetreten</translation>
+    </message>
+    <message>
+        <source>message received</source>
+        <comment>wifi_message_received</comment>
+        <translation>Nachricht empfangen</translation>
+    </message>
+    <message>
+        <source>sending failed: the neighbour does not answer</source>
+        <comment>wifi_neighbour_silent</comment>
+        <translation>Senden fehlgeschlagen: der Nachbar antwortet nicht</translation>
+    </message>
+    <message>
+        <source>sending failed: %1</source>
+        <comment>wifi_sending_failed</comment>
+        <translation>Senden fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>message refused: incomplete</source>
+        <comment>wifi_refused_incomplete</comment>
+        <translation>Nachricht abgelehnt: unvollständig</translation>
+    </message>
+    <message>
+        <source>message refused: nothing sent for %1 s</source>
+        <comment>wifi_refused_stalled</comment>
+        <translation>Nachricht abgelehnt: %1 s lang nichts gesendet</translation>
+    </message>
+    <message>
+        <source>message refused: larger than %1</source>
+        <comment>wifi_refused_too_large</comment>
+        <translation>Nachricht abgelehnt: größer als %1</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@
     <message>
         <source>more Apps</source>
         <comment>more_Apps</comment>
-        <translation>περισσότερες εφαρμογές</translation>
+        <translation>άλλες εφαρμογές</translation>
     </message>
     <message>
         <source>Pinvale Pro</source>
@@ -177,6 +177,149 @@
         <source>I need help</source>
         <comment>need_help</comment>
         <translation>Χρειάζομαι βοήθεια</translation>
+    </message>
+</context>
+<context>
+    <name>Own</name>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>file_not_written</comment>
+        <translation>Δεν ήταν δυνατή η εγγραφή του αρχείου: %1</translation>
+    </message>
+    <message>
+        <source>the photo could not be encoded</source>
+        <comment>photo_not_encoded</comment>
+        <translation>δεν ήταν δυνατή η κωδικοποίηση της φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>too many photos in one second</source>
+        <comment>too_many_photos</comment>
+        <translation>πάρα πολλές φωτογραφίες σε ένα δευτερόλεπτο</translation>
+    </message>
+    <message>
+        <source>the storage is full or takes no file this large</source>
+        <comment>storage_full</comment>
+        <translation>ο χώρος αποθήκευσης είναι γεμάτος ή δεν δέχεται τόσο μεγάλο αρχείο</translation>
+    </message>
+    <message>
+        <source>This position is no longer in the list.</source>
+        <comment>position_gone</comment>
+        <translation>Αυτή η θέση δεν υπάρχει πια στη λίστα.</translation>
+    </message>
+    <message>
+        <source>No camera found: choose a picture instead</source>
+        <comment>no_camera</comment>
+        <translation>Δεν βρέθηκε κάμερα: επιλέξτε μια εικόνα</translation>
+    </message>
+    <message>
+        <source>The list is full: at most %1 positions can be stored. Delete some to make room.</source>
+        <comment>list_full</comment>
+        <translation>Η λίστα είναι γεμάτη: έως %1 θέσεις. Διαγράψτε μερικές.</translation>
+    </message>
+    <message>
+        <source>message refused: %1</source>
+        <comment>message_refused</comment>
+        <translation>το μήνυμα απορρίφθηκε: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <comment>camera_window</comment>
+        <translation>Κάμερα</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <comment>take_picture</comment>
+        <translation>Λήψη φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>camera_cancel</comment>
+        <translation>Ακύρωση</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <comment>choose_picture</comment>
+        <translation>Επιλέξτε μια εικόνα</translation>
+    </message>
+    <message>
+        <source>connection failed: no network %1</source>
+        <comment>wifi_no_network</comment>
+        <translation>η σύνδεση απέτυχε: δεν υπάρχει δίκτυο %1</translation>
+    </message>
+    <message>
+        <source>connection failed: no local network</source>
+        <comment>wifi_no_local_network</comment>
+        <translation>η σύνδεση απέτυχε: δεν υπάρχει τοπικό δίκτυο</translation>
+    </message>
+    <message>
+        <source>connection failed: %1</source>
+        <comment>wifi_connection_failed</comment>
+        <translation>η σύνδεση απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>connection ready</source>
+        <comment>wifi_connection_ready</comment>
+        <translation>η σύνδεση είναι έτοιμη</translation>
+    </message>
+    <message>
+        <source>group failed: no connection</source>
+        <comment>wifi_group_no_connection</comment>
+        <translation>η ομάδα απέτυχε: δεν υπάρχει σύνδεση</translation>
+    </message>
+    <message>
+        <source>group failed: %1</source>
+        <comment>wifi_group_failed</comment>
+        <translation>η ομάδα απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>group joined</source>
+        <comment>wifi_group_joined</comment>
+        <translation>μπήκατε στην ομάδα</translation>
+    </message>
+    <message>
+        <source>neighbour left</source>
+        <comment>wifi_neighbour_left</comment>
+        <translation>ένας γείτονας έφυγε</translation>
+    </message>
+    <message>
+        <source>message refused: the sender is not in the group</source>
+        <comment>wifi_refused_stranger</comment>
+        <translation>το μήνυμα απορρίφθηκε: ο αποστολέας δεν είναι στην ομάδα</translation>
+    </message>
+    <message>
+        <source>neighbour joined</source>
+        <comment>wifi_neighbour_joined</comment>
+        <translation>ένας γείτονας μπήκε</translation>
+    </message>
+    <message>
+        <source>message received</source>
+        <comment>wifi_message_received</comment>
+        <translation>το μήνυμα ελήφθη</translation>
+    </message>
+    <message>
+        <source>sending failed: the neighbour does not answer</source>
+        <comment>wifi_neighbour_silent</comment>
+        <translation>η αποστολή απέτυχε: ο γείτονας δεν απαντά</translation>
+    </message>
+    <message>
+        <source>sending failed: %1</source>
+        <comment>wifi_sending_failed</comment>
+        <translation>η αποστολή απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>message refused: incomplete</source>
+        <comment>wifi_refused_incomplete</comment>
+        <translation>το μήνυμα απορρίφθηκε: ελλιπές</translation>
+    </message>
+    <message>
+        <source>message refused: nothing sent for %1 s</source>
+        <comment>wifi_refused_stalled</comment>
+        <translation>το μήνυμα απορρίφθηκε: δεν στάλθηκε τίποτα για %1 δ</translation>
+    </message>
+    <message>
+        <source>message refused: larger than %1</source>
+        <comment>wifi_refused_too_large</comment>
+        <translation>το μήνυμα απορρίφθηκε: μεγαλύτερο από %1</translation>
     </message>
 </context>
 </TS>

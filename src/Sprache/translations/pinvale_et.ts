@@ -131,7 +131,7 @@
     <message>
         <source>never</source>
         <comment>never</comment>
-        <translation>mitte kunagi</translation>
+        <translation>ei kunagi</translation>
     </message>
     <message>
         <source>Delete item?</source>
@@ -177,6 +177,149 @@
         <source>I need help</source>
         <comment>need_help</comment>
         <translation>Vajan abi</translation>
+    </message>
+</context>
+<context>
+    <name>Own</name>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>file_not_written</comment>
+        <translation>Faili ei saanud kirjutada: %1</translation>
+    </message>
+    <message>
+        <source>the photo could not be encoded</source>
+        <comment>photo_not_encoded</comment>
+        <translation>fotot ei saanud kodeerida</translation>
+    </message>
+    <message>
+        <source>too many photos in one second</source>
+        <comment>too_many_photos</comment>
+        <translation>liiga palju fotosid ühes sekundis</translation>
+    </message>
+    <message>
+        <source>the storage is full or takes no file this large</source>
+        <comment>storage_full</comment>
+        <translation>mälu on täis või ei võta nii suurt faili vastu</translation>
+    </message>
+    <message>
+        <source>This position is no longer in the list.</source>
+        <comment>position_gone</comment>
+        <translation>Seda asukohta pole enam loendis.</translation>
+    </message>
+    <message>
+        <source>No camera found: choose a picture instead</source>
+        <comment>no_camera</comment>
+        <translation>Kaamerat ei leitud: vali selle asemel pilt</translation>
+    </message>
+    <message>
+        <source>The list is full: at most %1 positions can be stored. Delete some to make room.</source>
+        <comment>list_full</comment>
+        <translation>Loend on täis: kõige rohkem %1 asukohta. Kustuta mõned ära.</translation>
+    </message>
+    <message>
+        <source>message refused: %1</source>
+        <comment>message_refused</comment>
+        <translation>sõnum tagasi lükatud: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <comment>camera_window</comment>
+        <translation>Kaamera</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <comment>take_picture</comment>
+        <translation>Tee pilt</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>camera_cancel</comment>
+        <translation>Tühista</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <comment>choose_picture</comment>
+        <translation>Vali pilt</translation>
+    </message>
+    <message>
+        <source>connection failed: no network %1</source>
+        <comment>wifi_no_network</comment>
+        <translation>ühendus ebaõnnestus: võrku %1 pole</translation>
+    </message>
+    <message>
+        <source>connection failed: no local network</source>
+        <comment>wifi_no_local_network</comment>
+        <translation>ühendus ebaõnnestus: kohtvõrku pole</translation>
+    </message>
+    <message>
+        <source>connection failed: %1</source>
+        <comment>wifi_connection_failed</comment>
+        <translation>ühendus ebaõnnestus: %1</translation>
+    </message>
+    <message>
+        <source>connection ready</source>
+        <comment>wifi_connection_ready</comment>
+        <translation>ühendus valmis</translation>
+    </message>
+    <message>
+        <source>group failed: no connection</source>
+        <comment>wifi_group_no_connection</comment>
+        <translation>grupp ebaõnnestus: ühendust pole</translation>
+    </message>
+    <message>
+        <source>group failed: %1</source>
+        <comment>wifi_group_failed</comment>
+        <translation>grupp ebaõnnestus: %1</translation>
+    </message>
+    <message>
+        <source>group joined</source>
+        <comment>wifi_group_joined</comment>
+        <translation>gruppi liitutud</translation>
+    </message>
+    <message>
+        <source>neighbour left</source>
+        <comment>wifi_neighbour_left</comment>
+        <translation>naaber lahkus</translation>
+    </message>
+    <message>
+        <source>message refused: the sender is not in the group</source>
+        <comment>wifi_refused_stranger</comment>
+        <translation>sõnum tagasi lükatud: saatja pole grupis</translation>
+    </message>
+    <message>
+        <source>neighbour joined</source>
+        <comment>wifi_neighbour_joined</comment>
+        <translation>naaber liitus</translation>
+    </message>
+    <message>
+        <source>message received</source>
+        <comment>wifi_message_received</comment>
+        <translation>sõnum vastu võetud</translation>
+    </message>
+    <message>
+        <source>sending failed: the neighbour does not answer</source>
+        <comment>wifi_neighbour_silent</comment>
+        <translation>saatmine ebaõnnestus: naaber ei vasta</translation>
+    </message>
+    <message>
+        <source>sending failed: %1</source>
+        <comment>wifi_sending_failed</comment>
+        <translation>saatmine ebaõnnestus: %1</translation>
+    </message>
+    <message>
+        <source>message refused: incomplete</source>
+        <comment>wifi_refused_incomplete</comment>
+        <translation>sõnum tagasi lükatud: poolik</translation>
+    </message>
+    <message>
+        <source>message refused: nothing sent for %1 s</source>
+        <comment>wifi_refused_stalled</comment>
+        <translation>sõnum tagasi lükatud: %1 s jooksul ei saadetud midagi</translation>
+    </message>
+    <message>
+        <source>message refused: larger than %1</source>
+        <comment>wifi_refused_too_large</comment>
+        <translation>sõnum tagasi lükatud: suurem kui %1</translation>
     </message>
 </context>
 </TS>

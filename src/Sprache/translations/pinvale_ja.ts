@@ -51,7 +51,7 @@
     <message>
         <source>recommend</source>
         <comment>recommend</comment>
-        <translation>おすすめ</translation>
+        <translation>アプリを紹介</translation>
     </message>
     <message>
         <source>language</source>
@@ -96,7 +96,7 @@
     <message>
         <source>My position</source>
         <comment>my_postion</comment>
-        <translation>私の現在地</translation>
+        <translation>現在地</translation>
     </message>
     <message>
         <source>stored position</source>
@@ -116,7 +116,7 @@
     <message>
         <source>Find a country, a city, a street or a place of interest.</source>
         <comment>find_a_country</comment>
-        <translation>国、都市、通り、または注目スポットを検索してください。</translation>
+        <translation>国、都市、通り、名所を検索</translation>
     </message>
     <message>
         <source>Would you rate me?</source>
@@ -131,7 +131,7 @@
     <message>
         <source>never</source>
         <comment>never</comment>
-        <translation>今後表示しない</translation>
+        <translation>表示しない</translation>
     </message>
     <message>
         <source>Delete item?</source>
@@ -177,6 +177,149 @@
         <source>I need help</source>
         <comment>need_help</comment>
         <translation>助けが必要です</translation>
+    </message>
+</context>
+<context>
+    <name>Own</name>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>file_not_written</comment>
+        <translation>ファイルを書き込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>the photo could not be encoded</source>
+        <comment>photo_not_encoded</comment>
+        <translation>写真をエンコードできませんでした</translation>
+    </message>
+    <message>
+        <source>too many photos in one second</source>
+        <comment>too_many_photos</comment>
+        <translation>1秒間の写真が多すぎます</translation>
+    </message>
+    <message>
+        <source>the storage is full or takes no file this large</source>
+        <comment>storage_full</comment>
+        <translation>ストレージがいっぱいか、これほど大きなファイルを保存できません</translation>
+    </message>
+    <message>
+        <source>This position is no longer in the list.</source>
+        <comment>position_gone</comment>
+        <translation>この位置はもうリストにありません。</translation>
+    </message>
+    <message>
+        <source>No camera found: choose a picture instead</source>
+        <comment>no_camera</comment>
+        <translation>カメラが見つかりません: 代わりに画像を選んでください</translation>
+    </message>
+    <message>
+        <source>The list is full: at most %1 positions can be stored. Delete some to make room.</source>
+        <comment>list_full</comment>
+        <translation>リストがいっぱいです: 保存できる位置は最大%1件です。いくつか削除して空きを作ってください。</translation>
+    </message>
+    <message>
+        <source>message refused: %1</source>
+        <comment>message_refused</comment>
+        <translation>メッセージを拒否しました: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <comment>camera_window</comment>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <comment>take_picture</comment>
+        <translation>撮影</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>camera_cancel</comment>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <comment>choose_picture</comment>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>connection failed: no network %1</source>
+        <comment>wifi_no_network</comment>
+        <translation>接続に失敗しました: ネットワーク %1 がありません</translation>
+    </message>
+    <message>
+        <source>connection failed: no local network</source>
+        <comment>wifi_no_local_network</comment>
+        <translation>接続に失敗しました: ローカルネットワークがありません</translation>
+    </message>
+    <message>
+        <source>connection failed: %1</source>
+        <comment>wifi_connection_failed</comment>
+        <translation>接続に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>connection ready</source>
+        <comment>wifi_connection_ready</comment>
+        <translation>接続の準備ができました</translation>
+    </message>
+    <message>
+        <source>group failed: no connection</source>
+        <comment>wifi_group_no_connection</comment>
+        <translation>グループに失敗しました: 接続がありません</translation>
+    </message>
+    <message>
+        <source>group failed: %1</source>
+        <comment>wifi_group_failed</comment>
+        <translation>グループに失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>group joined</source>
+        <comment>wifi_group_joined</comment>
+        <translation>グループに参加しました</translation>
+    </message>
+    <message>
+        <source>neighbour left</source>
+        <comment>wifi_neighbour_left</comment>
+        <translation>相手が退出しました</translation>
+    </message>
+    <message>
+        <source>message refused: the sender is not in the group</source>
+        <comment>wifi_refused_stranger</comment>
+        <translation>メッセージを拒否しました: 送信者がグループにいません</translation>
+    </message>
+    <message>
+        <source>neighbour joined</source>
+        <comment>wifi_neighbour_joined</comment>
+        <translation>相手が参加しました</translation>
+    </message>
+    <message>
+        <source>message received</source>
+        <comment>wifi_message_received</comment>
+        <translation>メッセージを受信しました</translation>
+    </message>
+    <message>
+        <source>sending failed: the neighbour does not answer</source>
+        <comment>wifi_neighbour_silent</comment>
+        <translation>送信に失敗しました: 相手が応答しません</translation>
+    </message>
+    <message>
+        <source>sending failed: %1</source>
+        <comment>wifi_sending_failed</comment>
+        <translation>送信に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>message refused: incomplete</source>
+        <comment>wifi_refused_incomplete</comment>
+        <translation>メッセージを拒否しました: 不完全です</translation>
+    </message>
+    <message>
+        <source>message refused: nothing sent for %1 s</source>
+        <comment>wifi_refused_stalled</comment>
+        <translation>メッセージを拒否しました: %1秒間何も送られていません</translation>
+    </message>
+    <message>
+        <source>message refused: larger than %1</source>
+        <comment>wifi_refused_too_large</comment>
+        <translation>メッセージを拒否しました: %1を超えています</translation>
     </message>
 </context>
 </TS>

@@ -81,7 +81,7 @@
     <message>
         <source>more Apps</source>
         <comment>more_Apps</comment>
-        <translation>daugiau programėlių</translation>
+        <translation>kitos programos</translation>
     </message>
     <message>
         <source>Pinvale Pro</source>
@@ -177,6 +177,149 @@
         <source>I need help</source>
         <comment>need_help</comment>
         <translation>Man reikia pagalbos</translation>
+    </message>
+</context>
+<context>
+    <name>Own</name>
+    <message>
+        <source>The file could not be written: %1</source>
+        <comment>file_not_written</comment>
+        <translation>Failo nepavyko įrašyti: %1</translation>
+    </message>
+    <message>
+        <source>the photo could not be encoded</source>
+        <comment>photo_not_encoded</comment>
+        <translation>nuotraukos nepavyko užkoduoti</translation>
+    </message>
+    <message>
+        <source>too many photos in one second</source>
+        <comment>too_many_photos</comment>
+        <translation>per daug nuotraukų per vieną sekundę</translation>
+    </message>
+    <message>
+        <source>the storage is full or takes no file this large</source>
+        <comment>storage_full</comment>
+        <translation>saugykla pilna arba nepriima tokio didelio failo</translation>
+    </message>
+    <message>
+        <source>This position is no longer in the list.</source>
+        <comment>position_gone</comment>
+        <translation>Šios vietos sąraše nebėra.</translation>
+    </message>
+    <message>
+        <source>No camera found: choose a picture instead</source>
+        <comment>no_camera</comment>
+        <translation>Kamera nerasta: verčiau pasirinkite paveikslėlį</translation>
+    </message>
+    <message>
+        <source>The list is full: at most %1 positions can be stored. Delete some to make room.</source>
+        <comment>list_full</comment>
+        <translation>Sąrašas pilnas: ne daugiau kaip %1 vietų. Ištrinkite kelias.</translation>
+    </message>
+    <message>
+        <source>message refused: %1</source>
+        <comment>message_refused</comment>
+        <translation>pranešimas atmestas: %1</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <comment>camera_window</comment>
+        <translation>Kamera</translation>
+    </message>
+    <message>
+        <source>Take picture</source>
+        <comment>take_picture</comment>
+        <translation>Fotografuoti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>camera_cancel</comment>
+        <translation>Atšaukti</translation>
+    </message>
+    <message>
+        <source>Choose a picture</source>
+        <comment>choose_picture</comment>
+        <translation>Pasirinkite paveikslėlį</translation>
+    </message>
+    <message>
+        <source>connection failed: no network %1</source>
+        <comment>wifi_no_network</comment>
+        <translation>ryšys nepavyko: nėra tinklo %1</translation>
+    </message>
+    <message>
+        <source>connection failed: no local network</source>
+        <comment>wifi_no_local_network</comment>
+        <translation>ryšys nepavyko: nėra vietinio tinklo</translation>
+    </message>
+    <message>
+        <source>connection failed: %1</source>
+        <comment>wifi_connection_failed</comment>
+        <translation>ryšys nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>connection ready</source>
+        <comment>wifi_connection_ready</comment>
+        <translation>ryšys paruoštas</translation>
+    </message>
+    <message>
+        <source>group failed: no connection</source>
+        <comment>wifi_group_no_connection</comment>
+        <translation>grupė nepavyko: nėra ryšio</translation>
+    </message>
+    <message>
+        <source>group failed: %1</source>
+        <comment>wifi_group_failed</comment>
+        <translation>grupė nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>group joined</source>
+        <comment>wifi_group_joined</comment>
+        <translation>prisijungta prie grupės</translation>
+    </message>
+    <message>
+        <source>neighbour left</source>
+        <comment>wifi_neighbour_left</comment>
+        <translation>kaimynas išėjo</translation>
+    </message>
+    <message>
+        <source>message refused: the sender is not in the group</source>
+        <comment>wifi_refused_stranger</comment>
+        <translation>pranešimas atmestas: siuntėjas ne grupėje</translation>
+    </message>
+    <message>
+        <source>neighbour joined</source>
+        <comment>wifi_neighbour_joined</comment>
+        <translation>kaimynas prisijungė</translation>
+    </message>
+    <message>
+        <source>message received</source>
+        <comment>wifi_message_received</comment>
+        <translation>pranešimas gautas</translation>
+    </message>
+    <message>
+        <source>sending failed: the neighbour does not answer</source>
+        <comment>wifi_neighbour_silent</comment>
+        <translation>siuntimas nepavyko: kaimynas neatsako</translation>
+    </message>
+    <message>
+        <source>sending failed: %1</source>
+        <comment>wifi_sending_failed</comment>
+        <translation>siuntimas nepavyko: %1</translation>
+    </message>
+    <message>
+        <source>message refused: incomplete</source>
+        <comment>wifi_refused_incomplete</comment>
+        <translation>pranešimas atmestas: neišsamus</translation>
+    </message>
+    <message>
+        <source>message refused: nothing sent for %1 s</source>
+        <comment>wifi_refused_stalled</comment>
+        <translation>pranešimas atmestas: %1 s nieko neišsiųsta</translation>
+    </message>
+    <message>
+        <source>message refused: larger than %1</source>
+        <comment>wifi_refused_too_large</comment>
+        <translation>pranešimas atmestas: didesnis nei %1</translation>
     </message>
 </context>
 </TS>
