@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>το μήνυμα απορρίφθηκε: μεγαλύτερο από %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Κρατά τα μέρη όπου βρεθήκατε, με διεύθυνση, όνομα και φωτογραφία.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Γράφει τις αποθηκευμένες θέσεις στο FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Η μορφή ακολουθεί την επέκταση του αρχείου: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Προσθέτει τις θέσεις του FILE στις αποθηκευμένες.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Ένας σύνδεσμος geo: για εμφάνιση, με συντεταγμένες (geo:48.137,11.575;u=20) ή με όνομα τόπου (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>ένας σύνδεσμος geo: και μια ενέργεια αρχείου δεν συνδυάζονται</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>το --%1 χρειάζεται όνομα αρχείου</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>το %1 δεν είναι ούτε επιλογή ούτε σύνδεσμος geo:</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>μία ενέργεια αρχείου τη φορά, παρακαλώ</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>ένας σύνδεσμος geo: τη φορά, παρακαλώ</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Δοκιμάστε «%1 --help» για περισσότερα.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>sõnum tagasi lükatud: suurem kui %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Hoiab alles kohad, kus oled käinud, koos aadressi, nime ja fotoga.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Kirjutab salvestatud asukohad faili FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Vorming sõltub faililaiendist: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Lisab failist FILE asukohad salvestatutele.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Näidatav geo:-link, koordinaatidega (geo:48.137,11.575;u=20) või kohanimega (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo:-linki ja failitoimingut ei saa koos kasutada</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 vajab failinime</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 pole ei valik ega geo:-link</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>palun ainult üks failitoiming korraga</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>palun ainult üks geo:-link korraga</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Lisateavet annab „%1 --help“.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>mezua baztertuta: %1 baino handiagoa</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Egon zaren lekuak gordetzen ditu, helbide, izen eta argazkiarekin.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Gordetako kokalekuak FILE fitxategian idazten ditu.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Formatua fitxategiaren luzapenaren araberakoa da: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>FILE fitxategiko kokalekuak gordetakoei gehitzen dizkie.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Erakusteko geo: esteka bat, koordenatuen bidez (geo:48.137,11.575;u=20) edo leku-izenaren bidez (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>ezin dira batera erabili geo: esteka bat eta fitxategi-eragiketa bat</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 aukerak fitxategi-izen bat behar du</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 ez da ez aukera bat ez geo: esteka bat</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>fitxategi-eragiketa bakarra aldi berean, mesedez</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>geo: esteka bakarra aldi berean, mesedez</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Gehiago jakiteko, probatu '%1 --help'.</translation>
+    </message>
 </context>
 </TS>

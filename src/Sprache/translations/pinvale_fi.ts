@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>viesti hylätty: suurempi kuin %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Säilyttää paikat, joissa olet käynyt, osoitteen, nimen ja kuvan kanssa.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Kirjoittaa tallennetut sijainnit tiedostoon FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Muoto määräytyy tiedostopäätteen mukaan: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Lisää tiedoston FILE sijainnit tallennettuihin.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Näytettävä geo:-linkki, koordinaatteina (geo:48.137,11.575;u=20) tai paikan nimenä (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo:-linkkiä ja tiedostotoimintoa ei voi yhdistää</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 tarvitsee tiedostonimen</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 ei ole valitsin eikä geo:-linkki</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>vain yksi tiedostotoiminto kerrallaan, kiitos</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>vain yksi geo:-linkki kerrallaan, kiitos</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Lisätietoja: ”%1 --help”.</translation>
+    </message>
 </context>
 </TS>

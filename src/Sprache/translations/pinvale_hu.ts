@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>üzenet elutasítva: nagyobb, mint %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Megőrzi a helyeket, ahol járt, címmel, névvel és fotóval.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>A mentett helyeket a FILE fájlba írja.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>A formátum a fájl kiterjesztésétől függ: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>A FILE helyeit hozzáadja a mentettekhez.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Megjelenítendő geo: hivatkozás, koordinátákkal (geo:48.137,11.575;u=20) vagy helynévvel (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo: hivatkozás és fájlművelet nem kombinálható</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>a --%1 kapcsolónak fájlnév kell</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 se nem kapcsoló, se nem geo: hivatkozás</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>egyszerre csak egy fájlműveletet kérek</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>egyszerre csak egy geo: hivatkozást kérek</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Bővebben: „%1 --help”.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>messaggio rifiutato: più grande di %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Conserva i luoghi in cui sei stato, con indirizzo, nome e foto.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Scrive le posizioni salvate in FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Il formato dipende dall'estensione del file: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Aggiunge le posizioni di FILE a quelle salvate.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Un link geo: da mostrare, per coordinate (geo:48.137,11.575;u=20) o per nome del luogo (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>un link geo: e un'operazione su file non si possono combinare</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 richiede un nome di file</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 non è né un'opzione né un link geo:</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>una sola operazione su file alla volta, per favore</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>un solo link geo: alla volta, per favore</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Prova «%1 --help» per saperne di più.</translation>
+    </message>
 </context>
 </TS>

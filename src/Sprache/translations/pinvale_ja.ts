@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>メッセージを拒否しました: %1を超えています</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>訪れた場所を住所・名前・写真と一緒に保存します。</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>保存した位置を FILE に書き出します。</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>形式はファイルの拡張子で決まります: %1。</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>FILE の位置を保存済みの位置に追加します。</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>表示する geo: リンク。座標 (geo:48.137,11.575;u=20) または地名 (geo:0,0?q=Marienplatz+München) で指定します。</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo: リンクとファイル操作は同時に指定できません</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 はオプションでも geo: リンクでもありません</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>ファイル操作は一度に1つだけにしてください</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>geo: リンクは一度に1つだけにしてください</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>詳しくは '%1 --help' を実行してください。</translation>
+    </message>
 </context>
 </TS>

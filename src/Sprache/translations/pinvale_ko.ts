@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>메시지 거부됨: %1보다 큼</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>다녀온 장소를 주소, 이름, 사진과 함께 보관합니다.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>저장된 위치를 FILE에 씁니다.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>형식은 파일 확장자를 따릅니다: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>FILE의 위치를 저장된 위치에 추가합니다.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>표시할 geo: 링크. 좌표 (geo:48.137,11.575;u=20) 또는 장소 이름 (geo:0,0?q=Marienplatz+München)으로 지정합니다.</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo: 링크와 파일 작업은 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1에는 파일 이름이 필요합니다</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1은(는) 옵션도 geo: 링크도 아닙니다</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>파일 작업은 한 번에 하나만 해 주세요</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>geo: 링크는 한 번에 하나만 주세요</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>자세한 내용은 '%1 --help'를 실행해 보세요.</translation>
+    </message>
 </context>
 </TS>

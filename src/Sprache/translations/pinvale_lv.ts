@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>ziņojums noraidīts: lielāks par %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Saglabā vietas, kur esat bijis, ar adresi, nosaukumu un fotoattēlu.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Ieraksta saglabātās atrašanās vietas failā FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Formāts atbilst faila paplašinājumam: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Pievieno atrašanās vietas no FILE saglabātajām.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Rādāma geo: saite, pēc koordinātām (geo:48.137,11.575;u=20) vai pēc vietas nosaukuma (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo: saiti un darbību ar failu nevar apvienot</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 nepieciešams faila nosaukums</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 nav ne opcija, ne geo: saite</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>lūdzu, tikai viena darbība ar failu vienlaikus</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>lūdzu, tikai viena geo: saite vienlaikus</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Vairāk: “%1 --help”.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>meddelande avvisat: större än %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Sparar platserna du har varit på, med adress, namn och foto.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Skriver de sparade positionerna till FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Formatet följer filändelsen: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Lägger till positionerna i FILE till de sparade.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>En geo:-länk att visa, efter koordinater (geo:48.137,11.575;u=20) eller efter ortnamn (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>en geo:-länk och en filåtgärd kan inte kombineras</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 behöver ett filnamn</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 är varken ett alternativ eller en geo:-länk</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>en filåtgärd i taget, tack</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>en geo:-länk i taget, tack</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Prova ”%1 --help” för mer.</translation>
+    </message>
 </context>
 </TS>

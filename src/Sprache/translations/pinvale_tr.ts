@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>mesaj reddedildi: %1 boyutundan büyük</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Bulunduğunuz yerleri adres, ad ve fotoğrafla saklar.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Kayıtlı konumları FILE dosyasına yazar.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Biçim dosya uzantısına göre belirlenir: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>FILE içindeki konumları kayıtlı olanlara ekler.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Gösterilecek bir geo: bağlantısı, koordinatlarla (geo:48.137,11.575;u=20) ya da yer adıyla (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>geo: bağlantısı ile dosya işlemi birlikte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 bir dosya adı gerektirir</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 ne bir seçenek ne de bir geo: bağlantısı</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>lütfen bir seferde tek dosya işlemi</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>lütfen bir seferde tek geo: bağlantısı</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Daha fazlası için '%1 --help' deneyin.</translation>
+    </message>
 </context>
 </TS>

@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>повідомлення відхилено: більше за %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Зберігає місця, де ви побували, з адресою, назвою і фото.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Записує збережені позиції у FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Формат визначається розширенням файлу: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Додає позиції з FILE до збережених.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Посилання geo: для показу, за координатами (geo:48.137,11.575;u=20) або за назвою місця (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>посилання geo: не можна поєднувати з операцією над файлом</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 потребує імені файлу</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 — не параметр і не посилання geo:</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>будь ласка, лише одна операція з файлом за раз</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>будь ласка, лише одне посилання geo: за раз</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Докладніше: «%1 --help».</translation>
+    </message>
 </context>
 </TS>

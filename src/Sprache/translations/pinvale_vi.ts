@@ -321,5 +321,60 @@
         <comment>wifi_refused_too_large</comment>
         <translation>tin nhắn bị từ chối: lớn hơn %1</translation>
     </message>
+    <message>
+        <source>Keeps the places you have been, with address, name and photo.</source>
+        <comment>cli_about</comment>
+        <translation>Lưu những nơi bạn đã đến, kèm địa chỉ, tên và ảnh.</translation>
+    </message>
+    <message>
+        <source>Write the stored positions to FILE.</source>
+        <comment>cli_export</comment>
+        <translation>Ghi các vị trí đã lưu vào FILE.</translation>
+    </message>
+    <message>
+        <source>The format follows the file's extension: %1.</source>
+        <comment>cli_formats</comment>
+        <translation>Định dạng theo phần mở rộng của tệp: %1.</translation>
+    </message>
+    <message>
+        <source>Add the positions of FILE to the stored ones.</source>
+        <comment>cli_import</comment>
+        <translation>Thêm các vị trí trong FILE vào các vị trí đã lưu.</translation>
+    </message>
+    <message>
+        <source>A geo: link to show, by coordinates (geo:48.137,11.575;u=20) or by place name (geo:0,0?q=Marienplatz+München).</source>
+        <comment>cli_link</comment>
+        <translation>Một liên kết geo: để hiển thị, theo tọa độ (geo:48.137,11.575;u=20) hoặc theo tên địa điểm (geo:0,0?q=Marienplatz+München).</translation>
+    </message>
+    <message>
+        <source>a geo: link and a file operation cannot be combined</source>
+        <comment>cli_link_and_file</comment>
+        <translation>không thể dùng cùng lúc liên kết geo: và thao tác tệp</translation>
+    </message>
+    <message>
+        <source>--%1 needs a file name</source>
+        <comment>cli_needs_file</comment>
+        <translation>--%1 cần một tên tệp</translation>
+    </message>
+    <message>
+        <source>%1 is neither an option nor a geo: link</source>
+        <comment>cli_not_a_link</comment>
+        <translation>%1 không phải là tùy chọn cũng không phải liên kết geo:</translation>
+    </message>
+    <message>
+        <source>one file operation at a time, please</source>
+        <comment>cli_one_command</comment>
+        <translation>mỗi lần chỉ một thao tác tệp thôi</translation>
+    </message>
+    <message>
+        <source>one geo: link at a time, please</source>
+        <comment>cli_one_link</comment>
+        <translation>mỗi lần chỉ một liên kết geo: thôi</translation>
+    </message>
+    <message>
+        <source>Try '%1 --help' for more.</source>
+        <comment>cli_try_help</comment>
+        <translation>Thử '%1 --help' để biết thêm.</translation>
+    </message>
 </context>
 </TS>
