@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Вижте „%1 --help“ за повече.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Лентата с картини е пълна: най-много %1 собствени картини. Изтрийте някои.</translation>
+    </message>
 </context>
 </TS>

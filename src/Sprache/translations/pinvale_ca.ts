@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Prova «%1 --help» per a més informació.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>La tira d'imatges és plena: com a màxim %1 imatges pròpies. Esborra'n algunes.</translation>
+    </message>
 </context>
 </TS>

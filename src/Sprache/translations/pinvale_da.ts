@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Prøv '%1 --help' for mere.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Billedbåndet er fuldt: højst %1 egne billeder. Slet nogle for at gøre plads.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Mehr mit „%1 --help“.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Die Bilderleiste ist voll: höchstens %1 eigene Bilder. Lösche zuerst einige.</translation>
+    </message>
 </context>
 </TS>

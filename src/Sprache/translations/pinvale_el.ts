@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Δοκιμάστε «%1 --help» για περισσότερα.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Η λωρίδα εικόνων είναι γεμάτη: έως %1 δικές σας εικόνες. Διαγράψτε μερικές.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Prueba «%1 --help» para más información.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>La tira de imágenes está llena: como máximo %1 imágenes propias. Borra algunas.</translation>
+    </message>
 </context>
 </TS>

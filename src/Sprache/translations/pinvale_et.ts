@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Lisateavet annab „%1 --help“.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Piltide riba on täis: kõige rohkem %1 oma pilti. Kustuta mõned ära.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Essayez « %1 --help » pour en savoir plus.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Le bandeau d'images est plein : %1 images personnelles au maximum. Supprimez-en quelques-unes.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Proba «%1 --help» para máis información.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>A tira de imaxes está chea: como máximo %1 imaxes propias. Borra algunhas.</translation>
+    </message>
 </context>
 </TS>

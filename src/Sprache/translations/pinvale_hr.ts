@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Za više pokušajte „%1 --help”.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Traka slika je puna: najviše %1 vlastitih slika. Izbrišite neke.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Bővebben: „%1 --help”.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>A képsáv megtelt: legfeljebb %1 saját kép. Töröljön néhányat.</translation>
+    </message>
 </context>
 </TS>

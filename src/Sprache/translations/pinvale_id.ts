@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Coba '%1 --help' untuk info lebih lanjut.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Strip gambar penuh: paling banyak %1 gambar sendiri. Hapus beberapa dulu.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Prova «%1 --help» per saperne di più.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>La striscia delle immagini è piena: al massimo %1 immagini tue. Eliminane alcune.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>詳しくは '%1 --help' を実行してください。</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>画像ストリップがいっぱいです: 自分の画像は最大%1枚です。いくつか削除してください。</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>자세한 내용은 '%1 --help'를 실행해 보세요.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>사진 띠가 가득 찼습니다: 내 사진은 최대 %1장입니다. 일부를 삭제하세요.</translation>
+    </message>
 </context>
 </TS>

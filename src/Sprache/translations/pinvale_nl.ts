@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Probeer '%1 --help' voor meer.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>De fotostrook is vol: hoogstens %1 eigen afbeeldingen. Verwijder er een paar.</translation>
+    </message>
 </context>
 </TS>

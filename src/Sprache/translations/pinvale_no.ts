@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Prøv «%1 --help» for mer.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Bildestripen er full: høyst %1 egne bilder. Slett noen for å få plass.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Experimente '%1 --help' para saber mais.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>A faixa de imagens está cheia: no máximo %1 imagens próprias. Apague algumas.</translation>
+    </message>
 </context>
 </TS>

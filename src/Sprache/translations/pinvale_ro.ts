@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Încearcă „%1 --help” pentru mai multe.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Banda de imagini este plină: cel mult %1 imagini proprii. Șterge câteva.</translation>
+    </message>
 </context>
 </TS>

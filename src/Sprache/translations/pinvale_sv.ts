@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Prova ”%1 --help” för mer.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Bildremsan är full: högst %1 egna bilder. Ta bort några för att få plats.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Daha fazlası için '%1 --help' deneyin.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Resim şeridi dolu: en fazla %1 kendi resminiz saklanabilir. Yer açmak için bazılarını silin.</translation>
+    </message>
 </context>
 </TS>

@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>Thử '%1 --help' để biết thêm.</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>Dải ảnh đã đầy: tối đa %1 ảnh riêng. Hãy xóa bớt để có chỗ.</translation>
+    </message>
 </context>
 </TS>

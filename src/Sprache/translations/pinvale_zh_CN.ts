@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>运行“%1 --help”了解更多。</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>图片栏已满：最多只能保留 %1 张自己的图片。请删除一些以腾出空间。</translation>
+    </message>
 </context>
 </TS>

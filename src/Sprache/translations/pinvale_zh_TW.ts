@@ -376,5 +376,10 @@
         <comment>cli_try_help</comment>
         <translation>執行「%1 --help」了解更多。</translation>
     </message>
+    <message>
+        <source>The picture strip is full: at most %1 own pictures can be kept. Delete some to make room.</source>
+        <comment>own_pictures_full</comment>
+        <translation>圖片列已滿：最多只能保留 %1 張自己的圖片。請刪除一些以騰出空間。</translation>
+    </message>
 </context>
 </TS>
