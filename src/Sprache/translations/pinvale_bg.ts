@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Лентата с картини е пълна: най-много %1 собствени картини. Изтрийте някои.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale е отворен за тази папка с данни, но не отговаря; нищо не е променено.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale вече е отворен за %1: прозорецът му е изведен отпред.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale вече е отворен за %1: връзката отиде в прозореца му (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>връзката geo не е използвана: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Сокетът на приложението принадлежи на друг потребител: нищо не е предадено.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale вече работи за %1, но не отговаря; втори прозорец не се отваря, за да не презапише нито един позициите на другия.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>La tira d'imatges és plena: com a màxim %1 imatges pròpies. Esborra'n algunes.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale és obert per a aquesta carpeta de dades però no respon; no s'ha canviat res.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale ja és obert per a %1: s'ha portat la seva finestra al davant.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale ja és obert per a %1: l'enllaç ha anat a la seva finestra (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>enllaç geo no utilitzat: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>El sòcol de l'aplicació pertany a un altre usuari: no s'ha lliurat res.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale ja s'executa per a %1 però no respon; no s'obre una segona finestra perquè cap no sobreescrigui les posicions de l'altra.</translation>
+    </message>
 </context>
 </TS>

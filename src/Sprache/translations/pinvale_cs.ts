@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Pás obrázků je plný: nejvýše %1 vlastních obrázků. Některé smažte.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale je otevřený pro tuto složku dat, ale neodpovídá; nic se nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale je už otevřený pro %1: jeho okno bylo přeneseno do popředí.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale je už otevřený pro %1: odkaz šel do jeho okna (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>odkaz geo nepoužit: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Soket aplikace patří jinému uživateli: nic nebylo předáno.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale už běží pro %1, ale neodpovídá; druhé okno se neotevře, aby žádné nepřepsalo polohy toho druhého.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Billedbåndet er fuldt: højst %1 egne billeder. Slet nogle for at gøre plads.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale er åben for denne datamappe, men svarer ikke; intet blev ændret.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale er allerede åben for %1: dens vindue blev hentet frem.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale er allerede åben for %1: linket gik til dens vindue (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-link ikke brugt: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Appens socket tilhører en anden bruger: intet blev overdraget.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale kører allerede for %1, men svarer ikke; der åbnes intet andet vindue, så ingen af dem overskriver den andens positioner.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Die Bilderleiste ist voll: höchstens %1 eigene Bilder. Lösche zuerst einige.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale ist für diesen Datenordner geöffnet, antwortet aber nicht; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale ist für %1 schon geöffnet: sein Fenster wurde nach vorn geholt.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale ist für %1 schon geöffnet: der Link ging an sein Fenster (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-Link nicht verwendet: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Der Socket der App gehört einem anderen Benutzer: nichts wurde übergeben.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale läuft für %1 schon, antwortet aber nicht; es wird kein zweites Fenster geöffnet, damit keines die Positionen des anderen überschreibt.</translation>
+    </message>
 </context>
 </TS>

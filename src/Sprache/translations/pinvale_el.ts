@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Η λωρίδα εικόνων είναι γεμάτη: έως %1 δικές σας εικόνες. Διαγράψτε μερικές.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Το Pinvale είναι ανοιχτό για αυτόν τον φάκελο δεδομένων αλλά δεν απαντά· δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Το Pinvale είναι ήδη ανοιχτό για %1: το παράθυρό του ήρθε μπροστά.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Το Pinvale είναι ήδη ανοιχτό για %1: ο σύνδεσμος πήγε στο παράθυρό του (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>ο σύνδεσμος geo δεν χρησιμοποιήθηκε: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Η υποδοχή της εφαρμογής ανήκει σε άλλον χρήστη: δεν παραδόθηκε τίποτα.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Το Pinvale εκτελείται ήδη για %1 αλλά δεν απαντά· δεν ανοίγει δεύτερο παράθυρο, ώστε κανένα να μην αντικαταστήσει τις θέσεις του άλλου.</translation>
+    </message>
 </context>
 </TS>

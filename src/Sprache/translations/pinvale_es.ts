@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>La tira de imágenes está llena: como máximo %1 imágenes propias. Borra algunas.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale está abierto para esta carpeta de datos pero no responde; no se ha cambiado nada.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale ya está abierto para %1: se ha traído su ventana al frente.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale ya está abierto para %1: el enlace se ha enviado a su ventana (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>enlace geo no usado: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>El socket de la app pertenece a otro usuario: no se ha entregado nada.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale ya se está ejecutando para %1 pero no responde; no se abre una segunda ventana para que ninguna sobrescriba las posiciones de la otra.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Piltide riba on täis: kõige rohkem %1 oma pilti. Kustuta mõned ära.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale on selle andmekausta jaoks avatud, kuid ei vasta; midagi ei muudetud.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale on %1 jaoks juba avatud: selle aken toodi ette.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale on %1 jaoks juba avatud: link läks selle aknasse (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-linki ei kasutatud: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Rakenduse sokkel kuulub teisele kasutajale: midagi ei antud üle.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale juba töötab %1 jaoks, kuid ei vasta; teist akent ei avata, et kumbki ei kirjutaks üle teise asukohti.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Irudi-zerrenda beteta dago: gehienez %1 irudi propio. Ezabatu batzuk.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale irekita dago datu-karpeta honetarako, baina ez du erantzuten; ez da ezer aldatu.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale irekita dago dagoeneko %1 karpetarako: haren leihoa aurrera ekarri da.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale irekita dago dagoeneko %1 karpetarako: esteka haren leihora joan da (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo esteka ez da erabili: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Aplikazioaren socketa beste erabiltzaile batena da: ez da ezer eman.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale martxan dago dagoeneko %1 karpetarako, baina ez du erantzuten; ez da bigarren leihorik irekitzen, batak bestearen kokalekuak gainidatz ez ditzan.</translation>
+    </message>
 </context>
 </TS>

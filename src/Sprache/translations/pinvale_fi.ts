@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Kuvanauha on täynnä: enintään %1 omaa kuvaa. Poista joitakin.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale on auki tälle datakansiolle, mutta ei vastaa; mitään ei muutettu.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale on jo auki kohteelle %1: sen ikkuna tuotiin eteen.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale on jo auki kohteelle %1: linkki meni sen ikkunaan (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-linkkiä ei käytetty: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Sovelluksen pistoke kuuluu toiselle käyttäjälle: mitään ei luovutettu.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale on jo käynnissä kohteelle %1, mutta ei vastaa; toista ikkunaa ei avata, jottei kumpikaan kirjoita toisen sijaintien päälle.</translation>
+    </message>
 </context>
 </TS>

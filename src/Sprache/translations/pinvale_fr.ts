@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Le bandeau d'images est plein : %1 images personnelles au maximum. Supprimez-en quelques-unes.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale est ouvert pour ce dossier de données mais ne répond pas ; rien n'a été modifié.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale est déjà ouvert pour %1 : sa fenêtre a été mise au premier plan.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale est déjà ouvert pour %1 : le lien a été transmis à sa fenêtre (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>lien geo non utilisé : %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Le socket de l'application appartient à un autre utilisateur : rien n'a été transmis.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale tourne déjà pour %1 mais ne répond pas ; aucune deuxième fenêtre n'est ouverte, pour qu'aucune n'écrase les positions de l'autre.</translation>
+    </message>
 </context>
 </TS>

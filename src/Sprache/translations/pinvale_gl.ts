@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>A tira de imaxes está chea: como máximo %1 imaxes propias. Borra algunhas.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale está aberto para este cartafol de datos pero non responde; non se cambiou nada.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale xa está aberto para %1: trouxose a súa xanela á fronte.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale xa está aberto para %1: a ligazón foi á súa xanela (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>ligazón geo non usada: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>O socket da aplicación pertence a outro usuario: non se entregou nada.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale xa se está a executar para %1 pero non responde; non se abre unha segunda xanela para que ningunha sobrescriba as posicións da outra.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Traka slika je puna: najviše %1 vlastitih slika. Izbrišite neke.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale je otvoren za ovu mapu podataka, ali ne odgovara; ništa nije promijenjeno.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale je već otvoren za %1: njegov je prozor doveden naprijed.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale je već otvoren za %1: poveznica je otišla u njegov prozor (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>poveznica geo nije upotrijebljena: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Utičnica aplikacije pripada drugom korisniku: ništa nije predano.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale već radi za %1, ali ne odgovara; drugi se prozor ne otvara, da nijedan ne prepiše položaje drugoga.</translation>
+    </message>
 </context>
 </TS>

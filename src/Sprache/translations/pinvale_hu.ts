@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>A képsáv megtelt: legfeljebb %1 saját kép. Töröljön néhányat.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>A Pinvale nyitva van ehhez az adatmappához, de nem válaszol; semmi sem változott.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>A Pinvale már nyitva van ehhez: %1; az ablaka előtérbe került.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>A Pinvale már nyitva van ehhez: %1; a hivatkozás az ablakához került (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>a geo hivatkozás nincs felhasználva: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Az alkalmazás foglalata egy másik felhasználóé: semmi sem lett átadva.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>A Pinvale már fut ehhez: %1, de nem válaszol; második ablak nem nyílik, hogy egyik se írja felül a másik helyeit.</translation>
+    </message>
 </context>
 </TS>

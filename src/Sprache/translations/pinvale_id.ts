@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Strip gambar penuh: paling banyak %1 gambar sendiri. Hapus beberapa dulu.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale terbuka untuk folder data ini tetapi tidak menjawab; tidak ada yang diubah.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale sudah terbuka untuk %1: jendelanya dibawa ke depan.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale sudah terbuka untuk %1: tautan dikirim ke jendelanya (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>tautan geo tidak dipakai: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Soket aplikasi milik pengguna lain: tidak ada yang diserahkan.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale sudah berjalan untuk %1 tetapi tidak menjawab; jendela kedua tidak dibuka agar tidak ada yang menimpa posisi yang lain.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>La striscia delle immagini è piena: al massimo %1 immagini tue. Eliminane alcune.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale è aperto per questa cartella di dati ma non risponde; non è stato cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale è già aperto per %1: la sua finestra è stata portata in primo piano.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale è già aperto per %1: il link è andato alla sua finestra (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>link geo non usato: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Il socket dell'app appartiene a un altro utente: non è stato passato nulla.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale è già in esecuzione per %1 ma non risponde; non si apre una seconda finestra, così nessuna sovrascrive le posizioni dell'altra.</translation>
+    </message>
 </context>
 </TS>

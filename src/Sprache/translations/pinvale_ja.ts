@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>画像ストリップがいっぱいです: 自分の画像は最大%1枚です。いくつか削除してください。</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale はこのデータフォルダーで開いていますが応答しません。何も変更していません。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale は %1 ですでに開いています: そのウィンドウを前面に表示しました。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale は %1 ですでに開いています: リンクをそのウィンドウに渡しました (%2)。</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo リンクは使われませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>アプリのソケットは別のユーザーのものです: 何も渡していません。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale は %1 ですでに実行中ですが応答しません。互いの位置を上書きしないよう、2つ目のウィンドウは開きません。</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>사진 띠가 가득 찼습니다: 내 사진은 최대 %1장입니다. 일부를 삭제하세요.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale이 이 데이터 폴더로 열려 있지만 응답하지 않습니다. 아무것도 바꾸지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale이 이미 %1(으)로 열려 있습니다: 그 창을 앞으로 가져왔습니다.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale이 이미 %1(으)로 열려 있습니다: 링크를 그 창으로 보냈습니다 (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo 링크를 사용하지 않음: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>앱의 소켓이 다른 사용자의 것입니다: 아무것도 넘기지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale이 이미 %1(으)로 실행 중이지만 응답하지 않습니다. 서로의 위치를 덮어쓰지 않도록 두 번째 창은 열지 않습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Paveikslėlių juosta pilna: ne daugiau kaip %1 savų paveikslėlių. Ištrinkite kelis.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale atverta šiam duomenų aplankui, bet neatsako; niekas nepakeista.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale jau atverta %1: jos langas iškeltas į priekį.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale jau atverta %1: nuoroda nukeliavo į jos langą (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo nuoroda nepanaudota: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Programėlės lizdas priklauso kitam naudotojui: nieko neperduota.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale jau veikia %1, bet neatsako; antras langas neatveriamas, kad nė vienas neperrašytų kito vietų.</translation>
+    </message>
 </context>
 </TS>

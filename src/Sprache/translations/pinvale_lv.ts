@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Attēlu josla ir pilna: ne vairāk kā %1 savi attēli. Izdzēsiet dažus.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale ir atvērta šai datu mapei, bet neatbild; nekas netika mainīts.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale jau ir atvērta %1: tās logs tika iznests priekšplānā.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale jau ir atvērta %1: saite tika nodota tās logam (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo saite netika izmantota: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Lietotnes ligzda pieder citam lietotājam: nekas netika nodots.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale jau darbojas %1, bet neatbild; otrs logs netiek atvērts, lai neviens nepārrakstītu otra atrašanās vietas.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>De fotostrook is vol: hoogstens %1 eigen afbeeldingen. Verwijder er een paar.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale is open voor deze gegevensmap maar antwoordt niet; er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale is al open voor %1: het venster is naar voren gehaald.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale is al open voor %1: de link is naar het venster gegaan (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-link niet gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>De socket van de app is van een andere gebruiker: er is niets doorgegeven.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale draait al voor %1 maar antwoordt niet; er wordt geen tweede venster geopend, zodat geen van beide de posities van de ander overschrijft.</translation>
+    </message>
 </context>
 </TS>

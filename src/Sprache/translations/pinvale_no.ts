@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Bildestripen er full: høyst %1 egne bilder. Slett noen for å få plass.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale er åpen for denne datamappen, men svarer ikke; ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale er allerede åpen for %1: vinduet ble hentet fram.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale er allerede åpen for %1: lenken gikk til vinduet (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-lenke ikke brukt: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Appens socket tilhører en annen bruker: ingenting ble overlevert.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale kjører allerede for %1, men svarer ikke; det åpnes ikke noe andre vindu, så ingen av dem skriver over den andres posisjoner.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Pasek obrazów jest pełny: najwyżej %1 własnych obrazów. Usuń kilka.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale jest otwarty dla tego folderu danych, ale nie odpowiada; nic nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale jest już otwarty dla %1: jego okno przeniesiono na wierzch.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale jest już otwarty dla %1: link trafił do jego okna (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>nieużyty link geo: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Gniazdo aplikacji należy do innego użytkownika: nic nie przekazano.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale już działa dla %1, ale nie odpowiada; drugie okno nie zostanie otwarte, aby żadne nie nadpisało pozycji drugiego.</translation>
+    </message>
 </context>
 </TS>

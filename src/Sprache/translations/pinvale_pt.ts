@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>A faixa de imagens está cheia: no máximo %1 imagens próprias. Apague algumas.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>O Pinvale está aberto para esta pasta de dados, mas não responde; nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>O Pinvale já está aberto para %1: a janela dele foi trazida para a frente.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>O Pinvale já está aberto para %1: o link foi para a janela dele (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>link geo não usado: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>O socket do app pertence a outro usuário: nada foi entregue.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>O Pinvale já está em execução para %1, mas não responde; nenhuma segunda janela é aberta, para que nenhuma sobrescreva as posições da outra.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Banda de imagini este plină: cel mult %1 imagini proprii. Șterge câteva.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale este deschis pentru acest dosar de date, dar nu răspunde; nu s-a schimbat nimic.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale este deja deschis pentru %1: fereastra lui a fost adusă în față.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale este deja deschis pentru %1: linkul a mers la fereastra lui (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>link geo nefolosit: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Socketul aplicației aparține altui utilizator: nu s-a predat nimic.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale rulează deja pentru %1, dar nu răspunde; nu se deschide o a doua fereastră, ca niciuna să nu suprascrie pozițiile celeilalte.</translation>
+    </message>
 </context>
 </TS>

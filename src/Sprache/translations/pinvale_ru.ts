@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Лента картинок заполнена: не более %1 своих картинок. Удалите некоторые.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale открыт для этой папки данных, но не отвечает; ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale уже открыт для %1: его окно выведено на передний план.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale уже открыт для %1: ссылка передана в его окно (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>ссылка geo не использована: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Сокет приложения принадлежит другому пользователю: ничего не передано.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale уже запущен для %1, но не отвечает; второе окно не открывается, чтобы ни одно не перезаписало позиции другого.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Pás obrázkov je plný: najviac %1 vlastných obrázkov. Niektoré vymažte.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale je otvorený pre tento priečinok dát, ale neodpovedá; nič sa nezmenilo.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale je už otvorený pre %1: jeho okno bolo prenesené do popredia.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale je už otvorený pre %1: odkaz išiel do jeho okna (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>odkaz geo nepoužitý: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Soket aplikácie patrí inému používateľovi: nič nebolo odovzdané.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale už beží pre %1, ale neodpovedá; druhé okno sa neotvorí, aby žiadne neprepísalo polohy toho druhého.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Trak slik je poln: največ %1 lastnih slik. Nekaj jih izbrišite.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale je odprt za to mapo podatkov, a se ne odziva; nič ni bilo spremenjeno.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale je že odprt za %1: njegovo okno je bilo prineseno v ospredje.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale je že odprt za %1: povezava je šla v njegovo okno (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>povezava geo ni uporabljena: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Vtičnica aplikacije pripada drugemu uporabniku: nič ni bilo predano.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale že teče za %1, a se ne odziva; drugo okno se ne odpre, da nobeno ne prepiše položajev drugega.</translation>
+    </message>
 </context>
 </TS>

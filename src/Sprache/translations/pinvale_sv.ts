@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Bildremsan är full: högst %1 egna bilder. Ta bort några för att få plats.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale är öppen för den här datamappen men svarar inte; inget ändrades.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale är redan öppen för %1: fönstret togs fram.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale är redan öppen för %1: länken gick till fönstret (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo-länk inte använd: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Appens socket tillhör en annan användare: inget lämnades över.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale körs redan för %1 men svarar inte; inget andra fönster öppnas, så att inget skriver över det andras positioner.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Resim şeridi dolu: en fazla %1 kendi resminiz saklanabilir. Yer açmak için bazılarını silin.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale bu veri klasörü için açık ama yanıt vermiyor; hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale %1 için zaten açık: penceresi öne getirildi.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale %1 için zaten açık: bağlantı onun penceresine gitti (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>geo bağlantısı kullanılmadı: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Uygulamanın soketi başka bir kullanıcıya ait: hiçbir şey aktarılmadı.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale %1 için zaten çalışıyor ama yanıt vermiyor; ikinci bir pencere açılmaz, böylece hiçbiri diğerinin konumlarının üzerine yazmaz.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Стрічку зображень заповнено: не більше %1 власних зображень. Видаліть деякі.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale відкрито для цієї теки даних, але він не відповідає; нічого не змінено.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale вже відкрито для %1: його вікно виведено на передній план.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale вже відкрито для %1: посилання передано в його вікно (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>посилання geo не використано: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Сокет застосунку належить іншому користувачеві: нічого не передано.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale вже запущено для %1, але він не відповідає; друге вікно не відкривається, щоб жодне не перезаписало позиції іншого.</translation>
+    </message>
 </context>
 </TS>

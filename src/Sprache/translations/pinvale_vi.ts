@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>Dải ảnh đã đầy: tối đa %1 ảnh riêng. Hãy xóa bớt để có chỗ.</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale đang mở cho thư mục dữ liệu này nhưng không phản hồi; không có gì thay đổi.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale đã mở cho %1: cửa sổ của nó đã được đưa lên trước.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale đã mở cho %1: liên kết đã được chuyển đến cửa sổ của nó (%2).</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>không dùng liên kết geo: %1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>Socket của ứng dụng thuộc về người dùng khác: không chuyển giao gì.</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale đã chạy cho %1 nhưng không phản hồi; không mở cửa sổ thứ hai để không cửa sổ nào ghi đè vị trí của cửa sổ kia.</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>图片栏已满：最多只能保留 %1 张自己的图片。请删除一些以腾出空间。</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale 已为此数据文件夹打开，但没有响应；未做任何更改。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale 已为 %1 打开：已将其窗口移到前面。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale 已为 %1 打开：链接已交给其窗口（%2）。</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>未使用 geo 链接：%1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>应用的套接字属于另一个用户：未传递任何内容。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale 已为 %1 运行，但没有响应；不会打开第二个窗口，以免两者互相覆盖位置。</translation>
+    </message>
 </context>
 </TS>

@@ -381,5 +381,35 @@
         <comment>own_pictures_full</comment>
         <translation>圖片列已滿：最多只能保留 %1 張自己的圖片。請刪除一些以騰出空間。</translation>
     </message>
+    <message>
+        <source>Pinvale is open for this data folder but does not answer; nothing was changed.</source>
+        <comment>cli_app_silent</comment>
+        <translation>Pinvale 已為此資料夾開啟，但沒有回應；未做任何變更。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: its window was brought to the front.</source>
+        <comment>handed_over</comment>
+        <translation>Pinvale 已為 %1 開啟：已將其視窗移到前面。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already open for %1: the link went to its window (%2).</source>
+        <comment>link_handed_over</comment>
+        <translation>Pinvale 已為 %1 開啟：連結已交給其視窗（%2）。</translation>
+    </message>
+    <message>
+        <source>geo link not used: %1</source>
+        <comment>link_not_used</comment>
+        <translation>未使用 geo 連結：%1</translation>
+    </message>
+    <message>
+        <source>The app's socket belongs to another user: nothing was handed over.</source>
+        <comment>link_untrusted</comment>
+        <translation>應用程式的 socket 屬於另一位使用者：未傳遞任何內容。</translation>
+    </message>
+    <message>
+        <source>Pinvale is already running for %1 but does not answer; no second window is opened, so that neither writes over the other's positions.</source>
+        <comment>not_answering</comment>
+        <translation>Pinvale 已為 %1 執行，但沒有回應；不會開啟第二個視窗，以免兩者互相覆寫位置。</translation>
+    </message>
 </context>
 </TS>
