@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale вече работи за %1, но не отговаря; втори прозорец не се отваря, за да не презапише нито един позициите на другия.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Тази папка съдържа %1 имена; показани са само първите %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale ja s'executa per a %1 però no respon; no s'obre una segona finestra perquè cap no sobreescrigui les posicions de l'altra.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Aquesta carpeta conté %1 noms; només es mostren els primers %2.</translation>
+    </message>
 </context>
 </TS>

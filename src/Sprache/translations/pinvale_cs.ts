@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale už běží pro %1, ale neodpovídá; druhé okno se neotevře, aby žádné nepřepsalo polohy toho druhého.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Tato složka obsahuje %1 názvů; zobrazí se jen prvních %2.</translation>
+    </message>
 </context>
 </TS>

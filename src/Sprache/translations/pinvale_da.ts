@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale kører allerede for %1, men svarer ikke; der åbnes intet andet vindue, så ingen af dem overskriver den andens positioner.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Denne mappe har %1 navne; kun de første %2 vises.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale läuft für %1 schon, antwortet aber nicht; es wird kein zweites Fenster geöffnet, damit keines die Positionen des anderen überschreibt.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Dieser Ordner führt %1 Namen auf; nur die ersten %2 werden gezeigt.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Το Pinvale εκτελείται ήδη για %1 αλλά δεν απαντά· δεν ανοίγει δεύτερο παράθυρο, ώστε κανένα να μην αντικαταστήσει τις θέσεις του άλλου.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Αυτός ο φάκελος περιέχει %1 ονόματα· εμφανίζονται μόνο τα πρώτα %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale ya se está ejecutando para %1 pero no responde; no se abre una segunda ventana para que ninguna sobrescriba las posiciones de la otra.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Esta carpeta contiene %1 nombres; solo se muestran los primeros %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale juba töötab %1 jaoks, kuid ei vasta; teist akent ei avata, et kumbki ei kirjutaks üle teise asukohti.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Selles kaustas on %1 nime; näidatakse ainult esimest %2.</translation>
+    </message>
 </context>
 </TS>

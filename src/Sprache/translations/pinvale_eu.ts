@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale martxan dago dagoeneko %1 karpetarako, baina ez du erantzuten; ez da bigarren leihorik irekitzen, batak bestearen kokalekuak gainidatz ez ditzan.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Karpeta honek %1 izen ditu; lehenengo %2ak bakarrik erakusten dira.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale on jo käynnissä kohteelle %1, mutta ei vastaa; toista ikkunaa ei avata, jottei kumpikaan kirjoita toisen sijaintien päälle.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Tässä kansiossa on %1 nimeä; vain ensimmäiset %2 näytetään.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale tourne déjà pour %1 mais ne répond pas ; aucune deuxième fenêtre n'est ouverte, pour qu'aucune n'écrase les positions de l'autre.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Ce dossier contient %1 noms ; seuls les %2 premiers sont affichés.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale xa se está a executar para %1 pero non responde; non se abre unha segunda xanela para que ningunha sobrescriba as posicións da outra.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Este cartafol contén %1 nomes; só se amosan os primeiros %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>A Pinvale már fut ehhez: %1, de nem válaszol; második ablak nem nyílik, hogy egyik se írja felül a másik helyeit.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Ebben a mappában %1 név van; csak az első %2 látszik.</translation>
+    </message>
 </context>
 </TS>

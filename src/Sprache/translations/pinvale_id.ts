@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale sudah berjalan untuk %1 tetapi tidak menjawab; jendela kedua tidak dibuka agar tidak ada yang menimpa posisi yang lain.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Folder ini berisi %1 nama; hanya %2 yang pertama ditampilkan.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale è già in esecuzione per %1 ma non risponde; non si apre una seconda finestra, così nessuna sovrascrive le posizioni dell'altra.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Questa cartella elenca %1 nomi; vengono mostrati solo i primi %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale は %1 ですでに実行中ですが応答しません。互いの位置を上書きしないよう、2つ目のウィンドウは開きません。</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>このフォルダーには %1 件の名前があります。最初の %2 件だけを表示します。</translation>
+    </message>
 </context>
 </TS>

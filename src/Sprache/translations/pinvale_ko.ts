@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale이 이미 %1(으)로 실행 중이지만 응답하지 않습니다. 서로의 위치를 덮어쓰지 않도록 두 번째 창은 열지 않습니다.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>이 폴더에는 이름이 %1개 있습니다. 처음 %2개만 표시합니다.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale jau veikia %1, bet neatsako; antras langas neatveriamas, kad nė vienas neperrašytų kito vietų.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Šiame aplanke yra %1 pavadinimų; rodomi tik pirmieji %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale jau darbojas %1, bet neatbild; otrs logs netiek atvērts, lai neviens nepārrakstītu otra atrašanās vietas.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Šajā mapē ir %1 nosaukumi; parādīti tikai pirmie %2.</translation>
+    </message>
 </context>
 </TS>

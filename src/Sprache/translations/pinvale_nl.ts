@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale draait al voor %1 maar antwoordt niet; er wordt geen tweede venster geopend, zodat geen van beide de posities van de ander overschrijft.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Deze map bevat %1 namen; alleen de eerste %2 worden getoond.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale kjører allerede for %1, men svarer ikke; det åpnes ikke noe andre vindu, så ingen av dem skriver over den andres posisjoner.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Denne mappen har %1 navn; bare de første %2 vises.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale już działa dla %1, ale nie odpowiada; drugie okno nie zostanie otwarte, aby żadne nie nadpisało pozycji drugiego.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Ten folder zawiera %1 nazw; wyświetlane jest tylko pierwsze %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>O Pinvale já está em execução para %1, mas não responde; nenhuma segunda janela é aberta, para que nenhuma sobrescreva as posições da outra.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Esta pasta lista %1 nomes; só os primeiros %2 são mostrados.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale rulează deja pentru %1, dar nu răspunde; nu se deschide o a doua fereastră, ca niciuna să nu suprascrie pozițiile celeilalte.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Acest dosar conține %1 nume; se afișează doar primele %2.</translation>
+    </message>
 </context>
 </TS>

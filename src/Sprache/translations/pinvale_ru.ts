@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale уже запущен для %1, но не отвечает; второе окно не открывается, чтобы ни одно не перезаписало позиции другого.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>В этой папке %1 названий; показаны только первые %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale už beží pre %1, ale neodpovedá; druhé okno sa neotvorí, aby žiadne neprepísalo polohy toho druhého.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Tento priečinok obsahuje %1 názvov; zobrazí sa len prvých %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale že teče za %1, a se ne odziva; drugo okno se ne odpre, da nobeno ne prepiše položajev drugega.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Ta mapa vsebuje %1 imen; prikazanih je le prvih %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale već radi za %1, ali ne odgovara; drugi prozor se ne otvara, da nijedan ne prepiše lokacije drugog.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Ova fascikla sadrži %1 naziva; prikazuje se samo prvih %2.</translation>
+    </message>
 </context>
 </TS>

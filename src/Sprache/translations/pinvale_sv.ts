@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale körs redan för %1 men svarar inte; inget andra fönster öppnas, så att inget skriver över det andras positioner.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Den här mappen har %1 namn; bara de första %2 visas.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale %1 için zaten çalışıyor ama yanıt vermiyor; ikinci bir pencere açılmaz, böylece hiçbiri diğerinin konumlarının üzerine yazmaz.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Bu klasörde %1 ad var; yalnızca ilk %2 tanesi gösteriliyor.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale вже запущено для %1, але він не відповідає; друге вікно не відкривається, щоб жодне не перезаписало позиції іншого.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>У цій теці %1 назв; показано лише перші %2.</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale đã chạy cho %1 nhưng không phản hồi; không mở cửa sổ thứ hai để không cửa sổ nào ghi đè vị trí của cửa sổ kia.</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>Thư mục này có %1 tên; chỉ hiển thị %2 tên đầu tiên.</translation>
+    </message>
 </context>
 </TS>

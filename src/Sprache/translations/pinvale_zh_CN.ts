@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale 已为 %1 运行，但没有响应；不会打开第二个窗口，以免两者互相覆盖位置。</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>此文件夹列出 %1 个名称；只显示前 %2 个。</translation>
+    </message>
 </context>
 </TS>

@@ -411,5 +411,10 @@
         <comment>not_answering</comment>
         <translation>Pinvale 已為 %1 執行，但沒有回應；不會開啟第二個視窗，以免兩者互相覆寫位置。</translation>
     </message>
+    <message>
+        <source>This folder lists %1 names; only the first %2 are shown.</source>
+        <comment>catalogue_folder_cut</comment>
+        <translation>此資料夾列出 %1 個名稱；只顯示前 %2 個。</translation>
+    </message>
 </context>
 </TS>
