@@ -23,6 +23,7 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PhotoFile.h"
 #include "myFields/MyTextfield.h"
+#include "platform/Texts.h"
 #include "support/ManualClock.h"
 #include "support/TestEnv.h"
 
@@ -134,6 +135,36 @@ void tst_TextFits::statusLine()
         {"name", Lang::name},
         {"count line", count},
         {"accuracy", PositionFormat::accuracyText(9999)},
+        // The exchange's status lines, in the words the platform shows them.
+        {"wifi_no_network",
+         platform::Texts::own("wifi_no_network", "connection failed: no network %1")
+             .arg(QStringLiteral("wlan0"))},
+        {"wifi_no_local_network",
+         platform::Texts::own("wifi_no_local_network", "connection failed: no local network")},
+        {"wifi_connection_ready",
+         platform::Texts::own("wifi_connection_ready", "connection ready")},
+        {"wifi_group_no_connection",
+         platform::Texts::own("wifi_group_no_connection", "group failed: no connection")},
+        {"wifi_group_joined", platform::Texts::own("wifi_group_joined", "group joined")},
+        {"wifi_neighbour_left", platform::Texts::own("wifi_neighbour_left", "neighbour left")},
+        {"wifi_refused_stranger",
+         platform::Texts::own("wifi_refused_stranger",
+                              "message refused: the sender is not in the group")},
+        {"wifi_neighbour_joined",
+         platform::Texts::own("wifi_neighbour_joined", "neighbour joined")},
+        {"wifi_message_received",
+         platform::Texts::own("wifi_message_received", "message received")},
+        {"wifi_neighbour_silent",
+         platform::Texts::own("wifi_neighbour_silent",
+                              "sending failed: the neighbour does not answer")},
+        {"wifi_refused_incomplete",
+         platform::Texts::own("wifi_refused_incomplete", "message refused: incomplete")},
+        {"wifi_refused_stalled",
+         platform::Texts::own("wifi_refused_stalled", "message refused: nothing sent for %1 s")
+             .arg(30)},
+        {"wifi_refused_too_large",
+         platform::Texts::own("wifi_refused_too_large", "message refused: larger than %1")
+             .arg(QStringLiteral("16 MiB"))},
     };
     Status_Screen line;
     const QFontMetricsF metrics(Status_Screen::font());

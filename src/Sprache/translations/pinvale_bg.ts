@@ -219,7 +219,7 @@
     <message>
         <source>message refused: %1</source>
         <comment>message_refused</comment>
-        <translation>съобщението е отхвърлено: %1</translation>
+        <translation>отхвърлено съобщение: %1</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -284,7 +284,7 @@
     <message>
         <source>message refused: the sender is not in the group</source>
         <comment>wifi_refused_stranger</comment>
-        <translation>съобщението е отхвърлено: подателят не е в групата</translation>
+        <translation>отхвърлено съобщение: подателят не е в групата</translation>
     </message>
     <message>
         <source>neighbour joined</source>
@@ -309,17 +309,17 @@
     <message>
         <source>message refused: incomplete</source>
         <comment>wifi_refused_incomplete</comment>
-        <translation>съобщението е отхвърлено: непълно</translation>
+        <translation>отхвърлено съобщение: непълно</translation>
     </message>
     <message>
         <source>message refused: nothing sent for %1 s</source>
         <comment>wifi_refused_stalled</comment>
-        <translation>съобщението е отхвърлено: нищо не е изпратено за %1 с</translation>
+        <translation>отхвърлено съобщение: нищо не е пратено за %1 с</translation>
     </message>
     <message>
         <source>message refused: larger than %1</source>
         <comment>wifi_refused_too_large</comment>
-        <translation>съобщението е отхвърлено: по-голямо от %1</translation>
+        <translation>отхвърлено съобщение: по-голямо от %1</translation>
     </message>
     <message>
         <source>Keeps the places you have been, with address, name and photo.</source>

@@ -219,7 +219,7 @@
     <message>
         <source>message refused: %1</source>
         <comment>message_refused</comment>
-        <translation>το μήνυμα απορρίφθηκε: %1</translation>
+        <translation>απόρριψη μηνύματος: %1</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -244,17 +244,17 @@
     <message>
         <source>connection failed: no network %1</source>
         <comment>wifi_no_network</comment>
-        <translation>η σύνδεση απέτυχε: δεν υπάρχει δίκτυο %1</translation>
+        <translation>αποτυχία σύνδεσης: δεν υπάρχει δίκτυο %1</translation>
     </message>
     <message>
         <source>connection failed: no local network</source>
         <comment>wifi_no_local_network</comment>
-        <translation>η σύνδεση απέτυχε: δεν υπάρχει τοπικό δίκτυο</translation>
+        <translation>αποτυχία σύνδεσης: δεν υπάρχει τοπικό δίκτυο</translation>
     </message>
     <message>
         <source>connection failed: %1</source>
         <comment>wifi_connection_failed</comment>
-        <translation>η σύνδεση απέτυχε: %1</translation>
+        <translation>αποτυχία σύνδεσης: %1</translation>
     </message>
     <message>
         <source>connection ready</source>
@@ -264,12 +264,12 @@
     <message>
         <source>group failed: no connection</source>
         <comment>wifi_group_no_connection</comment>
-        <translation>η ομάδα απέτυχε: δεν υπάρχει σύνδεση</translation>
+        <translation>αποτυχία ομάδας: δεν υπάρχει σύνδεση</translation>
     </message>
     <message>
         <source>group failed: %1</source>
         <comment>wifi_group_failed</comment>
-        <translation>η ομάδα απέτυχε: %1</translation>
+        <translation>αποτυχία ομάδας: %1</translation>
     </message>
     <message>
         <source>group joined</source>
@@ -284,7 +284,7 @@
     <message>
         <source>message refused: the sender is not in the group</source>
         <comment>wifi_refused_stranger</comment>
-        <translation>το μήνυμα απορρίφθηκε: ο αποστολέας δεν είναι στην ομάδα</translation>
+        <translation>απόρριψη μηνύματος: ο αποστολέας είναι εκτός ομάδας</translation>
     </message>
     <message>
         <source>neighbour joined</source>
@@ -299,27 +299,27 @@
     <message>
         <source>sending failed: the neighbour does not answer</source>
         <comment>wifi_neighbour_silent</comment>
-        <translation>η αποστολή απέτυχε: ο γείτονας δεν απαντά</translation>
+        <translation>αποτυχία αποστολής: ο γείτονας δεν απαντά</translation>
     </message>
     <message>
         <source>sending failed: %1</source>
         <comment>wifi_sending_failed</comment>
-        <translation>η αποστολή απέτυχε: %1</translation>
+        <translation>αποτυχία αποστολής: %1</translation>
     </message>
     <message>
         <source>message refused: incomplete</source>
         <comment>wifi_refused_incomplete</comment>
-        <translation>το μήνυμα απορρίφθηκε: ελλιπές</translation>
+        <translation>απόρριψη μηνύματος: ελλιπές</translation>
     </message>
     <message>
         <source>message refused: nothing sent for %1 s</source>
         <comment>wifi_refused_stalled</comment>
-        <translation>το μήνυμα απορρίφθηκε: δεν στάλθηκε τίποτα για %1 δ</translation>
+        <translation>απόρριψη μηνύματος: δεν στάλθηκε τίποτα για %1 δ</translation>
     </message>
     <message>
         <source>message refused: larger than %1</source>
         <comment>wifi_refused_too_large</comment>
-        <translation>το μήνυμα απορρίφθηκε: μεγαλύτερο από %1</translation>
+        <translation>απόρριψη μηνύματος: μεγαλύτερο από %1</translation>
     </message>
     <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
