@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/Texts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -43,7 +44,8 @@ private:
         }
         QDBusMessage call =
             QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Inhibit"));
-        call << QStringLiteral("Pinvale") << QStringLiteral("The app is in front");
+        // The desktop shows the reason beside the app's name (a power menu, say).
+        call << QStringLiteral("Pinvale") << Texts::own("keep_awake_reason", "The app is in front");
         m_pending = true;
         auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Тази папка съдържа %1 имена; показани са само първите %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Приложението е на преден план</translation>
+    </message>
 </context>
 </TS>

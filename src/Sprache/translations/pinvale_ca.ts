@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Aquesta carpeta conté %1 noms; només es mostren els primers %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>L'aplicació és en primer pla</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Tato složka obsahuje %1 názvů; zobrazí se jen prvních %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikace je v popředí</translation>
+    </message>
 </context>
 </TS>

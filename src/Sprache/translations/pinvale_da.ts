@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Denne mappe har %1 navne; kun de første %2 vises.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Appen er i forgrunden</translation>
+    </message>
 </context>
 </TS>

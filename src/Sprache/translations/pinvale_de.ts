@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Dieser Ordner führt %1 Namen auf; nur die ersten %2 werden gezeigt.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Die App ist im Vordergrund</translation>
+    </message>
 </context>
 </TS>

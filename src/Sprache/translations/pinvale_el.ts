@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Αυτός ο φάκελος περιέχει %1 ονόματα· εμφανίζονται μόνο τα πρώτα %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Η εφαρμογή είναι στο προσκήνιο</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Esta carpeta contiene %1 nombres; solo se muestran los primeros %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>La app está en primer plano</translation>
+    </message>
 </context>
 </TS>

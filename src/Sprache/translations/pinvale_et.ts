@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Selles kaustas on %1 nime; näidatakse ainult esimest %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Rakendus on esiplaanil</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Karpeta honek %1 izen ditu; lehenengo %2ak bakarrik erakusten dira.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikazioa aurreko planoan dago</translation>
+    </message>
 </context>
 </TS>

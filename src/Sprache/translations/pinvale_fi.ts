@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Tässä kansiossa on %1 nimeä; vain ensimmäiset %2 näytetään.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Sovellus on edustalla</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Ce dossier contient %1 noms ; seuls les %2 premiers sont affichés.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>L'application est au premier plan</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Este cartafol contén %1 nomes; só se amosan os primeiros %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>A aplicación está en primeiro plano</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Ebben a mappában %1 név van; csak az első %2 látszik.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Az alkalmazás az előtérben van</translation>
+    </message>
 </context>
 </TS>

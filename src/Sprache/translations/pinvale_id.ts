@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Folder ini berisi %1 nama; hanya %2 yang pertama ditampilkan.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikasi sedang di depan</translation>
+    </message>
 </context>
 </TS>

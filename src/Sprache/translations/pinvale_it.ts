@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Questa cartella elenca %1 nomi; vengono mostrati solo i primi %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>L'app è in primo piano</translation>
+    </message>
 </context>
 </TS>

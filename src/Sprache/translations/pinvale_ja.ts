@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>このフォルダーには %1 件の名前があります。最初の %2 件だけを表示します。</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>アプリが前面に表示されています</translation>
+    </message>
 </context>
 </TS>

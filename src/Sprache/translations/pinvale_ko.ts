@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>이 폴더에는 이름이 %1개 있습니다. 처음 %2개만 표시합니다.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>앱이 앞에 표시되어 있습니다</translation>
+    </message>
 </context>
 </TS>

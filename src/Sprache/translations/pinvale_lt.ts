@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Šiame aplanke yra %1 pavadinimų; rodomi tik pirmieji %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Programėlė yra priekiniame plane</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Šajā mapē ir %1 nosaukumi; parādīti tikai pirmie %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Lietotne ir priekšplānā</translation>
+    </message>
 </context>
 </TS>

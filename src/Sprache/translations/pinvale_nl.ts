@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Deze map bevat %1 namen; alleen de eerste %2 worden getoond.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>De app staat op de voorgrond</translation>
+    </message>
 </context>
 </TS>

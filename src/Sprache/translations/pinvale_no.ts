@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Denne mappen har %1 navn; bare de første %2 vises.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Appen er i forgrunnen</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Ten folder zawiera %1 nazw; wyświetlane jest tylko pierwsze %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikacja jest na pierwszym planie</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Esta pasta lista %1 nomes; só os primeiros %2 são mostrados.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>O app está em primeiro plano</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Acest dosar conține %1 nume; se afișează doar primele %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplicația este în prim-plan</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>В этой папке %1 названий; показаны только первые %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Приложение на переднем плане</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Tento priečinok obsahuje %1 názvov; zobrazí sa len prvých %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikácia je v popredí</translation>
+    </message>
 </context>
 </TS>

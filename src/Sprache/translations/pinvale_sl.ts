@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Ta mapa vsebuje %1 imen; prikazanih je le prvih %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikacija je v ospredju</translation>
+    </message>
 </context>
 </TS>

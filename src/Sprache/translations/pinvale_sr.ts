@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Ova fascikla sadrži %1 naziva; prikazuje se samo prvih %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Aplikacija je u prvom planu</translation>
+    </message>
 </context>
 </TS>

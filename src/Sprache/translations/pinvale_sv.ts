@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Den här mappen har %1 namn; bara de första %2 visas.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Appen är i förgrunden</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Bu klasörde %1 ad var; yalnızca ilk %2 tanesi gösteriliyor.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Uygulama ön planda</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>У цій теці %1 назв; показано лише перші %2.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Застосунок на передньому плані</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>Thư mục này có %1 tên; chỉ hiển thị %2 tên đầu tiên.</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>Ứng dụng đang ở phía trước</translation>
+    </message>
 </context>
 </TS>

@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>此文件夹列出 %1 个名称；只显示前 %2 个。</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>应用正在前台运行</translation>
+    </message>
 </context>
 </TS>

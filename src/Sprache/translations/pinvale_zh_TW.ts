@@ -416,5 +416,10 @@
         <comment>catalogue_folder_cut</comment>
         <translation>此資料夾列出 %1 個名稱；只顯示前 %2 個。</translation>
     </message>
+    <message>
+        <source>The app is in front</source>
+        <comment>keep_awake_reason</comment>
+        <translation>應用程式正在前景執行</translation>
+    </message>
 </context>
 </TS>
