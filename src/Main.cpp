@@ -13,6 +13,7 @@
 #include "Screens/Scale_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "Screens/Tutorial_Screen.h"
+#include "access/Accessible.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
@@ -99,6 +100,7 @@ void Main::onAddedToStage()
 {
     if (!m_started) {
         m_started = true;
+        if (Stage *s = stage()) Accessible::install(s);
         onAdd();
     }
 }

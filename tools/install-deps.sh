@@ -42,6 +42,10 @@ packages=(
   xvfb xauth
   # speech output (QtTextToSpeech through speech-dispatcher with an espeak-ng voice)
   qt6-speech-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
+  # the screen-reader test: the accessibility bus and its Python client
+  at-spi2-core python3-pyatspi
+  # a native Wayland client (Qt's wayland platform) and a headless compositor for its test
+  qt6-wayland weston
   # the Wi-Fi exchange tests: network namespaces over a veth pair, and clicks
   # into two real app windows
   iproute2 xdotool

@@ -18,6 +18,7 @@
 #include "Screens/Settings_Screen.h"
 #include "Screens/Tutorial_Screen.h"
 #include "Sprache/Lang.h"
+#include "access/Accessible.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureLoader.h"
@@ -194,6 +195,7 @@ void MainScreen_handler::switchTo(Screen screen)
         active_Screen = toBuild;
     }
     screenLayer->addChild(build(toBuild));
+    Accessible::screenChanged(scene() ? qobject_cast<Stage *>(scene()->views().value(0)) : nullptr);
 }
 
 DisplayObject *MainScreen_handler::build(Screen screen)

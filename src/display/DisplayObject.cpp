@@ -3,6 +3,7 @@
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QMetaMethod>
 #include <QPointer>
 
 #include <algorithm>
@@ -66,6 +67,12 @@ void DisplayObject::setHitArea(const QRectF &r)
     prepareGeometryChange();
     m_hit = r;
     setAcceptedMouseButtons(r.isEmpty() ? Qt::NoButton : Qt::LeftButton);
+}
+
+bool DisplayObject::isPressable() const
+{
+    return !m_hit.isEmpty() &&
+           (m_actsOnPress || isSignalConnected(QMetaMethod::fromSignal(&DisplayObject::clicked)));
 }
 
 double DisplayObject::contentHeight() const

@@ -51,6 +51,19 @@ public:
     /** The rectangle (own coordinates) in which this object takes presses; empty: none. */
     void setHitArea(const QRectF &r);
     QRectF hitArea() const { return m_hit; }
+    /**
+     * Whether a press does something: it takes presses and something listens
+     * to clicked(), or it acts on presses itself (setActsOnPress()).
+     */
+    bool isPressable() const;
+    /** Marks a control that acts on the press itself rather than through clicked(). */
+    void setActsOnPress(bool on) { m_actsOnPress = on; }
+    /**
+     * What a screen reader says for this object; empty: the texts it shows,
+     * or the name of its kind of control.
+     */
+    void setAccessibleName(const QString &name) { m_accessibleName = name; }
+    QString accessibleName() const { return m_accessibleName; }
 
     /**
      * Keeps `item`, made before it has its place (the buttons a dialog makes
@@ -100,6 +113,8 @@ private:
     void updateStage();
 
     QRectF m_hit;
+    QString m_accessibleName;
+    bool m_actsOnPress = false;
     QList<QPointer<QGraphicsObject>> m_unplaced;
     QColor m_tintColor;
     double m_tintStrength = 0;

@@ -81,6 +81,10 @@ void Inlay_Positions_neu::addBlock(const QString &text, int size, QRgb color, do
 void Inlay_Positions_neu::build()
 {
     m_built = true;
+    // A screen reader reads the row's texts in the order they are drawn.
+    QStringList said{datumtext, myname_text, adressetext, mylatlon, myacc};
+    said.removeAll(QString());
+    setAccessibleName(said.join(QStringLiteral(", ")));
     m_blocks.clear();
     m_lines.clear();
     double y = 5;

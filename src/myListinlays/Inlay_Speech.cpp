@@ -30,6 +30,7 @@ Inlay_Speech::Inlay_Speech(QGraphicsItem *parent) : DisplayObject(parent)
     addChild(m_line);
 
     setHitArea(QRectF(0, 0, 480, rowHeight));
+    setActsOnPress(true);
 }
 
 Inlay_Speech::~Inlay_Speech() = default;

@@ -6,6 +6,7 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
+#include "access/Accessible.h"
 #include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
@@ -48,6 +49,7 @@ void AlertFrame::onAddedToStage()
         build();
         m_building = false;
     }
+    Accessible::dialogShown(this);
     for (QGraphicsObject *t : std::as_const(m_pulsing))
         Tween::pulse(t, QColor(pulseColor), pulseAmount, pulseMs);
     coverStatusLine(true);

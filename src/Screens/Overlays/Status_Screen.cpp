@@ -1,5 +1,6 @@
 #include "Screens/Overlays/Status_Screen.h"
 
+#include "access/Accessible.h"
 #include "eigeneKlasse/AppVars.h"
 
 #include <QFont>
@@ -22,8 +23,10 @@ void Status_Screen::set_Status(const QString &text)
 {
     if (text == m_text) return;
     m_text = text;
+    setAccessibleName(text);
     refit();
     emit changed(m_text);
+    Accessible::textChanged(this);
 }
 
 void Status_Screen::setCoveredBy(QObject *dialog, bool covered)

@@ -15,6 +15,7 @@ public:
     void setText(const QString &text)
     {
         m_text = text;
+        setAccessibleName(text);
         update();
     }
     QRectF boundingRect() const override { return {0, m_top, 480, 70}; }

@@ -1,0 +1,197 @@
+// The main road with the keyboard alone, end to end through the view: no
+// pointer event is sent. Tab and Shift+Tab move a visible focus through the
+// controls in reading order and round, Enter and Space press, arrows and
+// Page Down bring a list's rows into view, Escape stays the back key.
+
+#include "AppHarness.h"
+
+#include "Items/Alerts/Alert_Name.h"
+#include "Main.h"
+#include "Screens/MainScreen_handler.h"
+#include "Screens/NewLanguage_Screen.h"
+#include "Screens/SavedPositions_Screen.h"
+#include "Screens/Settings_Screen.h"
+#include "Sprache/Lang.h"
+#include "access/Controls.h"
+#include "access/Keyboard.h"
+#include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+struct World {
+    TestEnv env;
+    std::unique_ptr<AppHarness> app;
+    int pointerEvents = 0;
+    struct Counter : QObject {
+        int *n;
+        explicit Counter(int *count) : n(count) {}
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseMove:
+            case QEvent::TouchBegin:
+            case QEvent::Wheel:
+                // Presses the keyboard makes are spontaneous only when a device sent them.
+                if (e->spontaneous()) ++*n;
+                break;
+            default:
+                break;
+            }
+            return false;
+        }
+    } counter{&pointerEvents};
+
+    World()
+    {
+        env.set("OS_NAME", "Windows 10");
+        env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
+        if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
+        app = std::make_unique<AppHarness>(env);
+        if (!app->startToHome(20000)) qFatal("no home screen");
+        app->stage->viewport()->installEventFilter(&counter);
+    }
+    ~World() { app.reset(); }
+
+    Keyboard *keys() const { return app->stage->findChild<Keyboard *>(); }
+    QString focusName() const
+    {
+        return keys()->focused() ? Controls::nameOf(keys()->focused()) : QString();
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::keyClick(app->stage.get(), k, mods);
+        app->advance(20);
+    }
+    // Tabs on until the control named `name` has the focus; false after a whole round.
+    bool tabTo(const QString &name)
+    {
+        for (int i = 0; i < 60; ++i) {
+            key(Qt::Key_Tab);
+            if (focusName() == name) return true;
+        }
+        return false;
+    }
+    void settle() { app->advance(1200); }
+};
+} // namespace
+
+class tst_Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabGoesRoundTheControlsInReadingOrder()
+    {
+        World w;
+        QVERIFY(!w.keys()->focused());
+        const QList<DisplayObject *> controls = Controls::pressable(w.app->stage->scene());
+        QVERIFY(controls.size() >= 6);
+        for (DisplayObject *c : controls) {
+            w.key(Qt::Key_Tab);
+            QCOMPARE(w.keys()->focused(), c);
+            QVERIFY2(!Controls::nameOf(c).isEmpty(), c->metaObject()->className());
+        }
+        // Round: past the last comes the first again, and Shift+Tab goes back.
+        w.key(Qt::Key_Tab);
+        QCOMPARE(w.keys()->focused(), controls.first());
+        w.key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(w.keys()->focused(), controls.last());
+        w.app->screenshot(QStringLiteral("focus"));
+        QCOMPARE(w.pointerEvents, 0);
+    }
+
+    void theMainRoadWithoutAPointer()
+    {
+        World w;
+        // Store the position: the saved list opens with it first.
+        QVERIFY(w.tabTo(QStringLiteral("store the position")));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
+        QCOMPARE(AppVars::positionarr.size(), 1);
+
+        // Rename it: the input dialog takes the typed text, Enter confirms.
+        QVERIFY(w.tabTo(QStringLiteral("rename")));
+        w.key(Qt::Key_Space);
+        SavedPositions_Screen *list = Main::ms()->savedPositions_Screen;
+        QVERIFY(list && list->alert_Name);
+        w.app->advance(600);
+        QLineEdit *input = list->alert_Name->mt;
+        input->selectAll();
+        QTest::keyClicks(w.app->stage.get(), QStringLiteral("Home"));
+        QCOMPARE(input->text(), QStringLiteral("Home"));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QCOMPARE(AppVars::positionarr.at(0).myname_text, QStringLiteral("Home"));
+
+        // Share it.
+        QVERIFY(w.tabTo(QStringLiteral("share")));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QCOMPARE(w.env.fakes.share->calls.size(), 1);
+        QVERIFY(!w.env.fakes.share->calls.constFirst().text.isEmpty());
+
+        // Escape is the back key: home, then the settings and the language.
+        w.key(Qt::Key_Escape);
+        w.settle();
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+        QVERIFY(w.tabTo(Lang::settings));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
+        QVERIFY(w.tabTo(Lang::language));
+        w.key(Qt::Key_Enter);
+        w.settle();
+        QCOMPARE(Main::ms()->active_Screen, Screen::NewLanguage_Screen);
+        // German lies above the list's window: the arrows bring it into view.
+        QVERIFY(w.tabTo(QStringLiteral("Deutsch - German")));
+        QVERIFY(Controls::reachable(w.keys()->focused()));
+        w.app->screenshot(QStringLiteral("language"));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QCOMPARE(Lang::settings, QStringLiteral("Einstellungen"));
+        QCOMPARE(w.pointerEvents, 0);
+    }
+
+    void pageDownScrollsAListAndTheFocusFollows()
+    {
+        World w;
+        QVERIFY(w.tabTo(Lang::settings));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QVERIFY(w.tabTo(Lang::language));
+        w.key(Qt::Key_Return);
+        w.settle();
+        auto *picker = Main::ms()->newlanguage_Screen.data();
+        QVERIFY(picker);
+        const QList<DisplayObject *> before = Controls::pressable(w.app->stage->scene());
+        w.key(Qt::Key_PageDown);
+        w.app->advance(100);
+        const QList<DisplayObject *> after = Controls::pressable(w.app->stage->scene());
+        QVERIFY(w.keys()->focused());
+        QVERIFY(Controls::reachable(w.keys()->focused()));
+        QVERIFY(before != after);
+    }
+
+    void aPointerUserNeverSeesTheFocus()
+    {
+        World w;
+        const QImage before = w.app->stage->grab().toImage();
+        QVERIFY(!w.keys()->focused());
+        // One Tab shows it; a new screen forgets it.
+        w.key(Qt::Key_Tab);
+        QVERIFY(w.keys()->focused());
+        QVERIFY(w.app->stage->grab().toImage() != before);
+        QVERIFY(w.tabTo(Lang::settings));
+        w.key(Qt::Key_Return);
+        w.settle();
+        QVERIFY(!w.keys()->focused());
+    }
+};
+
+QTEST_MAIN(tst_Keyboard)
+#include "tst_keyboard.moc"
