@@ -9,6 +9,7 @@
 #include <QSerialPort>
 #include <QTcpSocket>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <cmath>
 #include <limits>
@@ -43,7 +44,10 @@ public:
     }
     QGeoPositionInfoSource *create(QObject *parent) override
     {
-        QGeoPositionInfoSource *s = QGeoPositionInfoSource::createDefaultSource(parent);
+        // geoclue2 grants fixes per app, by the name of its desktop file.
+        const QVariantMap parameters{
+            {QStringLiteral("desktopId"), QStringLiteral("com.quenlar.Pinvale")}};
+        QGeoPositionInfoSource *s = QGeoPositionInfoSource::createDefaultSource(parameters, parent);
         if (!s) qCDebug(lcPositions) << "the system offers no position source";
         return s;
     }

@@ -13,8 +13,8 @@
 #include "Sprache/Lang.h"
 #include "access/Controls.h"
 #include "display/Stage.h"
-#include "myListinlays/MyList.h"
 #include "myItems/SettingsGreen_btn.h"
+#include "myListinlays/MyList.h"
 
 #include <QPointingDevice>
 #include <QTest>
