@@ -1,5 +1,6 @@
 #include "Items/PictureHolder.h"
 
+#include "display/Clock.h"
 #include "display/Gestures.h"
 #include "eigeneKlasse/JpegCheck.h"
 #include "eigeneKlasse/PictureFile.h"
@@ -152,6 +153,9 @@ void PictureHolder::setGesturesEnabled(bool on)
     setAcceptTouchEvents(on);
     if (!on) {
         m_held = false;
+        m_down = false;
+        m_maybeTap = false;
+        m_multi = false;
         m_fingers = QLineF();
     }
 }
@@ -191,22 +195,55 @@ void PictureHolder::mousePressEvent(QGraphicsSceneMouseEvent *event)
         event->ignore();
         return;
     }
-    m_held = true;
-    m_grab = Gestures::grabOffset(event->scenePos(), scenePos());
+    pressAt(event->scenePos());
     event->accept();
+}
+
+void PictureHolder::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    // The second press of a double click is one more press: a second tap.
+    mousePressEvent(event);
 }
 
 void PictureHolder::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!m_held) return;
-    const QPointF target = Gestures::dragPosition(event->scenePos(), m_grab);
-    setPos(parentItem() ? parentItem()->mapFromScene(target) : target);
+    if (m_down) moveTo(event->scenePos());
 }
 
 void PictureHolder::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    m_held = false;
+    if (m_down) releaseAt();
     event->accept();
+}
+
+void PictureHolder::pressAt(QPointF scenePos)
+{
+    m_down = true;
+    m_maybeTap = true;
+    m_held = false;
+    m_pressScene = scenePos;
+    m_pressMs = Clock::nowMs();
+    m_grab = Gestures::grabOffset(scenePos, this->scenePos());
+}
+
+void PictureHolder::moveTo(QPointF scenePos)
+{
+    if (m_maybeTap && QLineF(m_pressScene, scenePos).length() <= tapSlop) return;
+    // Past the slop it is a drag: the point grabbed at the press goes under the pointer.
+    m_maybeTap = false;
+    m_held = true;
+    const QPointF target = Gestures::dragPosition(scenePos, m_grab);
+    setPos(parentItem() ? parentItem()->mapFromScene(target) : target);
+}
+
+void PictureHolder::releaseAt()
+{
+    const bool tap = m_maybeTap && !m_multi && Clock::nowMs() - m_pressMs <= tapMs;
+    m_down = false;
+    m_maybeTap = false;
+    m_held = false;
+    m_multi = false;
+    if (tap) emit tapped();
 }
 
 bool PictureHolder::sceneEvent(QEvent *event)
@@ -232,7 +269,10 @@ bool PictureHolder::touch(QEvent *event)
     const auto &points = te->points();
     if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel ||
         points.isEmpty()) {
+        if (m_down && event->type() == QEvent::TouchEnd) releaseAt();
+        m_down = false;
         m_held = false;
+        m_multi = false;
         m_fingers = QLineF();
         event->accept();
         return true;
@@ -243,23 +283,28 @@ bool PictureHolder::touch(QEvent *event)
         return false;
     }
     if (points.size() >= 2) {
-        // Two fingers: pinch and twist about the holder's origin; no drag.
+        // Two fingers: pinch and twist about the holder's origin; no drag, no tap.
         const QLineF now(points.at(0).scenePosition(), points.at(1).scenePosition());
         if (!m_fingers.isNull()) {
             pinch(Gestures::pinchFactor(m_fingers, now));
             twist(Gestures::twistDegrees(m_fingers, now));
         }
         m_fingers = now;
+        m_multi = true;
+        m_maybeTap = false;
         m_held = false;
     } else {
         const QPointF p = points.first().scenePosition();
-        if (!m_held || !m_fingers.isNull()) {
-            m_held = true;
+        if (!m_down) {
+            pressAt(p);
+        } else if (!m_fingers.isNull()) {
+            // Back to one finger after two: it drags on from where it is now.
             m_fingers = QLineF();
+            m_maybeTap = false;
+            m_held = true;
             m_grab = Gestures::grabOffset(p, scenePos());
         } else {
-            const QPointF target = Gestures::dragPosition(p, m_grab);
-            setPos(parentItem() ? parentItem()->mapFromScene(target) : target);
+            moveTo(p);
         }
     }
     event->accept();

@@ -16,8 +16,12 @@
  * scaled by a starting scale and offset by a starting offset. Those starting
  * values stay as they are; the gestures act on the holder alone:
  *
- * - drag (mouse or one finger): the holder follows the pointer, the point
+ * - drag (mouse or one finger): once the pointer has moved more than
+ *   tapSlop from where it was pressed, the holder follows it, the point
  *   grabbed staying under it; a press on the picture goes no further;
+ * - tap: a press and release on the picture within tapSlop and tapMs is no
+ *   drag but a tap on the screen, reported by tapped() (a double click is
+ *   two taps, never a zoom);
  * - pinch (two fingers, or the mouse wheel): the holder's scale;
  * - twist (two fingers, or the wheel with Shift): the holder's rotation;
  * - quarterTurn(): 90° more, for the rotate-picture button.
@@ -70,6 +74,11 @@ public:
     /** The picture's rectangle, fitted, before the starting transform (centred on the origin). */
     QRectF pictureRect() const { return m_rect; }
 
+    /** How far (scene units) a pointer may move and still make a tap, not a drag. */
+    static constexpr double tapSlop = 8;
+    /** How long (ms of the app's clock) a press may last and still make a tap. */
+    static constexpr qint64 tapMs = 500;
+
     /** Drag, pinch and twist on or off (off until the owner turns them on). */
     void setGesturesEnabled(bool on);
     bool gesturesEnabled() const { return m_enabled; }
@@ -89,17 +98,26 @@ public:
 signals:
     void loaded();
     void failed(const QString &why);
+    /** A tap on the picture (no drag): for the screen, as a tap anywhere else on it. */
+    void tapped();
 
 protected:
     void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
     void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
     bool sceneEvent(QEvent *event) override;
 
 private:
     QTransform startTransform() const;
     bool onPicture(QPointF local) const;
     bool touch(QEvent *event);
+    /** A pointer went down on the picture at `scenePos`: a tap until it moves or stays too long. */
+    void pressAt(QPointF scenePos);
+    /** The pointer is at `scenePos`: once past the slop, the picture follows it. */
+    void moveTo(QPointF scenePos);
+    /** The pointer went up: tapped() when it was a tap. */
+    void releaseAt();
 
     QImage m_image;
     QRectF m_rect;
@@ -107,6 +125,11 @@ private:
     bool m_enabled = false;
     bool m_held = false;
     QPointF m_grab;
+    bool m_down = false;     // a pointer (mouse or one finger) is down on the picture
+    bool m_maybeTap = false; // ... and has not yet moved past the slop
+    bool m_multi = false;    // two fingers were down since the first one was
+    QPointF m_pressScene;
+    qint64 m_pressMs = 0;
     QLineF m_fingers; // the two fingers' last positions, in scene units
     int m_loadId = 0;
 };

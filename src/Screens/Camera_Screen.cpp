@@ -119,6 +119,14 @@ void Camera_Screen::onAddedToStage()
         showColumn();
     });
     connect(statusbar->sun, &DisplayObject::clicked, this, &Camera_Screen::onRotateCaption);
+    // The column stands still while one of its buttons is held, so that the
+    // button is still under the finger when it is let go; then it goes on
+    // to its shown place.
+    connect(statusbar, &ControlColumn::pressed, this, [this] {
+        Tween::killTweensOf(statusbar);
+        if (m_idle) m_idle->stop();
+    });
+    connect(statusbar, &ControlColumn::released, this, &Camera_Screen::showColumn);
 
     m_listening = true;
     connect(this, &DisplayObject::clicked, this, [this] {
@@ -186,6 +194,8 @@ void Camera_Screen::onPictureArrived()
     holder->setPos(kScreenW / 2, kScreenH / 2);
     pictureLayer->addChild(holder);
     PictureHolder *h = holder;
+    // A tap on the picture is a tap on the screen; only a drag moves the picture.
+    connect(h, &PictureHolder::tapped, this, &Camera_Screen::showColumn);
     connect(h, &PictureHolder::loaded, this, [this, h] {
         if (h != holder || m_phase == Phase::Storing || m_phase == Phase::Leaving) return;
         m_phase = Phase::Editing;

@@ -1,18 +1,16 @@
 #include "Screens/Scale_Screen.h"
 
 #include "Items/Alerts/Alert_OK.h"
+#include "Items/PictureHolder.h"
 #include "Main.h"
 #include "MyGraphics/MyDarken.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
-#include "display/Gestures.h"
-#include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
 #include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/PictureLoader.h"
-#include "eigeneKlasse/Ticker.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyMultitouch.h"
 #include "myItems/MyOk.h"
@@ -22,7 +20,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsSceneWheelEvent>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -40,7 +37,13 @@ void showMessage(const QString &text)
 }
 } // namespace
 
-Scale_Screen::Scale_Screen() = default;
+Scale_Screen::Scale_Screen()
+{
+    // Taps anywhere on the screen bring the control column; the picture and
+    // the column's buttons take their own presses first.
+    setHitArea(QRectF(0, 0, 480, 800));
+}
+
 Scale_Screen::~Scale_Screen() = default;
 
 void Scale_Screen::onAddedToStage()
@@ -65,36 +68,44 @@ void Scale_Screen::onAddedToStage()
     column->setPos(columnHiddenX, columnY);
     addChild(column);
     Tween::to(column, slideMs, {.x = columnX});
+    // The cancel and rotate buttons count as taps on the screen; confirm does not.
     connect(column->abort, &DisplayObject::clicked, this, &Scale_Screen::on_Cancel_Click);
     connect(column->ok, &DisplayObject::clicked, this, &Scale_Screen::on_Ok_Click);
     connect(column->photo, &DisplayObject::clicked, this, [this] {
-        if (holder) holder->setRotation(Gestures::quarterTurn(holder->rotation()));
+        if (m_finished) return;
+        if (holder && holder->isLoaded()) holder->quarterTurn();
+    });
+    // The column stands still while one of its buttons is held, so that the
+    // button is still under the finger when it is let go; then it goes on
+    // to its shown place.
+    connect(column, &ControlColumn::pressed, this, [this] {
+        if (m_finished) return;
+        Tween::killTweensOf(column);
+        if (m_idle) m_idle->stop();
+    });
+    connect(column, &ControlColumn::released, this, [this] {
+        if (!m_finished) showColumn();
+    });
+    connect(this, &DisplayObject::clicked, this, [this] {
+        if (!m_finished) showColumn();
     });
 
-    // Every press on the screen passes the filter: a tap anywhere shows the column.
-    setFiltersChildEvents(true);
-    connect(Main::ticker(), &Ticker::tick, this, &Scale_Screen::onTick);
-
-    holder = new DisplayObject;
-    holder->setPos(240 + AppVars::img_x, 400 + AppVars::img_y);
-    holder->setRotation(AppVars::img_rotation);
-    holder->setScale(AppVars::img_scale);
-    pic = new Picture;
-    pic->setAnchor(Picture::Anchor::Centre);
-    pic->setSize(480, 800, Picture::Scale::Fit);
-    holder->addChild(pic);
+    holder = new PictureHolder;
+    holder->setPos(240, 400);
+    holder->setGesturesEnabled(true);
     layer->addChild(holder);
-    connect(pic, &Picture::loaded, this, &Scale_Screen::onLoaded);
-    pic->loadAsync(AppVars::img_temp_url);
-}
-
-void Scale_Screen::onRemovedFromStage()
-{
-    disconnect(Main::ticker(), &Ticker::tick, this, &Scale_Screen::onTick);
+    connect(holder, &PictureHolder::tapped, this, [this] {
+        if (!m_finished) showColumn();
+    });
+    connect(holder, &PictureHolder::loaded, this, [this] { onLoaded(true); });
+    connect(holder, &PictureHolder::failed, this, [this] { onLoaded(false); });
+    holder->load(AppVars::img_temp_url, {double(AppVars::img_rotation), AppVars::img_scale,
+                                         QPointF(AppVars::img_x, AppVars::img_y)});
 }
 
 void Scale_Screen::onLoaded(bool ok)
 {
+    m_loading = false;
     if (m_finished) return;
     if (!ok) {
         m_finished = true;
@@ -103,7 +114,7 @@ void Scale_Screen::onLoaded(bool ok)
         Main::ms()->switchTo(Screen::Display_Screen);
         return;
     }
-    holder->setHitArea(pic->pictureRect());
+    holder->setGesturesEnabled(true);
     Tween::killTweensOf(column);
     column->setX(columnX);
     restartIdle();
@@ -134,66 +145,31 @@ void Scale_Screen::restartIdle()
 {
     if (m_idle) m_idle->stop();
     m_idle = Tween::delay(this, idleMs, [this] {
-        if (m_finished) return;
+        m_idle = nullptr;
+        if (m_finished || column->isHeld()) return;
         Tween::killTweensOf(column);
         Tween::to(column, 1000, {.x = columnHiddenX});
     });
 }
 
-bool Scale_Screen::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
+void Scale_Screen::wheelEvent(QGraphicsSceneWheelEvent *event)
 {
-    if (m_finished) return false;
-    switch (event->type()) {
-    case QEvent::GraphicsSceneMousePress: {
-        showColumn();
-        const QPointF p = static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos();
-        if (holder && watched == holder) {
-            m_held = true;
-            m_pointer = p;
-            m_grab = Gestures::grabOffset(p, holder->scenePos());
-        }
-        return false;
+    // The wheel works wherever the pointer is, as a pinch anywhere would.
+    if (!m_finished && holder && holder->gesturesEnabled()) {
+        const QPoint delta = event->orientation() == Qt::Horizontal ? QPoint(event->delta(), 0)
+                                                                    : QPoint(0, event->delta());
+        holder->wheel(delta, event->modifiers());
+        event->accept();
+        return;
     }
-    case QEvent::GraphicsSceneMouseMove:
-        if (m_held) m_pointer = static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos();
-        return false;
-    case QEvent::GraphicsSceneMouseRelease:
-        if (m_held) {
-            m_pointer = static_cast<QGraphicsSceneMouseEvent *>(event)->scenePos();
-            onTick();
-        }
-        m_held = false;
-        return false;
-    case QEvent::GraphicsSceneWheel: {
-        if (!holder || watched != holder) return false;
-        auto *we = static_cast<QGraphicsSceneWheelEvent *>(event);
-        const QPoint delta(we->orientation() == Qt::Horizontal ? we->delta() : 0,
-                           we->orientation() == Qt::Vertical ? we->delta() : 0);
-        // A mouse has no two fingers: the wheel zooms, with Shift it turns.
-        if (we->modifiers() & Qt::ShiftModifier)
-            holder->setRotation(
-                Gestures::twistRotation(holder->rotation(), Gestures::wheelTwistDegrees(delta)));
-        else
-            holder->setScale(
-                Gestures::pinchScale(holder->scale(), Gestures::wheelZoomFactor(delta)));
-        return true;
-    }
-    default:
-        return false;
-    }
-}
-
-void Scale_Screen::onTick()
-{
-    if (!m_held || !holder) return;
-    holder->setPos(Gestures::dragPosition(m_pointer, m_grab));
+    event->ignore();
 }
 
 void Scale_Screen::on_Cancel_Click()
 {
     if (m_finished) return;
     m_finished = true;
-    m_held = false;
+    if (holder) holder->setGesturesEnabled(false);
     for (DisplayObject *o :
          {layer, static_cast<DisplayObject *>(column), static_cast<DisplayObject *>(hint)})
         Tween::to(o, slideMs, {.alpha = 0});
@@ -207,7 +183,7 @@ void Scale_Screen::on_Ok_Click()
 {
     if (m_finished) return;
     m_finished = true;
-    m_held = false;
+    if (holder) holder->setGesturesEnabled(false);
     Tween::to(column, slideMs, {.alpha = 0});
     Tween::killTweensOf(hint);
     Tween::to(hint, slideMs, {.alpha = 0});
@@ -225,9 +201,11 @@ QImage Scale_Screen::render() const
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // The picture as it stands on the screen, relative to the layer (unturned, at the top left).
-    painter.setTransform(pic->sceneTransform() * layer->sceneTransform().inverted());
-    QStyleOptionGraphicsItem opt;
-    pic->paint(&painter, &opt, nullptr);
+    if (holder && holder->isLoaded()) {
+        painter.setTransform(holder->sceneTransform() * layer->sceneTransform().inverted());
+        QStyleOptionGraphicsItem opt;
+        holder->paint(&painter, &opt, nullptr);
+    }
     painter.end();
     return canvas;
 }

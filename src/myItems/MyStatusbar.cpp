@@ -5,7 +5,7 @@
 #include "myItems/MyPhotorotation.h"
 #include "myItems/MySunrotation.h"
 
-MyStatusbar::MyStatusbar(QGraphicsItem *parent) : DisplayObject(parent)
+MyStatusbar::MyStatusbar(QGraphicsItem *parent) : ControlColumn(parent)
 {
     abort = new MyAbort;
     addChild(abort);

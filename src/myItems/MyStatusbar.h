@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "myItems/ControlColumn.h"
 
 class MyAbort;
 class MyOk;
@@ -12,7 +12,7 @@ class MySunrotation;
  * caption and confirm, 110 apart, each centred on its point; the column
  * stands at (50, 50) until its owner moves it.
  */
-class MyStatusbar : public DisplayObject {
+class MyStatusbar : public ControlColumn {
     Q_OBJECT
 public:
     explicit MyStatusbar(QGraphicsItem *parent = nullptr);

@@ -4,7 +4,7 @@
 #include "myItems/MyOk.h"
 #include "myItems/MyPhotorotation.h"
 
-MyStatusbarDevice::MyStatusbarDevice(QGraphicsItem *parent) : DisplayObject(parent)
+MyStatusbarDevice::MyStatusbarDevice(QGraphicsItem *parent) : ControlColumn(parent)
 {
     abort = new MyAbort;
     addChild(abort);

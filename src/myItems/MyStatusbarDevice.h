@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "myItems/ControlColumn.h"
 
 class MyAbort;
 class MyOk;
@@ -11,7 +11,7 @@ class MyPhotorotation;
  * picture and confirm, 110 apart, each centred on its point; the column
  * stands at (50, 50) until its owner moves it.
  */
-class MyStatusbarDevice : public DisplayObject {
+class MyStatusbarDevice : public ControlColumn {
     Q_OBJECT
 public:
     explicit MyStatusbarDevice(QGraphicsItem *parent = nullptr);

@@ -161,7 +161,7 @@ private slots:
         openStrip();
         app->click(display()->deviceBtn);
         QVERIFY(app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); }));
-        QVERIFY(app->runUntil([] { return !Main::ms()->scale_Screen->pic->isPending(); }));
+        QVERIFY(app->runUntil([] { return !Main::ms()->scale_Screen->isLoading(); }));
         app->advance(600);
         shot(QStringLiteral("editor"));
         app->click(Main::ms()->scale_Screen->column->ok);

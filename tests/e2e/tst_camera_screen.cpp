@@ -634,9 +634,17 @@ void tst_CameraScreen::columnHidesWhenIdleAndComesBackOnATap()
     QCOMPARE(column->x(), Camera_Screen::columnShownX);
     w.app->advance(1200);
     QCOMPARE(column->x(), Camera_Screen::columnHiddenX);
-    // A tap on the caption reaches the screen; a tap on the picture does not.
+    // A tap on the picture, which covers the whole screen at scale 1.8,
+    // shows the column like a tap on the caption; a drag only moves the picture.
+    const QPointF before = w.camera()->holder->pos();
+    w.app->drag(QPointF(240, 300), QPointF(300, 260), 200);
+    w.app->advance(1100);
+    QCOMPARE(column->x(), Camera_Screen::columnHiddenX);
+    QCOMPARE(w.camera()->holder->pos(), before + QPointF(60, -40));
     w.app->click(QPointF(240, 200));
     w.app->advance(1100);
+    QCOMPARE(column->x(), Camera_Screen::columnShownX);
+    w.app->advance(3100);
     QCOMPARE(column->x(), Camera_Screen::columnHiddenX);
     w.app->click(QPointF(240, 780));
     w.app->advance(1100);

@@ -6,6 +6,7 @@
 #include "AppHarness.h"
 
 #include "Items/Alerts/Alert_OK.h"
+#include "Items/PictureHolder.h"
 #include "Main.h"
 #include "MyGraphics/MyMediumButton.h"
 #include "Screens/Display_Screen.h"
@@ -14,12 +15,14 @@
 #include "Screens/Scale_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "display/Picture.h"
+#include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
 #include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
+#include "myItems/MyPhotorotation.h"
 #include "myItems/MyStatusbarDevice.h"
 #include "myItems/SettingsGreen_btn.h"
 
@@ -65,7 +68,7 @@ struct World {
         if (!toEditor) return;
         app->click(Main::ms()->display_Screen->deviceBtn);
         if (!app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); })) qFatal("no editor");
-        if (!app->runUntil([] { return !Main::ms()->scale_Screen->pic->isPending(); }))
+        if (!app->runUntil([] { return !Main::ms()->scale_Screen->isLoading(); }))
             qFatal("picture not loaded");
         app->advance(600);
     }
@@ -113,6 +116,111 @@ private slots:
         QVERIFY(near(saved.pixel(100, 200), qRgb(255, 0, 0)));
         QVERIFY(near(saved.pixel(100, 170), qRgb(0, 0, 0)));
         QVERIFY(w.app->runUntil([] { return !QFile::exists(Bildholer::tempPath()); }));
+    }
+
+    // A tap anywhere, on the picture too, slides the column in; a drag moves
+    // the picture and leaves the column where it is; a double click is two
+    // taps and zooms nothing. The middle button turns the picture by 90°.
+    void tapShowsTheColumnDragMovesThePicture()
+    {
+        World w;
+        Scale_Screen *s = w.app->ms()->scale_Screen;
+        PictureHolder *h = s->holder;
+        QVERIFY(h && h->isLoaded());
+        w.app->advance(4200);
+        QCOMPARE(s->column->x(), Scale_Screen::columnHiddenX);
+        const QPointF before = h->pos();
+        w.app->drag(QPointF(240, 450), QPointF(180, 500), 200);
+        QCOMPARE(h->pos(), before + QPointF(-60, 50));
+        w.app->advance(1100);
+        QCOMPARE(s->column->x(), Scale_Screen::columnHiddenX);
+        w.app->click(QPointF(240, 450));
+        w.app->advance(1100);
+        QCOMPARE(s->column->x(), Scale_Screen::columnX);
+        w.app->advance(3100);
+        QCOMPARE(s->column->x(), Scale_Screen::columnHiddenX);
+        // Through the window system, as a real double click arrives: press,
+        // release, and a second press that Qt makes a double click.
+        QWidget *vp = w.app->stage->viewport();
+        QTest::mouseDClick(vp->window()->windowHandle(), Qt::LeftButton, {},
+                           vp->mapTo(vp->window(), w.app->stage->toViewport(QPointF(240, 450))));
+        w.app->advance(1100);
+        QCOMPARE(s->column->x(), Scale_Screen::columnX);
+        QCOMPARE(h->scale(), 1.0);
+        QCOMPARE(h->pos(), before + QPointF(-60, 50));
+        // Off the picture, on the black, a tap counts the same.
+        w.app->advance(3100);
+        w.app->click(QPointF(240, 760));
+        w.app->advance(1100);
+        QCOMPARE(s->column->x(), Scale_Screen::columnX);
+        w.app->click(s->column->photo);
+        QCOMPARE(h->rotation(), 90.0);
+        w.app->screenshot(QStringLiteral("moved_and_turned"));
+    }
+
+    // Two fingers on the picture: spread apart they zoom, turned they turn it.
+    void twoFingersPinchAndTwist()
+    {
+        World w;
+        PictureHolder *h = w.app->ms()->scale_Screen->holder;
+        auto *device = QTest::createTouchDevice();
+        QWidget *vp = w.app->stage->viewport();
+        const auto pt = [&](double x, double y) { return w.app->stage->toViewport(QPointF(x, y)); };
+        QTest::touchEvent(vp, device).press(0, pt(200, 450)).press(1, pt(280, 450));
+        QTest::touchEvent(vp, device).move(0, pt(160, 450)).move(1, pt(320, 450));
+        QVERIFY2(qAbs(h->scale() - 2.0) < 0.05, qPrintable(QString::number(h->scale())));
+        QTest::touchEvent(vp, device).move(0, pt(240, 370)).move(1, pt(240, 530));
+        QVERIFY2(qAbs(h->rotation() - 90) < 1, qPrintable(QString::number(h->rotation())));
+        QTest::touchEvent(vp, device).release(0, pt(240, 370)).release(1, pt(240, 530));
+        w.app->screenshot(QStringLiteral("pinched"));
+        // The saved picture is what the screen shows: turned a quarter, the
+        // red left half of the picture is on top.
+        w.app->click(w.app->ms()->scale_Screen->column->ok);
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        const QImage saved(OwnFiles::localPath(AppVars::background_array_own.first()));
+        QVERIFY(qRed(saved.pixel(240, 250)) > 200 && qGreen(saved.pixel(240, 250)) < 60);
+        QVERIFY(qGreen(saved.pixel(240, 550)) > 200 && qRed(saved.pixel(240, 550)) < 60);
+    }
+
+    // The column comes back whole after a tap, and a button pressed while it
+    // is still sliding in answers: the column holds still under the finger.
+    void theColumnComesBackWholeAndItsButtonsAnswer()
+    {
+        {
+            World w;
+            Scale_Screen *s = w.app->ms()->scale_Screen;
+            w.app->advance(4200);
+            QCOMPARE(s->column->x(), Scale_Screen::columnHiddenX);
+            w.app->click(QPointF(240, 760));
+            w.app->advance(450);
+            // Half in: the confirm button's right part shows at the left edge.
+            const QRectF ok = s->column->ok->mapRectToScene(s->column->ok->hitArea());
+            QVERIFY2(ok.left() < 0 && ok.right() > 20, qPrintable(QString::number(ok.left())));
+            w.app->screenshot(QStringLiteral("sliding_in"));
+            QWidget *vp = w.app->stage->viewport();
+            // Pressed at the screen's edge, on the part of the button that shows,
+            // and held a moment: the button must still be under the finger.
+            const QPoint at = w.app->stage->toViewport(QPointF(3, ok.center().y()));
+            QTest::mousePress(vp, Qt::LeftButton, {}, at);
+            w.app->advance(800);
+            QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
+            QVERIFY(s->balloon);
+            QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+            QCOMPARE(AppVars::background_array_own.size(), 1);
+        }
+        World w;
+        Scale_Screen *s = w.app->ms()->scale_Screen;
+        w.app->advance(4200);
+        // Taps in quick succession, each one restarting the slide.
+        for (int i = 0; i < 4; ++i) {
+            w.app->click(QPointF(240, 760));
+            w.app->advance(150);
+        }
+        w.app->advance(1100);
+        QCOMPARE(s->column->x(), Scale_Screen::columnX);
+        const QRectF whole = s->column->mapRectToScene(s->column->childrenBoundingRect());
+        QVERIFY2(whole.left() >= 0, qPrintable(QString::number(whole.left())));
+        w.app->screenshot(QStringLiteral("back_whole"));
     }
 
     void cancelChangesNothing()
