@@ -2,6 +2,7 @@
 
 #include "display/Clock.h"
 #include "display/Gestures.h"
+#include "eigeneKlasse/ExifOrientation.h"
 #include "eigeneKlasse/JpegCheck.h"
 #include "eigeneKlasse/PictureFile.h"
 
@@ -76,9 +77,10 @@ void PictureHolder::load(const QString &pathOrUrl, const Start &start, double de
     const double startScale = start.scale;
     decodeWorker().start(QRunnable::create([self, id, pathOrUrl, startScale, deviceScale] {
         PictureFile::Result r = decode(pathOrUrl, startScale, deviceScale);
+        const int exif = r.ok() ? ExifOrientation::ofFile(pathOrUrl) : -1;
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [self, id, r = std::move(r)] {
+            [self, id, exif, r = std::move(r)] {
                 PictureHolder *h = self->data();
                 if (!h || id != h->m_loadId) return;
                 if (!r.ok()) {
@@ -86,11 +88,19 @@ void PictureHolder::load(const QString &pathOrUrl, const Start &start, double de
                     emit h->failed(r.error);
                     return;
                 }
-                h->setPicture(r, h->m_start);
+                Start placed = h->m_start;
+                // Without EXIF the stored size is the upright size.
+                if (placed.rawFramesOnly && !isRawFrame(exif, r.fullSize)) placed.rotation = 0;
+                h->setPicture(r, placed);
                 emit h->loaded();
             },
             Qt::QueuedConnection);
     }));
+}
+
+bool PictureHolder::isRawFrame(int exifOrientation, const QSize &stored)
+{
+    return exifOrientation < 0 && stored.width() > stored.height();
 }
 
 PictureFile::Result PictureHolder::decode(const QString &pathOrUrl, double startScale,

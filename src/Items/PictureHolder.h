@@ -42,7 +42,24 @@ public:
         double rotation = 0;
         double scale = 1;
         QPointF offset;
+        /**
+         * The rotation is meant for a camera's raw frame: landscape pixels as
+         * the sensor took them, without a word of which way up they are. A
+         * picture whose EXIF says its orientation (the decoder turns it
+         * upright), and one stored higher than wide, start unturned.
+         */
+        bool rawFramesOnly = false;
     };
+
+    /**
+     * Whether a picture is such a raw camera frame: no EXIF orientation
+     * (`exifOrientation` -1) and wider than high as stored.
+     */
+    static bool isRawFrame(int exifOrientation, const QSize &stored);
+
+    /** The rotation the picture was turned by at the start (what Start said, or 0 for a picture
+     * that needs no turn). */
+    double startRotation() const { return m_start.rotation; }
 
     /**
      * Starts loading the picture at `pathOrUrl` with the starting transform

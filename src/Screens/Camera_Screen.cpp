@@ -208,8 +208,12 @@ void Camera_Screen::onPictureArrived()
         if (h != holder) return;
         onPictureError(why);
     });
-    holder->load(AppVars::img_temp_url, {double(AppVars::img_rotation), AppVars::img_scale,
-                                         QPointF(AppVars::img_x, AppVars::img_y)});
+    // The quarter turn is for the camera's raw landscape frame; a photo that
+    // says which way up it is shows upright, as the camera meant it.
+    PictureHolder::Start start{double(AppVars::img_rotation), AppVars::img_scale,
+                               QPointF(AppVars::img_x, AppVars::img_y)};
+    start.rawFramesOnly = true;
+    holder->load(AppVars::img_temp_url, start);
 }
 
 void Camera_Screen::onPictureError(const QString &why)

@@ -22,6 +22,7 @@
 #include "Sprache/Lang.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/ExifOrientation.h"
 #include "eigeneKlasse/OwnFiles.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
@@ -321,50 +322,76 @@ void tst_CameraScreen::turningOnlyThePictureStaysPortrait()
              qPrintable(left.name() + QLatin1Char(' ') + right.name()));
 }
 
+// The photo screen turns only a camera's raw landscape frame (no EXIF
+// orientation) by a quarter; a picture whose EXIF says which way up it is
+// shows upright, and so does a picture stored upright without EXIF. What the
+// screen shows is what the stored photo holds.
 void tst_CameraScreen::exifOrientationsComeOutUpright_data()
 {
-    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QString>("file"); // of the shared EXIF set, or "made:<w>x<h>"
+    QTest::addColumn<double>("turn");
     for (int n = 0; n <= 8; ++n)
-        QTest::addRow("EXIF %d", n) << n;
-    QTest::newRow("portrait, EXIF 6") << -6;
+        QTest::addRow("EXIF %d", n) << QStringLiteral("landscape-4-3_%1.jpg").arg(n) << 0.0;
+    QTest::newRow("portrait, EXIF 6") << QStringLiteral("portrait-3-4_6.jpg") << 0.0;
+    QTest::newRow("raw landscape frame, no EXIF") << QStringLiteral("made:1200x900") << 90.0;
+    QTest::newRow("upright portrait, no EXIF") << QStringLiteral("made:900x1200") << 0.0;
 }
 
 void tst_CameraScreen::exifOrientationsComeOutUpright()
 {
-    QFETCH(int, orientation);
-    const QString data = TestEnv::sharedTestData();
-    if (data.isEmpty()) QSKIP("the shared test data is absent");
-    const QString dir = data + QStringLiteral("/images/exif-orientation/");
-    const QString file = orientation < 0
-                             ? dir + QStringLiteral("portrait-3-4_6.jpg")
-                             : dir + QStringLiteral("landscape-4-3_%1.jpg").arg(orientation);
+    QFETCH(QString, file);
+    QFETCH(double, turn);
+    TestEnv probe;
+    if (file.startsWith(QLatin1String("made:"))) {
+        const QStringList wh = file.mid(5).split(QLatin1Char('x'));
+        file = twoColourPicture(probe.home() + QStringLiteral("/made.jpg"),
+                                QSize(wh.at(0).toInt(), wh.at(1).toInt()));
+        QCOMPARE(ExifOrientation::ofFile(file), -1);
+    } else {
+        const QString data = TestEnv::sharedTestData();
+        if (data.isEmpty()) QSKIP("the shared test data is absent");
+        file = data + QStringLiteral("/images/exif-orientation/") + file;
+        QVERIFY(ExifOrientation::ofFile(file) >= 0);
+    }
     // The reference: the picture as it is meant to be seen, decoded upright.
     QImageReader reader(file);
     reader.setAutoTransform(true);
     const QImage upright = reader.read();
     QVERIFY(!upright.isNull());
-    QCOMPARE(upright.width() > upright.height(), orientation >= 0);
 
     World w(QList<PositionVO>{}, file);
     w.photoFromHome();
     QVERIFY(w.pictureShown());
-    const QImage shown = w.camera()->holder->image();
-    // Decoded upright, in the upright aspect.
-    QCOMPARE(shown.width() > shown.height(), orientation >= 0);
-    const QImage ref =
-        upright.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QCOMPARE(w.camera()->holder->startRotation(), turn);
+    QCOMPARE(AppVars::img_rotation, 90);
+    w.app->screenshot(QStringLiteral("shown"));
+    QVERIFY(w.confirm());
+    const QImage photo = storedPhoto();
+    QCOMPARE(photo.size(), QSize(480, 800));
+
+    // The same picture placed by hand as the screen places it: fitted into
+    // 480 × 800, turned by `turn`, scaled 1.8 about the centre.
+    QImage ref(480, 800, QImage::Format_RGB32);
+    ref.fill(Qt::black);
+    QPainter p(&ref);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(240, 400);
+    p.rotate(turn);
+    p.scale(1.8, 1.8);
+    QRectF fitted(QPointF(), QSizeF(upright.size()).scaled(QSizeF(480, 800), Qt::KeepAspectRatio));
+    fitted.moveCenter(QPointF(0, 0));
+    p.drawImage(fitted, upright);
+    p.end();
+    // Above the caption, quarter by quarter.
     for (int qy = 0; qy < 2; ++qy)
         for (int qx = 0; qx < 2; ++qx) {
-            const QRect r(qx * shown.width() / 2, qy * shown.height() / 2, shown.width() / 2,
-                          shown.height() / 2);
-            const QColor a = meanOf(shown, r), b = meanOf(ref, r);
+            const QRect r(20 + qx * 220, 100 + qy * 270, 220, 270);
+            const QColor a = meanOf(photo, r), b = meanOf(ref, r);
             QVERIFY2(qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) +
                              qAbs(a.blue() - b.blue()) <
-                         30,
+                         40,
                      qPrintable(a.name() + QStringLiteral(" vs ") + b.name()));
         }
-    QVERIFY(w.confirm());
-    QCOMPARE(storedPhoto().size(), QSize(480, 800));
 }
 
 void tst_CameraScreen::currentPositionReplacesTheSamePlace()
