@@ -11,6 +11,7 @@
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Sprache/Lang.h"
 #include "VO/StoreLimits.h"
+#include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
@@ -389,7 +390,26 @@ void Camera_Screen::store()
         return backToEditing(PhotoFile::writeFailedText(why));
     }
     endListeners();
+    // The photo reaches the store at once; the user then sees it a moment,
+    // as it was stored, before the list comes.
     attach(QUrl::fromLocalFile(path).toString());
+    showComposed(path, landscape);
+    Tween::delay(this, composedMs, [] { Main::ms()->switchTo(Screen::SavedPositions_Screen); });
+}
+
+void Camera_Screen::showComposed(const QString &path, bool landscape)
+{
+    pictureLayer->setVisible(false);
+    captionLayer->setVisible(false);
+    composed = new Picture;
+    composed->setAnchor(Picture::Anchor::Centre);
+    if (!composed->load(path)) qCDebug(lcCamera) << "the stored photo cannot be shown:" << path;
+    composed->setSize(landscape ? QSizeF(kScreenH, kScreenW) : QSizeF(kScreenW, kScreenH));
+    composed->setPos(kScreenW / 2, kScreenH / 2);
+    // A landscape photo is the screen turned a quarter counter-clockwise:
+    // turned back, it stands where it was composed.
+    composed->setRotation(landscape ? 90 : 0);
+    addChild(composed);
 }
 
 void Camera_Screen::attach(const QString &url)
@@ -430,7 +450,6 @@ void Camera_Screen::attach(const QString &url)
     }
     AppVars::speicherSO();
     m_phase = Phase::Leaving;
-    Main::ms()->switchTo(Screen::SavedPositions_Screen);
 }
 
 void Camera_Screen::on_Cancel_Click()

@@ -12,6 +12,7 @@ class MyDarken;
 class MyStatusbar;
 class My_balloon;
 class Myshrinkingtext;
+class Picture;
 class PictureHolder;
 class QAbstractAnimation;
 class QGraphicsScene;
@@ -62,9 +63,13 @@ public:
     Myshrinkingtext *band = nullptr;
     My_balloon *balloon = nullptr;
     Bildholer *bildholer = nullptr;
+    /** The stored photo, shown a moment after storing before the list comes. */
+    Picture *composed = nullptr;
 
     /** The control column's x when shown and when hidden. */
     static constexpr double columnShownX = 430, columnHiddenX = 580;
+    /** How long the stored photo is shown before the list comes. */
+    static constexpr int composedMs = 1200;
 
 protected:
     void onAddedToStage() override;
@@ -83,6 +88,7 @@ private:
     void onConfirm();
     void store();
     void attach(const QString &url);
+    void showComposed(const QString &path, bool landscape);
     bool canAttach(QString *message) const;
     void endListeners();
     void showMessage(const QString &text);

@@ -20,6 +20,7 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "Sprache/Lang.h"
+#include "display/Picture.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/ExifOrientation.h"
@@ -283,7 +284,23 @@ void tst_CameraScreen::landscapeCaptionGivesALyingPhoto()
     QVERIFY(w.camera()->caption->isQuerformat());
     const double thickness = w.camera()->caption->bandThickness();
 
-    QVERIFY(w.confirm());
+    // The stored photo is shown a moment, turned back to where it was
+    // composed, before the list comes; it is in the store already.
+    w.app->click(w.camera()->statusbar->share);
+    QVERIFY(w.app->runUntil([&] { return w.camera() && w.camera()->composed; }));
+    QCOMPARE(Main::ms()->active_Screen, Screen::Camera_Screen);
+    QVERIFY(AppHarness::isShown(w.camera()->composed));
+    QVERIFY(!AppHarness::isShown(w.camera()->holder));
+    QCOMPARE(w.camera()->composed->rotation(), 90.0);
+    QCOMPARE(QUrl::fromLocalFile(w.camera()->composed->shownSource()).toString(),
+             AppVars::positionarr.value(0).url);
+    QCOMPARE(TestEnv::stored().positionsarray.value(0).url, AppVars::positionarr.value(0).url);
+    w.app->advance(300);
+    w.app->screenshot(QStringLiteral("composed"));
+    QVERIFY(w.app->runUntil([] {
+        return Main::ms()->active_Screen == Screen::SavedPositions_Screen &&
+               Main::ms()->savedPositions_Screen;
+    }));
     const QImage photo = storedPhoto();
     QCOMPARE(photo.size(), QSize(800, 480));
     photo.save(QStringLiteral(PINVALE_SCREENSHOT_DIR) +
