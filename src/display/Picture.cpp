@@ -326,9 +326,23 @@ bool Picture::decodeRaster(const QString &file, const QSizeF &devicePixels)
     return true;
 }
 
+bool Picture::nearShape(const QSizeF &size, const QSizeF &box)
+{
+    if (size.isEmpty() || box.isEmpty()) return true;
+    const double ratio = (size.width() / size.height()) / (box.width() / box.height());
+    return std::abs(ratio - 1) <= shapeTolerance;
+}
+
+bool Picture::covers() const
+{
+    if (m_mode == Scale::Cover) return true;
+    return m_mode == Scale::Background && !nearShape(m_natural, m_box);
+}
+
 void Picture::setSize(const QSizeF &size, Scale mode)
 {
     prepareGeometryChange();
+    if (mode != m_mode) m_scaled = QPixmap();
     m_box = size;
     m_mode = mode;
     update();
@@ -354,6 +368,8 @@ QSizeF Picture::targetSize() const
     case Scale::Natural:
         return m_natural;
     case Scale::Stretch:
+    case Scale::Cover:
+    case Scale::Background:
         return m_box;
     case Scale::Fit:
         if (m_natural.isEmpty()) return m_box;
@@ -414,10 +430,20 @@ QPixmap Picture::pixmapFor(const QSize &pixels)
             m_decoded = keep; // the file went away: keep what we have
     }
     if (m_decoded.isNull()) return {};
-    m_scaled = QPixmap::fromImage(
-        m_decoded.size() == pixels
-            ? m_decoded
-            : m_decoded.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QImage shown = m_decoded;
+    if (covers() && !pixels.isEmpty()) {
+        // The middle part of the box's shape; the rest lies outside the box.
+        const QSizeF part = QSizeF(pixels).scaled(QSizeF(m_decoded.size()), Qt::KeepAspectRatio);
+        QRect cut(QPoint(0, 0), QSize(std::max(1, int(std::lround(part.width()))),
+                                      std::max(1, int(std::lround(part.height())))));
+        cut.moveCenter(m_decoded.rect().center());
+        cut &= m_decoded.rect();
+        if (cut != m_decoded.rect()) shown = m_decoded.copy(cut);
+    }
+    m_scaled =
+        QPixmap::fromImage(shown.size() == pixels ? shown
+                                                  : shown.scaled(pixels, Qt::IgnoreAspectRatio,
+                                                                 Qt::SmoothTransformation));
     return m_scaled;
 }
 

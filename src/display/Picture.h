@@ -39,7 +39,22 @@ public:
         Natural, ///< natural size, the box is ignored
         Stretch, ///< exactly the box, aspect ratio not kept
         Fit,     ///< as large as fits into the box, aspect ratio kept, centred in it
+        Cover,   ///< fills the box, aspect ratio kept, centred, what is beyond the box cut off
+        /**
+         * A background: stretched to the box when the picture has about the
+         * box's shape (within shapeTolerance, as the app's own 480 × 800
+         * pictures have), else as Cover: a wallpaper of another shape is
+         * never squashed.
+         */
+        Background,
     };
+    /** How far (a fraction) a picture's aspect ratio may be from the box's and still be stretched.
+     */
+    static constexpr double shapeTolerance = 0.05;
+    /** Whether a picture of `size` is drawn stretched into `box` by Scale::Background. */
+    static bool nearShape(const QSizeF &size, const QSizeF &box);
+    /** Whether the picture is drawn cut to the box now (Cover, or Background of another shape). */
+    bool covers() const;
     /** Where the origin lies on the drawn picture (or box). */
     enum class Anchor { TopLeft, Centre };
 

@@ -18,7 +18,7 @@ void PictureLoader::loadIMG()
     layer->setZValue(-1);
     auto *pic = new Picture;
     pic->setFallback(AppVars::backgroundurl_alternativ);
-    pic->setSize(480, 800, Picture::Scale::Stretch);
+    pic->setSize(480, 800, Picture::Scale::Background);
     layer->addChild(pic);
     if (m_manager->background_holder) m_manager->discardChild(m_manager->background_holder);
     m_manager->background_holder = layer;

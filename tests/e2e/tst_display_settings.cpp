@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QUrl>
 
@@ -203,6 +204,93 @@ private slots:
         // A tap on a Select button still selects.
         w.app->click(w.strip()->elements.at(4)->select_btn);
         QCOMPARE(AppVars::backgroundurl, QStringLiteral("assets/bg/2.jpg"));
+    }
+
+    // A background of another shape than the screen's fills it keeping its
+    // proportions, centred, cut at the edges; one within a few percent of
+    // the screen's shape is stretched to it, as the app's own pictures are.
+    // The strip's thumbnail is drawn the same way.
+    void backgroundsOfAnotherShapeAreNotSquashed_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("covers");
+        QTest::addColumn<QPoint>("probe");  // on the screen
+        QTest::addColumn<QRgb>("expected"); // what shows there
+        QTest::addColumn<QPoint>("thumbProbe");
+        QTest::addColumn<QRgb>("thumbExpected");
+        const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0);
+        // Bands across: red 0..40 %, green 40..60 %, blue 60..100 % of the width.
+        QTest::newRow("wallpaper 1920 x 1080")
+            << QSize(1920, 1080) << true << QPoint(120, 400) << green << QPoint(30, 100) << green;
+        // Red along the left tenth only: cover cuts a tenth on each side.
+        QTest::newRow("portrait photo 3000 x 4000")
+            << QSize(3000, 4000) << true << QPoint(10, 400) << green << QPoint(3, 100) << green;
+        QTest::newRow("about the screen's shape, 490 x 800")
+            << QSize(490, 800) << false << QPoint(10, 400) << red << QPoint(3, 100) << red;
+    }
+    void backgroundsOfAnotherShapeAreNotSquashed()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, covers);
+        QFETCH(QPoint, probe);
+        QFETCH(QRgb, expected);
+        QFETCH(QPoint, thumbProbe);
+        QFETCH(QRgb, thumbExpected);
+        World w;
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(qRgb(0, 255, 0));
+        QPainter p(&img);
+        if (size.width() > size.height()) {
+            p.fillRect(0, 0, size.width() * 4 / 10, size.height(), qRgb(255, 0, 0));
+            p.fillRect(size.width() * 6 / 10, 0, size.width(), size.height(), qRgb(0, 0, 255));
+        } else {
+            p.fillRect(0, 0, size.width() / 10, size.height(), qRgb(255, 0, 0));
+        }
+        p.end();
+        OwnFiles::makePrivateFolder(OwnFiles::backgroundFolder());
+        const QString path = OwnFiles::backgroundFolder() + QStringLiteral("/IMG2026111.jpg");
+        QVERIFY(img.save(path, "JPEG", 90));
+        const QString url = QUrl::fromLocalFile(path).toString();
+        AppVars::background_array_own = {url};
+        // Rebuilt with the new picture first, then selected as a user does.
+        w.strip()->activate();
+        w.openStrip();
+        w.app->click(w.strip()->elements.at(0)->select_btn);
+        QVERIFY(w.backgroundLoaded());
+        Picture *bg = Main::ms()->pictureLoader->picture();
+        QCOMPARE(bg->shownSource(), url);
+        QCOMPARE(bg->covers(), covers);
+        // The background as it is drawn on the screen, without the darkening.
+        const auto drawn = [](Picture *pic, QSize box) {
+            QImage out(box, QImage::Format_RGB32);
+            out.fill(Qt::black);
+            QPainter painter(&out);
+            pic->paint(&painter, nullptr, nullptr);
+            painter.end();
+            return out;
+        };
+        const auto near = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) +
+                       qAbs(qBlue(a) - qBlue(b)) <
+                   90;
+        };
+        const QImage screen = drawn(bg, QSize(480, 800));
+        QVERIFY2(near(screen.pixel(probe), expected),
+                 qPrintable(QColor(screen.pixel(probe)).name()));
+        screen.save(QStringLiteral(PINVALE_SCREENSHOT_DIR) +
+                    QStringLiteral("/tst_display_settings_background_%1x%2.png")
+                        .arg(size.width())
+                        .arg(size.height()));
+        w.app->advance(600);
+        w.openStrip();
+        QCOMPARE(w.display()->pictureBtn->text(), QStringLiteral("back"));
+        List_Element_Galerie *first = w.strip()->elements.at(0);
+        QCOMPARE(first->img_url, url);
+        QCOMPARE(first->pic->covers(), covers);
+        const QImage thumb = drawn(first->pic, QSize(120, 200));
+        QVERIFY2(near(thumb.pixel(thumbProbe), thumbExpected),
+                 qPrintable(QColor(thumb.pixel(thumbProbe)).name()));
+        w.app->screenshot(QStringLiteral("strip"));
     }
 
     void sliderFollowsThePointerWithinItsRange()

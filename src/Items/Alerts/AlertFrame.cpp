@@ -72,7 +72,7 @@ void AlertFrame::build()
 
     m_background = new Picture;
     m_background->setFallback(AppVars::backgroundurl_alternativ);
-    m_background->setSize(480, 800, Picture::Scale::Stretch);
+    m_background->setSize(480, 800, Picture::Scale::Background);
     // On the stage first, so that a decode is made for this screen's size,
     // as the background behind the screens is.
     m_window->addChild(m_background);

@@ -14,7 +14,7 @@ List_Element_Galerie::List_Element_Galerie(int i, const QString &url, bool own,
 {
     pic = new Picture;
     pic->setPos(0, picTop);
-    pic->setSize(picWidth, picHeight, Picture::Scale::Stretch);
+    pic->setSize(picWidth, picHeight, Picture::Scale::Background);
     addChild(pic);
     connect(pic, &Picture::loaded, this, [this](bool ok) {
         // No fallback: a picture that cannot be read leaves its place empty.
