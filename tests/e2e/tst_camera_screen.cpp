@@ -778,6 +778,22 @@ void tst_CameraScreen::twoFingersPinchAndTwist()
     QVERIFY2(qAbs(h->rotation() - 90) < 1, qPrintable(QString::number(h->rotation())));
     QTest::touchEvent(vp, device).release(0, pt(240, 320)).release(1, pt(240, 480));
     w.app->screenshot(QStringLiteral("pinched"));
+    // Two fingers let go make no tap; one finger's tap shows the column, its drag moves.
+    MyStatusbar *column = w.camera()->statusbar;
+    w.app->advance(4200);
+    QCOMPARE(column->x(), Camera_Screen::columnHiddenX);
+    const QPointF before = h->pos();
+    QTest::touchEvent(vp, device).press(0, pt(240, 400));
+    QTest::touchEvent(vp, device).move(0, pt(270, 420));
+    QTest::touchEvent(vp, device).move(0, pt(300, 440));
+    QTest::touchEvent(vp, device).release(0, pt(300, 440));
+    QCOMPARE(h->pos(), before + QPointF(60, 40));
+    w.app->advance(1100);
+    QCOMPARE(column->x(), Camera_Screen::columnHiddenX);
+    QTest::touchEvent(vp, device).press(0, pt(240, 400));
+    QTest::touchEvent(vp, device).release(0, pt(240, 400));
+    w.app->advance(1100);
+    QCOMPARE(column->x(), Camera_Screen::columnShownX);
 }
 
 QTEST_MAIN(tst_CameraScreen)
