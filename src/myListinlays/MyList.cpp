@@ -4,6 +4,7 @@
 
 #include <QAbstractAnimation>
 #include <QGraphicsSceneMouseEvent>
+#include <QGraphicsSceneWheelEvent>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -34,6 +35,22 @@ private:
     std::function<void()> m_onFrame;
 };
 
+// The list's window. The scene offers a turn of the mouse wheel to every
+// item under the pointer, top first, until one takes it; rows and their icons
+// do not, so the window below them gets it wherever the pointer is on the list.
+class ListWindow final : public DisplayObject {
+public:
+    std::function<void(int)> onWheel;
+
+protected:
+    void wheelEvent(QGraphicsSceneWheelEvent *event) override
+    {
+        if (event->orientation() != Qt::Vertical || !onWheel) return event->ignore();
+        onWheel(event->delta());
+        event->accept();
+    }
+};
+
 // Whether the rows lie one below the other in the order of the display list.
 bool stacked(const QList<QGraphicsItem *> &rows)
 {
@@ -47,7 +64,9 @@ bool stacked(const QList<QGraphicsItem *> &rows)
 MyList::MyList(int windowHeight, QGraphicsItem *parent)
     : DisplayObject(parent), m_window(windowHeight)
 {
-    listholder = new DisplayObject;
+    auto *window = new ListWindow;
+    window->onWheel = [this](int delta) { wheel(delta); };
+    listholder = window;
     listholder->setX(10);
     // The hit area is the window: it clips the content and takes presses on
     // the parts of the window that no row covers.
@@ -125,6 +144,21 @@ bool MyList::sceneEventFilter(QGraphicsItem *, QEvent *event)
     default:
         return false;
     }
+}
+
+void MyList::wheel(int delta)
+{
+    // The mouse wheel scrolls the content as a drag would, by wheelStep per
+    // notch (120 eighths of a degree), and only within the rest range, so
+    // the list never needs the way back that a throw takes; content that an
+    // owner put beyond that range (the language picker) only ever moves back
+    // towards it. A finger or button held down has the content: the wheel
+    // waits for it.
+    if (m_down) return;
+    stopThrow();
+    const double now = mc->y();
+    const double y = now + delta / 120.0 * wheelStep;
+    mc->setY(std::clamp(y, std::min(restMin(), now), std::max(0.0, now)));
 }
 
 double MyList::pointerY(const QPointF &scenePos) const

@@ -17,7 +17,8 @@ class QGraphicsSceneMouseEvent;
  * A press anywhere on the list stops a running throw; dragging moves the
  * content vertically with the pointer (y kept within [-H, 0], H the content
  * height); a release throws it on with the release velocity until it rests
- * within [-max(0, H - windowHeight), 0]. Rows take their own presses: a
+ * within [-max(0, H - windowHeight), 0]. The mouse wheel scrolls the
+ * content within that range, wheelStep per notch. Rows take their own presses: a
  * still tap reaches the row under the pointer, a press that turns into a
  * drag does not.
  *
@@ -52,6 +53,8 @@ public:
     static constexpr double tapSlop = 8;
     /** Throw speed (units per second) above which a press only stops the throw. */
     static constexpr double catchSpeed = 150;
+    /** How far one notch of the mouse wheel scrolls the content. */
+    static constexpr double wheelStep = 80;
 
 protected:
     bool sceneEventFilter(QGraphicsItem *watched, QEvent *event) override;
@@ -63,6 +66,7 @@ private:
         qint64 ms = 0;
     };
     void press(const QPointF &scenePos);
+    void wheel(int delta);
     bool move(const QPointF &scenePos);
     bool release();
     void sample();

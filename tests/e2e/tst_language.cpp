@@ -101,6 +101,25 @@ private slots:
         QVERIFY2(p->list->mc->y() <= 0.5, qPrintable(QString::number(p->list->mc->y())));
     }
 
+    void theMouseWheelScrollsThePickerAndChoosesNothing()
+    {
+        World w(30);
+        NewLanguage_Screen *p = w.picker();
+        // The current row on top puts the content beyond the end of its
+        // range: a turn down brings it no further, a turn up scrolls.
+        QCOMPARE(p->list->mc->y(), -30 * 80.0);
+        w.app->wheel(AppHarness::centreOf(p->rows.at(30)), -1);
+        QCOMPARE(p->list->mc->y(), -30 * 80.0);
+        w.app->wheel(AppHarness::centreOf(p->rows.at(30)), 2);
+        QCOMPARE(p->list->mc->y(), -30 * 80.0 + 2 * MyList::wheelStep);
+        w.app->wheel({240, 400}, 100);
+        QCOMPARE(p->list->mc->y(), 0.0);
+        w.app->wheel({240, 400}, -2);
+        QCOMPARE(p->list->mc->y(), -2 * MyList::wheelStep);
+        QCOMPARE(Lang::speech_index, 30); // turning the wheel chose nothing
+        w.app->screenshot(QStringLiteral("wheeled"));
+    }
+
     void aPressThatStartsADragChoosesAndStoresAtOnce()
     {
         World w(5);

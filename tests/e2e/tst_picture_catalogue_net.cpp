@@ -393,6 +393,23 @@ private slots:
         QCOMPARE(w.s()->fileRows.first()->y(), y);
     }
 
+    void theMouseWheelScrollsTheRows()
+    {
+        Tree t;
+        for (int i = 0; i < 4; ++i) // more rows than the window holds
+            put(t.root.filePath(QStringLiteral("more%1.jpg").arg(i)), jpeg(qRgb(60, 60, 20 * i)));
+        World w(t.server.url());
+        MyList *list = w.s()->list;
+        QVERIFY2(list->restMin() <= -MyList::wheelStep,
+                 qPrintable(QString::number(list->restMin())));
+        w.app->wheel(AppHarness::centreOf(w.s()->folderRows.first()), -1);
+        QCOMPARE(list->mc->y(), -MyList::wheelStep);
+        w.app->wheel({240, 400}, -1000);
+        QCOMPARE(list->mc->y(), list->restMin());
+        w.app->wheel({240, 400}, 1000);
+        QCOMPARE(list->mc->y(), 0.0);
+    }
+
     void installMakesThePictureCurrentFirstAndReportsItOnce()
     {
         Tree t;

@@ -151,6 +151,13 @@ private slots:
         QVERIFY(w.listed(3));
         QCOMPARE(w.app->statusText(), QStringLiteral("places - 3"));
         w.app->advance(600);
+        // The mouse wheel scrolls the results, within their range.
+        MyList *list = w.places()->list;
+        QVERIFY(list->restMin() < 0);
+        w.app->wheel({240, 400}, -1);
+        QCOMPARE(list->mc->y(), std::max(list->restMin(), -MyList::wheelStep));
+        w.app->wheel({240, 400}, 1);
+        QCOMPARE(list->mc->y(), 0.0);
 
         const auto rows = w.places()->rows();
         QCOMPARE(rows.at(0)->adressetext, QStringLiteral("Main Street 1\n Sampletown\n Germany"));

@@ -613,6 +613,32 @@ private slots:
         w.app->screenshot(QStringLiteral("scrolled"));
     }
 
+    void theMouseWheelScrollsTheList()
+    {
+        QList<PositionVO> records;
+        for (int i = 0; i < 40; ++i)
+            records.append(record(i));
+        World w(records);
+        MyList *list = w.list()->list;
+        // Over a row and over its icons alike.
+        w.app->wheel({240, 400}, -3);
+        QCOMPARE(list->mc->y(), -3 * MyList::wheelStep);
+        w.app->wheel(AppHarness::centreOf(w.row(0)->share_btn), -1);
+        QCOMPARE(list->mc->y(), -4 * MyList::wheelStep);
+        w.app->wheel({240, 400}, 10);
+        QCOMPARE(list->mc->y(), 0.0); // never above the top
+        w.app->wheel({240, 400}, -1000);
+        QCOMPARE(list->mc->y(), list->restMin()); // nor past the end
+        // The rows at the new window are there to be seen and tapped.
+        const auto rows = w.list()->rows();
+        QVERIFY(!rows.isEmpty());
+        QCOMPARE(rows.last()->myindex, 39);
+        w.app->screenshot(QStringLiteral("wheeled to the end"));
+        w.app->click(rows.last()->share_btn);
+        QCOMPARE(w.env.fakes.share->calls.size(), 1);
+        QCOMPARE(w.env.fakes.share->calls.first().subject, AppVars::positionarr.at(39).adresse);
+    }
+
     void rowsAheadOfTheWindowAreBuiltBetweenFrames()
     {
         // The rows in the window exist at once; those up to 600 units beyond

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 AppHarness::AppHarness(TestEnv &e) : env(e)
 {
@@ -98,6 +99,16 @@ void AppHarness::drag(const QPointF &from, const QPointF &to, int ms, int steps)
         QApplication::sendEvent(vp, &move);
     }
     QTest::mouseRelease(vp, Qt::LeftButton, {}, stage->toViewport(to));
+    QCoreApplication::processEvents();
+}
+
+void AppHarness::wheel(const QPointF &designPoint, int notches)
+{
+    QWidget *vp = stage->viewport();
+    const QPointF at = stage->toViewport(designPoint);
+    QWheelEvent e(at, vp->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(vp, &e);
     QCoreApplication::processEvents();
 }
 

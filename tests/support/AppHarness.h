@@ -60,6 +60,11 @@ public:
     /** Presses and drags from `from` to `to` in `steps` moves over `ms` of clock time, then
      * releases. */
     void drag(const QPointF &from, const QPointF &to, int ms, int steps = 8);
+    /**
+     * Turns the mouse wheel over a point of the design area by `notches`
+     * (positive: away from the user, as to scroll up).
+     */
+    void wheel(const QPointF &designPoint, int notches);
     /** Types text into the focused input. */
     void type(const QString &text);
     /** One press of the hardware back key. */
