@@ -46,13 +46,14 @@ void Fotopic::onAddedToStage()
             if (ok) return;
             qCDebug(lcFotopic) << "photo cannot be shown, camera instead:" << file;
             m_photo = false;
-            bg->setNaturalSize();
+            if (!cameraAtThumbSize) bg->setNaturalSize();
             setHitArea(bg->pictureRect());
         });
         bg->loadAsync(url);
     } else {
         m_photo = false;
         if (!url.isEmpty()) qCDebug(lcFotopic) << "photo is gone, camera instead:" << file;
+        if (cameraAtThumbSize) bg->setSize(thumbSize, thumbSize, Picture::Scale::Fit);
         bg->load(Assets::Fotopng);
     }
     addChild(bg);

@@ -24,6 +24,13 @@ public:
 
     static constexpr double thumbSize = 50;
 
+    /**
+     * Whether the camera icon, too, is drawn at thumbSize (the photo always
+     * is): a position row keeps either in the same 50 × 50 place. Set it
+     * before adding the button.
+     */
+    bool cameraAtThumbSize = false;
+
     /** The picture shown (null until the button has been on the stage). */
     Picture *bg = nullptr;
 

@@ -52,6 +52,8 @@ public:
                           const QString &accuracy);
     /** The row's height (valid after build()). */
     double rowHeight() const { return m_height; }
+    /** The box the name is laid out and clipped in (empty without a name; valid after build()). */
+    QRectF nameBox() const { return m_nameBox; }
 
     QRectF boundingRect() const override { return {0, 0, 480, m_height}; }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override;
@@ -73,11 +75,13 @@ private:
         LaidOutText text;
         QColor color;
     };
-    void addBlock(const QString &text, int size, QRgb color, double &y, bool wrap);
+    void addBlock(const QString &text, int size, QRgb color, double &y, bool wrap,
+                  bool name = false);
 
     Mapsbtn *m_maps = nullptr;
     std::vector<Block> m_blocks;
     QList<double> m_lines;
     double m_height = 0;
+    QRectF m_nameBox;
     bool m_built = false;
 };

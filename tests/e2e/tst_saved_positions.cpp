@@ -639,6 +639,41 @@ private slots:
         QCOMPARE(w.env.fakes.share->calls.first().subject, AppVars::positionarr.at(39).adresse);
     }
 
+    void longNamesKeepClearOfTheIconsAndTheIconsInsideTheWindow()
+    {
+        QList<PositionVO> records = {record(1), record(2), record(3), record(4)};
+        records[0].myname_text = QStringLiteral("Parking level -2, row F, next to the lifts");
+        records[1].myname_text = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
+        records[2].myname_text = QStringLiteral("Car");
+        World w(records);
+        AppVars::positionarr[3].url = ownPhoto(w.env, QStringLiteral("p.jpg"));
+        w.list()->fillList();
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("names"));
+        const QRectF window = w.list()->list->listholder->sceneBoundingRect();
+        for (int i = 0; i < 4; ++i) {
+            Inlay_Positions_neu *r = w.row(i);
+            const QRectF edit = r->mapRectFromScene(r->edit_btn->sceneBoundingRect());
+            const QRectF photo = r->mapRectFromScene(r->fotopic->sceneBoundingRect());
+            // The photo button, camera or thumbnail, is 50 × 50 inside the window.
+            QVERIFY2(r->fotopic->sceneBoundingRect().right() <= window.right() + 0.5,
+                     qPrintable(QString::number(r->fotopic->sceneBoundingRect().right())));
+            QCOMPARE(photo.size(), QSizeF(50, 50));
+            // The name is laid out (and cut) between the edit icon and the photo.
+            const QRectF name = r->nameBox();
+            QVERIFY(!name.isEmpty() || i == 3);
+            QVERIFY2(!name.intersects(edit) && !name.intersects(photo),
+                     qPrintable(QStringLiteral("row %1: name %2..%3, icons to %4 and from %5")
+                                    .arg(i)
+                                    .arg(name.left())
+                                    .arg(name.right())
+                                    .arg(edit.right())
+                                    .arg(photo.left())));
+        }
+        // The long name wraps in its box, so its row grows.
+        QVERIFY(w.row(0)->rowHeight() > w.row(2)->rowHeight());
+    }
+
     void rowsAheadOfTheWindowAreBuiltBetweenFrames()
     {
         // The rows in the window exist at once; those up to 600 units beyond
