@@ -23,6 +23,9 @@
 #include "myItems/MyFeature.h"
 #include "myItems/SettingsGreen_btn.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
 #include <QTest>
 
 namespace {
@@ -38,6 +41,24 @@ QStringList pageTexts(const Tutorial_Screen *t)
     for (QGraphicsItem *c : t->page->childItems())
         if (auto *f = dynamic_cast<MyTextfield *>(c)) out.append(f->text());
     return out;
+}
+
+// Paints `item` and everything in it, as the stage shows them, into `image`
+// (design units: one pixel each), to see which pixels it covers.
+void paintInto(QImage &image, QGraphicsItem *item)
+{
+    if (!item->isVisible()) return;
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setTransform(item->sceneTransform());
+        p.setOpacity(item->effectiveOpacity());
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        item->paint(&p, &option, nullptr);
+    }
+    for (QGraphicsItem *c : item->childItems())
+        paintInto(image, c);
 }
 
 // A desktop trial start: the very first one (the privacy notice answered
@@ -178,6 +199,64 @@ private slots:
         // Opened from the settings, it closes to the home screen all the same.
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QCOMPARE(Main::ms()->darken_Screen->alpha(), 0.75);
+    }
+
+    void everyTextOfEveryPageStaysClearOfThePictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (int row = 0; row < 36; ++row)
+            QTest::newRow(qPrintable(Lang::codeOf(row))) << Lang::codeOf(row);
+    }
+    void everyTextOfEveryPageStaysClearOfThePictures()
+    {
+        QFETCH(QString, language);
+        World w(false, language);
+        w.openFromSettings();
+        Tutorial_Screen *t = w.tour();
+        for (int page = 1; page <= 5; ++page) {
+            // The app's clock alone moves the items in: no waiting in real time.
+            for (int ms = 0; ms < 5000 && !(t->page && t->page->isComplete()); ms += 100)
+                w.app->advance(100);
+            QVERIFY(t->page && t->page->isComplete());
+            // The page texts are German or English; only the first page's
+            // sentences follow every language. A picture of each is kept.
+            if (page == 1 || language == QLatin1String("en") || language == QLatin1String("de"))
+                w.app->screenshot(QStringLiteral("page%1").arg(page));
+            // Where each text's lines are, and the pixels each picture covers.
+            QList<QRectF> texts;
+            QImage pictures(480, 800, QImage::Format_ARGB32_Premultiplied);
+            pictures.fill(Qt::transparent);
+            for (QGraphicsItem *c : t->page->childItems()) {
+                if (auto *f = dynamic_cast<MyTextfield *>(c)) {
+                    QVERIFY2(f->showsWholeText(), qPrintable(f->text()));
+                    const QSizeF ink = f->textSize();
+                    texts.append(
+                        f->mapRectToScene(QRectF((f->width() - ink.width()) / 2,
+                                                 MyTextfield::gutter, ink.width(), ink.height())));
+                } else if (!dynamic_cast<MyLargeButton *>(c)) {
+                    paintInto(pictures, c);
+                }
+            }
+            QVERIFY(!texts.isEmpty());
+            for (const QRectF &text : std::as_const(texts)) {
+                const QRect r = text.toAlignedRect() & pictures.rect();
+                int covered = 0;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x)
+                        covered += qAlpha(pictures.pixel(x, y)) > 40 ? 1 : 0;
+                QVERIFY2(covered == 0,
+                         qPrintable(QStringLiteral("page %1: %2 pixels of pictures over the text "
+                                                   "from (%3, %4) to (%5, %6)")
+                                        .arg(page)
+                                        .arg(covered)
+                                        .arg(text.left())
+                                        .arg(text.top())
+                                        .arg(text.right())
+                                        .arg(text.bottom())));
+            }
+            w.app->click(t->nextBtn);
+        }
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
     }
 
     void pageTextsAreGermanOnlyForGerman_data()

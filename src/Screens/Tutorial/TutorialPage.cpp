@@ -34,6 +34,31 @@ MyTextfield *TutorialPage::text(const QString &t, double y, double height)
     return f;
 }
 
+double TutorialPage::textBottom(const MyTextfield *t)
+{
+    return t->y() + MyTextfield::gutter + t->textSize().height();
+}
+
+void TutorialPage::fitBetween(DisplayObject *item, double top, double bottom)
+{
+    // Room left free above and below the picture, so it does not touch a text.
+    constexpr double gap = 8;
+    top += gap;
+    bottom -= gap;
+    if (bottom <= top) return;
+    const auto extent = [item] {
+        return item->mapRectToParent(item->boundingRect() | item->childrenBoundingRect());
+    };
+    QRectF r = extent();
+    if (r.height() > bottom - top && r.height() > 0)
+        item->setScale(item->scale() * (bottom - top) / r.height());
+    r = extent();
+    if (r.top() < top)
+        item->setY(item->y() + top - r.top());
+    else if (r.bottom() > bottom)
+        item->setY(item->y() - (r.bottom() - bottom));
+}
+
 void TutorialPage::queue(const QList<DisplayObject *> &items, From from)
 {
     if (items.isEmpty()) return;

@@ -38,6 +38,15 @@ protected:
     void queue(const QList<DisplayObject *> &items, From from);
     /** A page text: app font, size 30, white, centred, 460 wide, word-wrapped, at (20, y). */
     MyTextfield *text(const QString &t, double y, double height);
+    /** Where a page text ends: the bottom of its last laid-out line. */
+    static double textBottom(const MyTextfield *t);
+    /**
+     * Makes the picture `item` (in its final place, turned as it will be
+     * shown) keep clear of the texts above and below it: it is set smaller,
+     * never larger, until it fits between `top` and `bottom`, and moved
+     * towards the middle of that band when it would still reach out of it.
+     */
+    static void fitBetween(DisplayObject *item, double top, double bottom);
 
     void onAddedToStage() override;
 
