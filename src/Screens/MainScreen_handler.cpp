@@ -19,6 +19,7 @@
 #include "Screens/Tutorial_Screen.h"
 #include "Sprache/Lang.h"
 #include "access/Accessible.h"
+#include "display/Picture.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureLoader.h"
@@ -29,6 +30,8 @@
 
 #include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPropertyAnimation>
+#include <QSequentialAnimationGroup>
 
 Q_LOGGING_CATEGORY(lcScreens, "pinvale.screens")
 
@@ -38,6 +41,8 @@ const QString kSpokenTestAddress =
     QStringLiteral("Trinity College, College Green, Dublin 2, Ireland");
 const QString kSecondSpokenTestAddress =
     QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
+// The microphone's pulse while the recogniser listens: the pulses' 0.8 s each way.
+constexpr int kListeningPulseMs = 800;
 // The screens of this build, each with the maker that builds a fresh screen
 // and keeps it in the manager's field for that screen. A new screen is one
 // value of Screen and one row here.
@@ -235,18 +240,86 @@ void MainScreen_handler::on_Micro_Click()
         return;
     }
     if (AppVars::spu_geht) {
+        // One recognition at a time: the answer to the running one is still
+        // to come, and a second start would only be refused.
+        if (m_listening) return;
         try {
             AppVars::spu()->init(Lang::wich_place);
+            listeningStarted();
             AppVars::spu()->listen();
         } catch (const platform::NativeError &e) {
             // The user may press the microphone again.
             qCDebug(lcScreens) << "speech input failed:" << e.what();
+            m_listening = true; // so that the end below always shows
+            listeningEnded(notStartedText());
         }
     }
 }
 
+QString MainScreen_handler::listeningText()
+{
+    return Lang::own("speech_listening", "Listening… say a place");
+}
+
+QString MainScreen_handler::notRecognisedText()
+{
+    return Lang::own("speech_not_recognised", "Nothing recognised — press the microphone again");
+}
+
+QString MainScreen_handler::notStartedText()
+{
+    return Lang::own("speech_not_started", "Speech input did not start — please try again");
+}
+
+void MainScreen_handler::tellShared(bool handedOver)
+{
+    MainScreen_handler *ms = s_running;
+    if (!ms || !ms->status_Screen) return;
+    ms->status_Screen->set_Status(
+        handedOver
+            ? Lang::own("share_text_done", "Handed to the mail program — also on the clipboard")
+            : Lang::own("share_text_no_mail",
+                        "No mail program found — the text is on the clipboard"));
+}
+
+void MainScreen_handler::listeningStarted()
+{
+    // The recogniser may listen for up to half a minute without showing
+    // anything of its own (on a desktop it is a program in the background):
+    // the microphone pulses and the status line says that it listens.
+    m_listening = true;
+    m_statusBeforeListening = status_Screen->text();
+    status_Screen->set_Status(listeningText());
+    // The icon is white, which a tint cannot change: it fades and comes back.
+    auto *pulse = new QSequentialAnimationGroup(micro->bg);
+    for (double to : {0.3, 1.0}) {
+        auto *fade = new QPropertyAnimation(micro->bg, "opacity", pulse);
+        fade->setDuration(kListeningPulseMs);
+        fade->setEndValue(to);
+        fade->setEasingCurve(QEasingCurve::InOutQuad);
+        pulse->addAnimation(fade);
+    }
+    pulse->setLoopCount(-1);
+    pulse->start(QAbstractAnimation::DeleteWhenStopped);
+    m_listeningPulse = pulse;
+}
+
+void MainScreen_handler::listeningEnded(const QString &status)
+{
+    if (!m_listening) return;
+    m_listening = false;
+    if (m_listeningPulse) m_listeningPulse->stop();
+    micro->bg->setOpacity(1);
+    if (!status.isEmpty())
+        status_Screen->set_Status(status);
+    else if (status_Screen->text() == listeningText())
+        // The screen's own text comes back, unless the screen has set another meanwhile.
+        status_Screen->set_Status(m_statusBeforeListening);
+}
+
 void MainScreen_handler::onSpeechRecognized(const QString &text)
 {
+    listeningEnded();
     if (active_Screen != Screen::Places_Screen) {
         AppVars::comes_from_speech = true;
         AppVars::speechString = text;
@@ -270,4 +343,6 @@ void MainScreen_handler::intoSearchDialog(const QString &text)
 void MainScreen_handler::onSpeechNotRecognized()
 {
     qCDebug(lcScreens) << "speech not recognised";
+    // The user sees that listening has ended and may press the microphone again.
+    listeningEnded(notRecognisedText());
 }

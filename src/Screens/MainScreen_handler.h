@@ -9,6 +9,7 @@
 class Darken_Screen;
 class Werbung_O_Screen;
 class Status_Screen;
+class QAbstractAnimation;
 class Notipic;
 class Micropic;
 class Position_Screen;
@@ -86,6 +87,22 @@ public:
     /** A recognised spoken text: searched on the place search, or put into its open dialog. */
     void onSpeechRecognized(const QString &text);
     void onSpeechNotRecognized();
+    /**
+     * Whether the recogniser listens: from a press on the microphone until
+     * its answer. Meanwhile the microphone pulses and the status line says so.
+     */
+    bool isListening() const { return m_listening; }
+    /** The status text while the recogniser listens. */
+    static QString listeningText();
+    /** The status text when nothing was recognised. */
+    static QString notRecognisedText();
+    /** The status text when speech input could not be started. */
+    static QString notStartedText();
+    /**
+     * Tells on the status line what became of a shared text: taken by the
+     * mail program, or not, and that it is on the clipboard either way.
+     */
+    static void tellShared(bool handedOver);
 
 signals:
     void on_windows_entfernt();
@@ -98,5 +115,11 @@ private:
     DisplayObject *build(Screen screen);
     /** Puts `text` into the input of the place search's open dialog. */
     void intoSearchDialog(const QString &text);
+    void listeningStarted();
+    /** Ends the listening state; `status` (when given) goes on the status line. */
+    void listeningEnded(const QString &status = {});
     bool m_activated = false;
+    bool m_listening = false;
+    QPointer<QAbstractAnimation> m_listeningPulse;
+    QString m_statusBeforeListening;
 };

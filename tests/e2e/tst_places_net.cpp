@@ -17,6 +17,7 @@
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
 #include "VO/StoreLimits.h"
+#include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GeocodingRequest.h"
 #include "eigeneKlasse/PositionExport.h"
@@ -460,6 +461,71 @@ private slots:
         QVERIFY(w.listed(1));
         QCOMPARE(w.places()->posarr.constFirst().adresse_unformated,
                  QStringLiteral("Cork, Ireland"));
+    }
+
+    // The recogniser listens in the background: the microphone pulses and the
+    // status line says so until it answers; an answer without a phrase says
+    // that nothing was recognised, and the microphone can be pressed again.
+    void listeningShowsAndEndsVisibly()
+    {
+        QTemporaryDir dir;
+        const QString answer = dir.filePath(QStringLiteral("answer"));
+        const QString go = dir.filePath(QStringLiteral("go"));
+        const QString rec = dir.filePath(QStringLiteral("rec"));
+        QFile f(rec);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // It hears something once the test says "go".
+        f.write("#!/bin/sh\nwhile [ ! -e \"$2\" ]; do sleep 0.02; done\ncat \"$1\"\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto write = [](const QString &path, const QByteArray &bytes) {
+            QFile a(path);
+            return a.open(QIODevice::WriteOnly) && a.write(bytes) >= 0;
+        };
+        QVERIFY(write(answer, ""));
+
+        World w;
+        w.env.set("OS_NAME", "Debian GNU/Linux 12 (bookworm)"); // a phone: the real microphone
+        w.env.set("SPEECH_COMMAND", QStringLiteral("'%1' '%2' '%3'").arg(rec, answer, go).toUtf8());
+        w.app->start();
+        QVERIFY(AppVars::spu_geht);
+        if (Alert_OK *gps = messageShowing(QStringLiteral("Please check GPS"))) {
+            w.app->advance(600);
+            w.app->click(gps->ok_btn);
+        }
+        w.app->advance(600);
+        w.app->click(Main::ms()->request_Screen->ab_btn);
+        w.app->advance(600);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+        MainScreen_handler *ms = Main::ms();
+
+        w.app->click(ms->micro);
+        QVERIFY(ms->isListening());
+        QCOMPARE(w.app->statusText(), MainScreen_handler::listeningText());
+        w.app->advance(400);
+        QVERIFY(ms->micro->bg->opacity() < 0.9); // pulsing
+        w.app->screenshot(QStringLiteral("listening"));
+        w.app->click(ms->micro); // a second press while it listens changes nothing
+        QVERIFY(ms->isListening());
+
+        QVERIFY(write(go, ""));
+        QVERIFY(w.app->runUntil([ms] { return !ms->isListening(); }));
+        QCOMPARE(w.app->statusText(), MainScreen_handler::notRecognisedText());
+        w.app->advance(1000);
+        QCOMPARE(ms->micro->bg->opacity(), 1.0); // the pulse has ended
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+        w.app->screenshot(QStringLiteral("nothing recognised"));
+
+        // Pressed again, it listens again and this time hears a place.
+        QVERIFY(QFile::remove(go));
+        QVERIFY(write(answer, "Sampletown\n"));
+        w.app->click(ms->micro);
+        QCOMPARE(w.app->statusText(), MainScreen_handler::listeningText());
+        QVERIFY(write(go, ""));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->active_Screen == Screen::Places_Screen; }));
+        QVERIFY(!ms->isListening());
+        QVERIFY(w.listed(3));
+        QCOMPARE(w.app->statusText(), QStringLiteral("places - 3"));
     }
 
     void aPhraseOnTheHomeScreenIsSearchedAtOnce_data()
