@@ -274,5 +274,5 @@ void Position_Screen::onWindowsGone()
     // Shared only once the dialog has gone, never while it is on the screen.
     const QString text = PositionExport::positionShareText(general_message, AppVars::adresse,
                                                            AppVars::letztlat, AppVars::letztlon);
-    platform::Platform::share().shareText(general_message, text);
+    platform::Platform::share().shareText(general_message, text, MainScreen_handler::tellShared);
 }

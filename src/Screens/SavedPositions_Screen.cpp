@@ -180,7 +180,8 @@ void SavedPositions_Screen::onShare(int i)
     const int n = rowOf(i);
     if (n < 0) return;
     const PositionVO &r = AppVars::positionarr.at(n);
-    platform::Platform::share().shareText(r.adresse, PositionExport::rowShareText(r));
+    platform::Platform::share().shareText(r.adresse, PositionExport::rowShareText(r),
+                                          MainScreen_handler::tellShared);
     auto &analytics = platform::Platform::analytics();
     if (analytics.isSupported())
         analytics.event(QStringLiteral("shareEvents"), QStringLiteral("share"),
@@ -271,12 +272,24 @@ void SavedPositions_Screen::onPhoto(int i)
             qCDebug(lcSaved) << "photo outside the app's folders is not shared";
             return;
         }
+        const QString shown = QDir::toNativeSeparators(rec.url);
         if (AppVars::mode == AppVars::Mode::Web) {
-            platform::Platform::opener().openFile(rec.url);
+            platform::Platform::opener().openFile(rec.url, [shown](bool ok) {
+                if (!ok)
+                    Main::ms()->status_Screen->set_Status(
+                        Lang::own("export_no_viewer", "No program opens this file — it is at %1")
+                            .arg(shown));
+            });
             return;
         }
-        platform::Platform::share().shareFile(rec.url, rec.adresse,
-                                              PositionExport::photoShareText(rec));
+        platform::Platform::share().shareFile(
+            rec.url, rec.adresse, PositionExport::photoShareText(rec), [shown](bool ok) {
+                if (!ok)
+                    Main::ms()->status_Screen->set_Status(
+                        Lang::own("share_photo_no_mail",
+                                  "No mail program found — the photo is at %1")
+                            .arg(shown));
+            });
         auto &analytics = platform::Platform::analytics();
         if (analytics.isSupported())
             analytics.event(QStringLiteral("shareEvents"), QStringLiteral("share"),
@@ -447,7 +460,10 @@ Exporter *SavedPositions_Screen::startExporter()
     // The export outlives this screen: a user who leaves the list while the
     // file is written still gets the composer or viewer, or the error.
     auto *exporter = new Exporter(Main::ms());
-    connect(exporter, &Exporter::finished, exporter, &QObject::deleteLater);
+    connect(exporter, &Exporter::reported, exporter, [exporter](const QString &text) {
+        Main::ms()->status_Screen->set_Status(text);
+        exporter->deleteLater();
+    });
     connect(exporter, &Exporter::failed, exporter, [exporter](const QString &message) {
         auto *alert = new Alert_OK;
         alert->message = message;

@@ -6,7 +6,9 @@
 #include "eigeneKlasse/PositionExport.h"
 #include "platform/Platform.h"
 
+#include <QDir>
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -55,18 +57,34 @@ void Exporter::start(const QString &path, const QByteArray &bytes, Then then)
     connect(file, &ExportFile::written, this, [this, file, then](const QString &written) {
         file->deleteLater();
         using platform::Platform;
+        const QString shown = QDir::toNativeSeparators(written);
+        // The user hears where the file is, and when no program took it.
+        QPointer<Exporter> self(this);
+        const auto tell = [self, shown, then](bool handedOver) {
+            if (!self) return;
+            if (handedOver)
+                emit self->reported(
+                    Lang::own("export_file_at", "Saved — the file is at %1").arg(shown));
+            else if (then == Then::Composer)
+                emit self->reported(
+                    Lang::own("export_no_mail", "No mail program found — the file is at %1")
+                        .arg(shown));
+            else
+                emit self->reported(
+                    Lang::own("export_no_viewer", "No program opens this file — it is at %1")
+                        .arg(shown));
+        };
+        emit finished(written);
         if (then == Then::Composer) {
             // The desktop mode has no e-mail composer: the export ends with the file.
-            if (AppVars::mode != AppVars::Mode::Web && Platform::composer().isSupported()) {
-                if (!Platform::composer().email({QString()}, QStringLiteral("CSV-Data"),
-                                                QStringLiteral("Attachement:"), {written}))
-                    qCDebug(lcExporter) << "the e-mail composer did not open";
-            }
-        } else if (!Platform::opener().openFile(written)) {
+            if (AppVars::mode == AppVars::Mode::Web) return tell(true);
+            if (!Platform::composer().isSupported()) return tell(false);
+            if (!Platform::composer().email({QString()}, QStringLiteral("CSV-Data"),
+                                            QStringLiteral("Attachement:"), {written}, tell))
+                qCDebug(lcExporter) << "the e-mail composer did not open";
+        } else if (!Platform::opener().openFile(written, tell)) {
             qCDebug(lcExporter) << "the file could not be opened" << written;
         }
-        // A composer or viewer that fails shows nothing to the user; the file stays.
-        emit finished(written);
     });
     // The export flow is built on the file being written. When it is not (disk
     // full, no permission, a folder in the way), we deliberately tell the user

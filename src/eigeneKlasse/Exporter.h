@@ -10,7 +10,7 @@
  * only from the write's completion, so the composer or viewer always sees the
  * complete file.
  *
- * Keep the object alive until finished() or failed(): a completion that
+ * Keep the object alive until reported() or failed(): a completion that
  * arrives after it was deleted is dropped, and nothing is handed on.
  */
 class Exporter : public QObject {
@@ -27,6 +27,12 @@ public:
 signals:
     /** The export file at `path` was written (and handed on where the platform can). */
     void finished(const QString &path);
+    /**
+     * After finished(): what the user is told of the file (a status line
+     * text): where it is, and that no mail program or viewer took it when
+     * none did. It comes once the platform knows, perhaps seconds later.
+     */
+    void reported(const QString &statusText);
     /** Nothing was exported; `message` is a sentence for a message dialog. */
     void failed(const QString &message);
 

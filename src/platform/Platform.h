@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class QGeoPositionInfoSource;
@@ -58,12 +59,24 @@ public:
     virtual QGeoPositionInfoSource *create(QObject *parent) = 0;
 };
 
-/** The system share sheet. Each call returns false when the facility is missing or failed. */
+/**
+ * What became of a hand-over to another program (share sheet, mail program,
+ * file viewer): true when that program took it. Called exactly once, at once
+ * or later, when the facility knows: a desktop learns it only when the
+ * launcher it started has answered.
+ */
+using Outcome = std::function<void(bool handedOver)>;
+
+/**
+ * The system share sheet. Each call returns false when the facility is
+ * missing or failed at once; `done` hears the outcome in every case.
+ */
 class ShareSheet {
 public:
     virtual ~ShareSheet() = default;
-    virtual bool shareText(const QString &subject, const QString &text) = 0;
-    virtual bool shareFile(const QString &path, const QString &subject, const QString &text) = 0;
+    virtual bool shareText(const QString &subject, const QString &text, Outcome done = {}) = 0;
+    virtual bool shareFile(const QString &path, const QString &subject, const QString &text,
+                           Outcome done = {}) = 0;
 };
 
 /** The e-mail composer. */
@@ -72,7 +85,7 @@ public:
     virtual ~Composer() = default;
     virtual bool isSupported() const = 0;
     virtual bool email(const QStringList &to, const QString &subject, const QString &body,
-                       const QStringList &attachments) = 0;
+                       const QStringList &attachments, Outcome done = {}) = 0;
 };
 
 /** Opening web links and files with the system's programs. */
@@ -80,8 +93,11 @@ class Opener {
 public:
     virtual ~Opener() = default;
     virtual bool openUrl(const QUrl &url) = 0;
-    /** Opens a file with the system's viewer for its type (the default program on a desktop). */
-    virtual bool openFile(const QString &path) = 0;
+    /**
+     * Opens a file with the system's viewer for its type (the default
+     * program on a desktop); `done` hears whether a program took it.
+     */
+    virtual bool openFile(const QString &path, Outcome done = {}) = 0;
 };
 
 /** Usage analytics; absent on desktop. */

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace platform::xdg {
 
 /** Path of the desktop's e-mail launcher (xdg-email), or empty when it is not installed. */
@@ -17,7 +19,20 @@ QString emailProgram();
 QStringList emailArguments(const QStringList &to, const QString &subject, const QString &body,
                            const QStringList &attachments);
 
-/** Starts xdg-email detached with `arguments`; false (and one trace line) when it did not start. */
-bool startEmail(const QStringList &arguments);
+/**
+ * Starts xdg-email with `arguments`; false (and one trace line) when it did
+ * not start. `done` hears whether a mail program took the message: xdg-email
+ * ends with a failure when it finds none ("no method available"), and with
+ * success once the mail program has it; one still running after
+ * launcherPatienceMs runs the mail program itself, which counts as success.
+ */
+bool startEmail(const QStringList &arguments, std::function<void(bool)> done = {});
+
+/** The same for any launcher program (xdg-open for a file), with `done` as above. */
+bool startLauncher(const QString &program, const QStringList &arguments,
+                   std::function<void(bool)> done);
+
+/** How long a launcher may run before it counts as having handed over. */
+inline constexpr int launcherPatienceMs = 3000;
 
 } // namespace platform::xdg

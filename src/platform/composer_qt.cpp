@@ -10,9 +10,10 @@ class XdgComposer final : public Composer {
 public:
     bool isSupported() const override { return !xdg::emailProgram().isEmpty(); }
     bool email(const QStringList &to, const QString &subject, const QString &body,
-               const QStringList &attachments) override
+               const QStringList &attachments, Outcome done) override
     {
-        return xdg::startEmail(xdg::emailArguments(to, subject, body, attachments));
+        return xdg::startEmail(xdg::emailArguments(to, subject, body, attachments),
+                               std::move(done));
     }
 };
 

@@ -1,8 +1,10 @@
 #include "platform/Platform.h"
+#include "platform/XdgEmail.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcOpener, "pinvale.platform.opener")
 
@@ -29,17 +31,28 @@ public:
         return true;
     }
 
-    bool openFile(const QString &path) override
+    bool openFile(const QString &path, Outcome done) override
     {
+        const auto answer = [&done](bool ok) {
+            if (done) done(ok);
+            return ok;
+        };
         if (!QFileInfo(path).isFile()) {
             qCDebug(lcOpener) << "no file to open at" << path;
-            return false;
+            return answer(false);
         }
+        // xdg-open tells by its exit code whether a program took the file
+        // (it fails when the desktop has none for the type); Qt's own opener
+        // starts it detached and cannot tell.
+        const QString launcher = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (!launcher.isEmpty())
+            return xdg::startLauncher(launcher, {QFileInfo(path).absoluteFilePath()},
+                                      std::move(done));
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
             qCDebug(lcOpener) << "no program opened" << path;
-            return false;
+            return answer(false);
         }
-        return true;
+        return answer(true);
     }
 };
 

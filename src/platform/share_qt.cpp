@@ -14,18 +14,19 @@ namespace {
 // text; a text also goes to the clipboard, so it can be pasted anywhere else.
 class XdgShareSheet final : public ShareSheet {
 public:
-    bool shareText(const QString &subject, const QString &text) override
+    bool shareText(const QString &subject, const QString &text, Outcome done) override
     {
         if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
             QGuiApplication::clipboard()->setText(text);
         else
             qCDebug(lcShare) << "no clipboard without a GUI application";
-        return xdg::startEmail(xdg::emailArguments({}, subject, text, {}));
+        return xdg::startEmail(xdg::emailArguments({}, subject, text, {}), std::move(done));
     }
 
-    bool shareFile(const QString &path, const QString &subject, const QString &text) override
+    bool shareFile(const QString &path, const QString &subject, const QString &text,
+                   Outcome done) override
     {
-        return xdg::startEmail(xdg::emailArguments({}, subject, text, {path}));
+        return xdg::startEmail(xdg::emailArguments({}, subject, text, {path}), std::move(done));
     }
 };
 

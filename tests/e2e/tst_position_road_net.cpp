@@ -146,6 +146,22 @@ private slots:
         QVERIFY(!AppVars::alertShare_isshown);
     }
 
+    void shareOnMyWayWithoutAMailProgramSaysSo()
+    {
+        World w;
+        toHome(w);
+        w.env.fakes.share->works = false; // as a desktop without a mail program
+        w.app->advance(600);
+        w.app->click(w.home()->row->share_btn);
+        w.app->advance(600);
+        w.app->click(w.home()->alshare->way_btn);
+        w.app->advance(600);
+        QCOMPARE(w.env.fakes.share->calls.size(), 1);
+        QCOMPARE(w.app->statusText(),
+                 QStringLiteral("No mail program found — the text is on the clipboard"));
+        w.app->screenshot(QStringLiteral("no_mail_program"));
+    }
+
     void theWholeRoadFromTheFirstScreenToSharingAStoredRow()
     {
         World w;

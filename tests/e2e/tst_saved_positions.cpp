@@ -311,6 +311,62 @@ private slots:
         QVERIFY(mail.firstAttachmentBytes.endsWith(";\r\n"));
     }
 
+    // Every export and share says on the status line what became of it:
+    // where the file is, and when no mail program or viewer took it.
+    void exportsAndSharesSayWhatBecameOfThem_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<bool>("programThere");
+        QTest::addColumn<QString>("status"); // %1: the file's path
+        const QString saved = QStringLiteral("Saved — the file is at %1");
+        const QString noMail = QStringLiteral("No mail program found — the file is at %1");
+        QTest::newRow("csv, phone") << "csv" << true << true << saved;
+        QTest::newRow("csv, phone, no mail program") << "csv" << true << false << noMail;
+        QTest::newRow("csv, desktop trial") << "csv" << false << true << saved;
+        QTest::newRow("vCard") << "vcard" << false << true << saved;
+        QTest::newRow("vCard, no viewer")
+            << "vcard" << false << false
+            << QStringLiteral("No program opens this file — it is at %1");
+        QTest::newRow("row share")
+            << "share" << false << true
+            << QStringLiteral("Handed to the mail program — also on the clipboard");
+        QTest::newRow("row share, no mail program")
+            << "share" << false << false
+            << QStringLiteral("No mail program found — the text is on the clipboard");
+    }
+    void exportsAndSharesSayWhatBecameOfThem()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, phone);
+        QFETCH(bool, programThere);
+        QFETCH(QString, status);
+        World w({record(1)});
+        if (phone) AppVars::mode = AppVars::Mode::Mobile;
+        w.env.fakes.composer->works = programThere;
+        w.env.fakes.opener->works = programThere;
+        w.env.fakes.share->works = programThere;
+        QString file;
+        if (action == QLatin1String("csv")) {
+            w.app->click(w.list()->transferBtn);
+            w.app->advance(600);
+            w.app->click(w.list()->alert_transfer->csv_btn);
+            file = PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv");
+        } else if (action == QLatin1String("vcard")) {
+            w.app->click(w.row(0)->vcard);
+            w.app->advance(600);
+            w.app->click(w.list()->alert_Vcard->yes_btn);
+            file = PositionExport::exportFolder() + QStringLiteral("/Pinvale.txt");
+        } else {
+            w.app->click(w.row(0)->share_btn);
+        }
+        const QString expected = status.arg(QDir::toNativeSeparators(file));
+        QVERIFY2(w.app->runUntil([&] { return w.app->statusText() == expected; }),
+                 qPrintable(w.app->statusText()));
+        w.app->advance(600);
+        w.app->screenshot(QStringLiteral("status"));
+    }
+
     void anExportThatCannotBeWrittenIsReportedAndReachesNoComposer()
     {
         World w({record(1)});

@@ -11,18 +11,20 @@ QByteArray contentOf(const QString &path)
 } // namespace
 
 bool RecordingComposer::email(const QStringList &to, const QString &subject, const QString &body,
-                              const QStringList &attachments)
+                              const QStringList &attachments, platform::Outcome done)
 {
     mails.append({to, subject, body, attachments,
                   attachments.isEmpty() ? QByteArray() : contentOf(attachments.first())});
-    return supported;
+    if (done) done(supported && works);
+    return supported && works;
 }
 
-bool RecordingOpener::openFile(const QString &path)
+bool RecordingOpener::openFile(const QString &path, platform::Outcome done)
 {
     files.append(path);
     fileBytes.append(contentOf(path));
-    return true;
+    if (done) done(works);
+    return works;
 }
 
 FakePlatform FakePlatform::install()

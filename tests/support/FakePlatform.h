@@ -42,14 +42,18 @@ struct RecordingShare final : platform::ShareSheet {
     };
     QList<Call> calls;
     bool works = true;
-    bool shareText(const QString &subject, const QString &text) override
+    bool shareText(const QString &subject, const QString &text,
+                   platform::Outcome done = {}) override
     {
         calls.append({subject, text, {}});
+        if (done) done(works);
         return works;
     }
-    bool shareFile(const QString &path, const QString &subject, const QString &text) override
+    bool shareFile(const QString &path, const QString &subject, const QString &text,
+                   platform::Outcome done = {}) override
     {
         calls.append({subject, text, path});
+        if (done) done(works);
         return works;
     }
 };
@@ -63,9 +67,10 @@ struct RecordingComposer final : platform::Composer {
     };
     QList<Mail> mails;
     bool supported = true;
+    bool works = true; // false: as if no mail program took the message
     bool isSupported() const override { return supported; }
     bool email(const QStringList &to, const QString &subject, const QString &body,
-               const QStringList &attachments) override;
+               const QStringList &attachments, platform::Outcome done = {}) override;
 };
 
 struct RecordingOpener final : platform::Opener {
@@ -78,7 +83,7 @@ struct RecordingOpener final : platform::Opener {
         urls.append(url);
         return works;
     }
-    bool openFile(const QString &path) override;
+    bool openFile(const QString &path, platform::Outcome done = {}) override;
 };
 
 /**

@@ -64,6 +64,8 @@ private slots:
     void shareTextGoesToClipboardAndMail();
     void shareFileAttachesIt();
     void openerRefusesOtherSchemes();
+    void theOutcomeIsTheLaunchersAnswer_data();
+    void theOutcomeIsTheLaunchersAnswer();
 };
 
 void TestDesktopShare::composerPassesEachValueAsOneArgument()
@@ -120,6 +122,60 @@ void TestDesktopShare::shareFileAttachesIt()
     QTRY_VERIFY(mailer.ran());
     QCOMPARE(mailer.arguments(), QStringList({"--utf8", "--subject", "Main Street 1", "--body",
                                               "Main Street 1 link", "--attach", photo}));
+}
+
+// xdg-email and xdg-open end with a failure when the desktop has no program
+// for the hand-over ("no method available", code 3): that is what the app
+// tells the user, where a detached start would have said nothing.
+void TestDesktopShare::theOutcomeIsTheLaunchersAnswer_data()
+{
+    QTest::addColumn<QString>("facility");
+    QTest::addColumn<int>("exitCode");
+    for (const char *f : {"mail", "share text", "share file", "open file"}) {
+        QTest::addRow("%s, a program took it", f) << QString::fromLatin1(f) << 0;
+        QTest::addRow("%s, no method available", f) << QString::fromLatin1(f) << 3;
+    }
+}
+
+void TestDesktopShare::theOutcomeIsTheLaunchersAnswer()
+{
+    QFETCH(QString, facility);
+    QFETCH(int, exitCode);
+    TestEnv env;
+    const QString launcher = facility == QLatin1String("open file") ? "xdg-open" : "xdg-email";
+    QFile script(env.home() + '/' + launcher);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexit " + QByteArray::number(exitCode) + "\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", env.home().toUtf8() + ':' + oldPath);
+    const QString file = env.home() + "/Pinvale.csv";
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    int answers = 0;
+    bool handedOver = false;
+    const platform::Outcome done = [&](bool ok) {
+        ++answers;
+        handedOver = ok;
+    };
+    bool started = false;
+    if (facility == QLatin1String("mail"))
+        started = platform::createComposer()->email({}, "CSV-Data", "Attachement:", {file}, done);
+    else if (facility == QLatin1String("share text"))
+        started = platform::createShareSheet()->shareText("I'm on my way", "text", done);
+    else if (facility == QLatin1String("share file"))
+        started = platform::createShareSheet()->shareFile(file, "photo", "text", done);
+    else
+        started = platform::createOpener()->openFile(file, done);
+    QVERIFY(started);
+    QTRY_COMPARE(answers, 1);
+    QCOMPARE(handedOver, exitCode == 0);
+    QTest::qWait(50);
+    QCOMPARE(answers, 1); // once only
+    qputenv("PATH", oldPath);
 }
 
 void TestDesktopShare::openerRefusesOtherSchemes()
