@@ -268,18 +268,17 @@ QString MainScreen_handler::notRecognisedText()
 
 QString MainScreen_handler::notStartedText()
 {
-    return Lang::own("speech_not_started", "Speech input did not start — please try again");
+    // The user can do the same as after an answer without a phrase: press again.
+    return notRecognisedText();
 }
 
 void MainScreen_handler::tellShared(bool handedOver)
 {
+    // A mail program that took the text shows it in its own window.
     MainScreen_handler *ms = s_running;
-    if (!ms || !ms->status_Screen) return;
+    if (handedOver || !ms || !ms->status_Screen) return;
     ms->status_Screen->set_Status(
-        handedOver
-            ? Lang::own("share_text_done", "Handed to the mail program — also on the clipboard")
-            : Lang::own("share_text_no_mail",
-                        "No mail program found — the text is on the clipboard"));
+        Lang::own("share_text_no_mail", "No mail program found — the text is on the clipboard"));
 }
 
 void MainScreen_handler::listeningStarted()

@@ -99,8 +99,8 @@ public:
     /** The status text when speech input could not be started. */
     static QString notStartedText();
     /**
-     * Tells on the status line what became of a shared text: taken by the
-     * mail program, or not, and that it is on the clipboard either way.
+     * Tells on the status line when no mail program took a shared text, and
+     * that it is on the clipboard all the same.
      */
     static void tellShared(bool handedOver);
 

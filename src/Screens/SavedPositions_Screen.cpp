@@ -286,8 +286,7 @@ void SavedPositions_Screen::onPhoto(int i)
             rec.url, rec.adresse, PositionExport::photoShareText(rec), [shown](bool ok) {
                 if (!ok)
                     Main::ms()->status_Screen->set_Status(
-                        Lang::own("share_photo_no_mail",
-                                  "No mail program found — the photo is at %1")
+                        Lang::own("export_no_mail", "No mail program found — the file is at %1")
                             .arg(shown));
             });
         auto &analytics = platform::Platform::analytics();

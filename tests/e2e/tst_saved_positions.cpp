@@ -328,9 +328,9 @@ private slots:
         QTest::newRow("vCard, no viewer")
             << "vcard" << false << false
             << QStringLiteral("No program opens this file — it is at %1");
-        QTest::newRow("row share")
-            << "share" << false << true
-            << QStringLiteral("Handed to the mail program — also on the clipboard");
+        // A mail program that takes the text shows it itself.
+        QTest::newRow("row share") << "share" << false << true
+                                   << QStringLiteral("stored position - 1");
         QTest::newRow("row share, no mail program")
             << "share" << false << false
             << QStringLiteral("No mail program found — the text is on the clipboard");
