@@ -329,8 +329,8 @@ private slots:
             << "vcard" << false << false
             << QStringLiteral("No program opens this file — it is at %1");
         // A mail program that takes the text shows it itself.
-        QTest::newRow("row share") << "share" << false << true
-                                   << QStringLiteral("stored position - 1");
+        QTest::newRow("row share")
+            << "share" << false << true << QStringLiteral("stored position - 1");
         QTest::newRow("row share, no mail program")
             << "share" << false << false
             << QStringLiteral("No mail program found — the text is on the clipboard");
