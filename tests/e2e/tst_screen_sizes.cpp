@@ -8,6 +8,7 @@
 
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "display/Stage.h"
@@ -36,13 +37,18 @@ struct World {
         return app->stage->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
     // The controls and texts alone: the background picture is cut to the
-    // screen's shape in fit mode, so it is left out of layout comparisons.
+    // screen's shape in fit mode, and the status line follows the network
+    // check, which answers in its own time; both are left out of layout
+    // comparisons.
     QImage grabLayout() const
     {
         DisplayObject *bg = Main::ms()->background_holder;
+        DisplayObject *status = Main::ms()->status_Screen;
         bg->setVisible(false);
+        status->setVisible(false);
         QImage img = grab();
         bg->setVisible(true);
+        status->setVisible(true);
         return img;
     }
 };
