@@ -56,10 +56,8 @@ Keyboard::Keyboard(Stage *stage) : QObject(stage), m_stage(stage)
     });
 }
 
-Keyboard::~Keyboard()
-{
-    if (m_frame && m_frame->scene()) delete m_frame;
-}
+// The scene owns the frame and deletes it with its other items.
+Keyboard::~Keyboard() = default;
 
 void Keyboard::reset()
 {
