@@ -439,7 +439,7 @@ void Camera_Screen::attach(const QString &url)
             photos.removeAll(r.url);
         // ... and so is one that the background or another record names
         // under another spelling.
-        photos.removeIf([&list](const QString &photo) {
+        photos.removeIf([&](const QString &photo) {
             return ForeignPaths::isStillNamed(photo, list, AppVars::backgroundurl,
                                               AppVars::background_array_own);
         });
