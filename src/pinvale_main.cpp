@@ -125,14 +125,14 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(Assets::MySplash));
     platform::installTerminationHandler();
 
+    GeoLink position;
     if (!link.isEmpty()) {
-        GeoLink position;
         QString why;
-        if (GeoLink::parse(link, &position, &why))
-            LinkReceiver::showLink(position);
-        else
+        if (!GeoLink::parse(link, &position, &why))
             QTextStream(stderr) << Lang::own("link_not_used", "geo link not used: %1").arg(why)
                                 << Qt::endl;
+        else if (position.place.isEmpty())
+            LinkReceiver::showLink(position);
     }
     platform::LinkChannel channel;
     channel.listen();
@@ -150,6 +150,11 @@ int main(int argc, char *argv[])
 
     auto *root = new Main;
     stage.setRoot(root);
+    if (!position.place.isEmpty()) {
+        // A place to search for: the search opens once the app shows its first screen.
+        QObject::connect(&stage, &Stage::firstFrameShown, &stage,
+                         [place = position.place] { LinkReceiver::searchPlace(place); });
+    }
     // Closing the window or being ended by the system: the state is written first.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, root, &Main::saveBeforeEnd);
     stage.show();

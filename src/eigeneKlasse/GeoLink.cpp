@@ -76,11 +76,21 @@ bool GeoLink::parse(const QString &text, GeoLink *out, QString *why)
         const qsizetype label = v.indexOf(QLatin1Char('('));
         if (label >= 0) v = v.left(label);
         GeoLink fromQuery = link;
-        if (coordinates(v, &fromQuery))
+        if (coordinates(v, &fromQuery)) {
             link = fromQuery;
-        else if (link.lat == 0 && link.lon == 0)
-            return fail(why, QStringLiteral(
-                                 "the link searches for a place by name, which is not supported"));
+        } else if (link.lat == 0 && link.lon == 0) {
+            // A place by name: "+" stands for a blank, as in a web form.
+            QString name = v.toString();
+            name.replace(QLatin1Char('+'), QLatin1Char(' '));
+            for (QChar &c : name)
+                if (c.category() == QChar::Other_Control) c = QLatin1Char(' ');
+            name = name.simplified();
+            if (name.isEmpty()) return fail(why, QStringLiteral("the link names no place"));
+            if (name.size() > maxPlaceChars)
+                return fail(why, QStringLiteral("the place name is longer than %1 characters")
+                                     .arg(maxPlaceChars));
+            link.place = name;
+        }
     }
     *out = link;
     return true;
@@ -88,6 +98,10 @@ bool GeoLink::parse(const QString &text, GeoLink *out, QString *why)
 
 QString GeoLink::toString() const
 {
+    // Readable as it stands; only "%" is written encoded, so that the text reads back the same.
+    if (!place.isEmpty())
+        return QStringLiteral("geo:0,0?q=") +
+               QString(place).replace(QLatin1Char('%'), QLatin1String("%25"));
     QString s = QStringLiteral("geo:") + PositionFormat::shortestDecimal(lat) + QLatin1Char(',') +
                 PositionFormat::shortestDecimal(lon);
     if (uncertainty >= 0) s += QStringLiteral(";u=") + PositionFormat::shortestDecimal(uncertainty);

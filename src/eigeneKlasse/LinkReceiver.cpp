@@ -80,6 +80,10 @@ bool LinkReceiver::bringWindowToFront(const QByteArray &token)
 
 void LinkReceiver::showLink(const GeoLink &link)
 {
+    if (!link.place.isEmpty()) {
+        searchPlace(link.place);
+        return;
+    }
     AppVars::linked_lat = link.lat;
     AppVars::linked_lon = link.lon;
     AppVars::linked_acc = link.uncertainty >= 0 ? link.uncertainty : kLinkAccuracy;
@@ -90,4 +94,17 @@ void LinkReceiver::showLink(const GeoLink &link)
         ms->entferneWindows();
         ms->switchTo(Screen::Request_Screen);
     }
+}
+
+bool LinkReceiver::searchPlace(const QString &place)
+{
+    MainScreen_handler *ms = Main::ms();
+    if (!ms || !ms->currentScreen()) return false;
+    qCDebug(lcLinkReceiver) << "searching the linked place";
+    // The place search takes the text as a spoken phrase: searched at once.
+    AppVars::comes_from_speech = true;
+    AppVars::speechString = place;
+    ms->entferneWindows();
+    ms->switchTo(Screen::Places_Screen);
+    return true;
 }

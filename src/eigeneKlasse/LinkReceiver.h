@@ -35,7 +35,14 @@ public:
 
     /**
      * Makes `link` the position the next request screen looks up instead of
-     * waiting for a reading, and switches there when the app is running.
+     * waiting for a reading, and switches there when the app is running. A
+     * link that names a place runs the place search for it instead.
      */
     static void showLink(const GeoLink &link);
+
+    /**
+     * Opens the place search with `place` searched at once, as a spoken
+     * phrase is; false while the app has no screen yet (nothing changes).
+     */
+    static bool searchPlace(const QString &place);
 };

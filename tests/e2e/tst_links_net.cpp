@@ -6,6 +6,7 @@
 #include "GeocodingServer.h"
 
 #include "Screens/MainScreen_handler.h"
+#include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
@@ -108,7 +109,6 @@ private slots:
             << "geo:0,0?q=52.5163,13.3777(Brandenburger Tor)" << true << 52.5163 << 13.3777 << -1.0;
         QTest::newRow("percent-encoded")
             << "geo:48.1%2C11.5%3Bu%3D7" << true << 48.1 << 11.5 << 7.0;
-        QTest::newRow("place by name") << "geo:0,0?q=Marienplatz" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("latitude out of range") << "geo:91,0" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("longitude out of range") << "geo:0,180.5" << false << 0.0 << 0.0 << 0.0;
         QTest::newRow("not a number") << "geo:abc,def" << false << 0.0 << 0.0 << 0.0;
@@ -137,6 +137,44 @@ private slots:
         QCOMPARE(link.lat, lat);
         QCOMPARE(link.lon, lon);
         QCOMPARE(link.uncertainty, u);
+        QCOMPARE(link.place, QString());
+    }
+
+    void placeNamesAreSearches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("place");
+        QTest::newRow("plus for blank") << "geo:0,0?q=Marienplatz+München"
+                                        << "Marienplatz München";
+        QTest::newRow("percent-encoded") << "geo:0,0?q=Caf%C3%A9%20Luitpold%2C%20M%C3%BCnchen"
+                                         << "Café Luitpold, München";
+        QTest::newRow("label cut off") << "geo:0,0?q=Hofbräuhaus(Bier)"
+                                       << "Hofbräuhaus";
+        QTest::newRow("control characters") << "geo:0,0?q=Odeons%0Aplatz%09%00 1"
+                                            << "Odeons platz 1";
+        QTest::newRow("a percent sign") << "geo:0,0?q=100%25+Garten"
+                                        << "100% Garten";
+        QTest::newRow("no name") << "geo:0,0?q=+++" << QString();
+        QTest::newRow("too long") << "geo:0,0?q=" + QString(201, QLatin1Char('a')) << QString();
+        // With coordinates of its own the link is the point, not a search.
+        QTest::newRow("a point with a name") << "geo:48.1,11.5?q=Marienplatz" << QString();
+    }
+    void placeNamesAreSearches()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, place);
+        GeoLink link;
+        QString why;
+        const bool ok = GeoLink::parse(text, &link, &why);
+        if (place.isEmpty()) {
+            QVERIFY(!ok || link.place.isEmpty());
+            return;
+        }
+        QVERIFY2(ok, qPrintable(why));
+        QCOMPARE(link.place, place);
+        GeoLink again;
+        QVERIFY(GeoLink::parse(link.toString(), &again));
+        QCOMPARE(again.place, place);
     }
 
     void aLinkToTheOpenAppShowsThePositionReadyToStore()
@@ -172,6 +210,70 @@ private slots:
         QVERIFY(sendFromSecondStart(app, "geo geo:200,0").startsWith("refused: "));
         QVERIFY(sendFromSecondStart(app, "rm -rf /").startsWith("refused: "));
         QCOMPARE(geo.requests().size(), 1);
+    }
+
+    void aPlaceLinkRunsThePlaceSearch()
+    {
+        TestEnv env;
+        GeocodingServer geo;
+        geo.setPlaces({{kAddress, 48.1425, 11.5775}});
+        env.set("GEOCODING_URL", geo.url().toUtf8());
+        env.set("POSITION_SOURCE", "none");
+        env.set("OS_NAME", "Windows 10");
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        AppHarness app(env);
+        QVERIFY(app.startToHome());
+        platform::LinkChannel channel;
+        QVERIFY(channel.listen());
+        LinkReceiver receiver(&channel);
+        const qsizetype before = geo.requests().size();
+
+        QCOMPARE(sendFromSecondStart(app, "geo geo:0,0?q=Odeonsplatz+M%C3%BCnchen"),
+                 QByteArray("shown: geo:0,0?q=Odeonsplatz München"));
+        QVERIFY(app.runUntil([&] { return app.ms()->active_Screen == Screen::Places_Screen; }));
+        QVERIFY(geo.waitForRequests(int(before) + 1));
+        QCOMPARE(geo.requests().constLast().query.queryItemValue(QStringLiteral("address")),
+                 QStringLiteral("Odeonsplatz München"));
+        QVERIFY(app.runUntil([&] {
+            return app.ms()->places_Screen && app.ms()->places_Screen->posarr.size() == 1;
+        }));
+        app.advance(600);
+        QCOMPARE(app.ms()->places_Screen->posarr.constFirst().adresse_unformated, kAddress);
+        app.screenshot(QStringLiteral("linked_place_search"));
+    }
+
+    void aStartWithAPlaceLinkSearchesIt()
+    {
+        TestEnv env;
+        GeocodingServer geo;
+        geo.setPlaces({{kAddress, 48.1425, 11.5775}});
+        Program program(env);
+        program.env.insert(QStringLiteral("PINVALE_GEOCODING_URL"), geo.url());
+        program.env.insert(QStringLiteral("PINVALE_POSITION_SOURCE"), QStringLiteral("none"));
+        program.env.insert(QStringLiteral("PINVALE_OS_NAME"), QStringLiteral("Windows 10"));
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        QVERIFY(QDir().mkpath(QFileInfo(program.storeFile()).path()));
+        QVERIFY(QFile::copy(env.storeFile(), program.storeFile()));
+        QProcess window;
+        window.setProcessEnvironment(program.env);
+        window.start(QStringLiteral(PINVALE_APP_BINARY),
+                     {QStringLiteral("geo:0,0?q=Odeonsplatz+München")});
+        QVERIFY(window.waitForStarted());
+        const bool searched = QTest::qWaitFor(
+            [&] {
+                for (const GeocodingServer::Request &r : geo.requests())
+                    if (r.query.queryItemValue(QStringLiteral("address")) ==
+                        QStringLiteral("Odeonsplatz München"))
+                        return true;
+                return false;
+            },
+            30000);
+        window.kill();
+        window.waitForFinished();
+        QByteArray asked;
+        for (const GeocodingServer::Request &r : geo.requests())
+            asked += r.query.toString().toUtf8() + '\n';
+        QVERIFY2(searched, (asked + window.readAllStandardError()).constData());
     }
 
     void anImportGoesToTheOpenAppAndIsStored()

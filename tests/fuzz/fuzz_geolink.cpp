@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             __builtin_trap();
         GeoLink again;
         if (!GeoLink::parse(link.toString(), &again) || again.lat != link.lat ||
-            again.lon != link.lon)
+            again.lon != link.lon || again.place != link.place)
             __builtin_trap();
     }
     return 0;
