@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -93,6 +94,10 @@ int handOver(const QString &link)
 
 int main(int argc, char *argv[])
 {
+    // The app's trace is for whoever asks for it: a start from the launcher
+    // or a terminal says warnings only. QT_LOGGING_RULES (or a QT_LOGGING_CONF
+    // file) still turns any category on, since Qt reads those after these rules.
+    QLoggingCategory::setFilterRules(QStringLiteral("pinvale.*.debug=false\npinvale.*.info=false"));
     nameTheApp();
     const CommandLine::Request request = CommandLine::read(arguments(argc, argv));
     if (request.exitCode >= 0) return request.exitCode;

@@ -36,6 +36,8 @@ QString kDefaultFamily()
 struct Owned {
     std::unique_ptr<MySO> store;
     QPointer<QGeoPositionInfoSource> listener;
+    // The listener's last error that was said, until a reading comes again.
+    QGeoPositionInfoSource::Error listenerError = QGeoPositionInfoSource::NoError;
     QPointer<Speech> speech;
     QPointer<QNetworkAccessManager> network;
     // The state was restored ahead of start() (a write came first), so
@@ -101,6 +103,7 @@ void startBackgroundListener()
             // A reading without a position says nothing; one without a known
             // accuracy (an NMEA source reports NaN then) keeps the last one.
             if (!info.coordinate().isValid()) return;
+            owned().listenerError = QGeoPositionInfoSource::NoError;
             const double reported = info.hasAttribute(QGeoPositionInfo::HorizontalAccuracy)
                                         ? info.attribute(QGeoPositionInfo::HorizontalAccuracy)
                                         : qQNaN();
@@ -110,7 +113,10 @@ void startBackgroundListener()
         });
     QObject::connect(source, &QGeoPositionInfoSource::errorOccurred, source,
                      [](QGeoPositionInfoSource::Error e) {
-                         qCDebug(lcAppVars) << "background position listener error" << e;
+                         // A sensor that fails keeps failing, about once a second:
+                         // said once, and again only after readings came back.
+                         if (std::exchange(owned().listenerError, e) != e)
+                             qCDebug(lcAppVars) << "background position listener error" << e;
                      });
     source->startUpdates();
 }
@@ -358,6 +364,7 @@ void AppVars::resetForTests()
     delete o.network;
     o.store.reset();
     o.restoredEarly = false;
+    o.listenerError = QGeoPositionInfoSource::NoError;
 
     state = State();
 

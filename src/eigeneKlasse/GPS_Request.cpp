@@ -8,6 +8,7 @@
 
 #include <QGeoPositionInfoSource>
 #include <QLoggingCategory>
+#include <utility>
 
 #include <cmath>
 #include <limits>
@@ -62,9 +63,12 @@ void GPS_Request::init()
         return;
     }
     connect(m_sensor, &QGeoPositionInfoSource::positionUpdated, this, &GPS_Request::onReading);
-    connect(
-        m_sensor, &QGeoPositionInfoSource::errorOccurred, this,
-        [](QGeoPositionInfoSource::Error e) { qCDebug(lcGps) << "position sensor error" << e; });
+    connect(m_sensor, &QGeoPositionInfoSource::errorOccurred, this,
+            [this](QGeoPositionInfoSource::Error e) {
+                // Said once per request: a failing sensor repeats itself every second.
+                if (std::exchange(m_lastError, e) != e)
+                    qCDebug(lcGps) << "position sensor error" << e;
+            });
     m_sensor->startUpdates();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGeoPositionInfoSource>
 #include <QObject>
 #include <QString>
 
@@ -73,5 +74,7 @@ private:
 
     State m_state = State::Idle;
     QGeoPositionInfoSource *m_sensor = nullptr;
+    /** The sensor's last error that was said (the sensor repeats it). */
+    QGeoPositionInfoSource::Error m_lastError = QGeoPositionInfoSource::NoError;
     GeocodingRequest *m_request;
 };

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <future>
 #include <thread>
 
@@ -274,6 +275,47 @@ private slots:
         for (const GeocodingServer::Request &r : geo.requests())
             asked += r.query.toString().toUtf8() + '\n';
         QVERIFY2(searched, (asked + window.readAllStandardError()).constData());
+    }
+
+    void aStartSaysNoDebugLinesUnlessAsked_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("traced");
+        QTest::newRow("a plain start") << QString() << false;
+        QTest::newRow("rules of other categories") << QStringLiteral("qt.qpa.*=false") << false;
+        QTest::newRow("asked for") << QStringLiteral("pinvale.*.debug=true") << true;
+    }
+    void aStartSaysNoDebugLinesUnlessAsked()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, traced);
+        TestEnv env;
+        Program program(env);
+        program.env.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+        // No sensor: the listener's failure is one of the lines a start used to repeat.
+        program.env.insert(QStringLiteral("PINVALE_POSITION_SOURCE"),
+                           QStringLiteral("nmea:/nonexistent/track.nmea"));
+        program.env.insert(QStringLiteral("PINVALE_OS_NAME"), QStringLiteral("Windows 10"));
+        QVERIFY(TestEnv::storeStartedBefore(1));
+        QVERIFY(QDir().mkpath(QFileInfo(program.storeFile()).path()));
+        QVERIFY(QFile::copy(env.storeFile(), program.storeFile()));
+        QProcess window;
+        window.setProcessEnvironment(program.env);
+        window.start(QStringLiteral(PINVALE_APP_BINARY), {});
+        QVERIFY(window.waitForStarted());
+        // Until the store has been written once after the start: the start is then through.
+        const bool started = QTest::qWaitFor(
+            [&] {
+                return QFileInfo(program.storeFile()).lastModified() >
+                       QFileInfo(env.storeFile()).lastModified();
+            },
+            30000);
+        QTest::qWait(300);
+        ::kill(pid_t(window.processId()), SIGTERM);
+        QVERIFY(window.waitForFinished(20000));
+        const QString err = QString::fromUtf8(window.readAllStandardError());
+        QVERIFY2(started, qPrintable(err));
+        QCOMPARE(err.contains(QStringLiteral("pinvale.")), traced);
     }
 
     void anImportGoesToTheOpenAppAndIsStored()
