@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QMutex>
+#include <QSet>
 #include <QTranslator>
 
 #include <map>
@@ -243,6 +244,23 @@ QLocale Lang::locale()
 QString Lang::upper(const QString &text)
 {
     return locale().toUpper(text);
+}
+
+bool Lang::isNoAddressMarker(const QString &text)
+{
+    if (text == no_local_query) return true;
+    static const QSet<QString> markers = [] {
+        QSet<QString> all{QStringLiteral("no local query possible.")};
+        for (const Language &l : kLanguages) {
+            if (const QTranslator *tr = translatorFor(QString::fromLatin1(l.code))) {
+                const QString t =
+                    tr->translate("Lang", "no local query possible.", "no_local_query");
+                if (!t.isEmpty()) all.insert(t);
+            }
+        }
+        return all;
+    }();
+    return markers.contains(text);
 }
 
 QString Lang::codeOf(int index)

@@ -87,6 +87,13 @@ public:
     static QString own(const char *key, const char *english);
 
     /**
+     * Whether `text` is the no-address marker (`no_local_query`) in any of the
+     * languages: a record stored before a change of language still holds the
+     * marker of the language it was stored in.
+     */
+    static bool isNoAddressMarker(const QString &text);
+
+    /**
      * The locale of the current language: its casing rules (Greek capitals
      * without accents, the dotted capital I of Turkish) and the translations
      * of Qt's own texts follow it, not the device's language.

@@ -116,7 +116,9 @@ void Messages::rateApp()
 
 QString Messages::reminderBody(const PositionVO &position)
 {
-    if (position.adresse == Lang::no_local_query)
+    // A record without an address, or with the no-address marker of whatever
+    // language it was stored in, is told by its coordinates.
+    if (position.adresse.trimmed().isEmpty() || Lang::isNoAddressMarker(position.adresse))
         return PositionFormat::latitudeText(position.letztlat) + QStringLiteral("  ") +
                PositionFormat::longitudeText(position.letztlon);
     return position.adresse;

@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <csignal>
+
 /** Stands in for the desktop's notification service and records what it was asked. */
 class FakeNotificationServer : public QObject {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
         QString app, summary, body;
         uint id;
         qint64 atMs;
+        QString icon;
+        QStringList actions;
+        QVariantMap hints;
     };
     QList<Shown> shown;
     QList<uint> closed;
@@ -44,15 +49,16 @@ public slots:
                 int timeout)
     {
         Q_UNUSED(replaces);
-        Q_UNUSED(icon);
-        Q_UNUSED(actions);
-        Q_UNUSED(hints);
         Q_UNUSED(timeout);
-        shown.append({app, summary, body, ++next, clock.elapsed()});
+        shown.append({app, summary, body, ++next, clock.elapsed(), icon, actions, hints});
         return next;
     }
     void CloseNotification(uint id) { closed.append(id); }
-    QStringList GetCapabilities() { return {QStringLiteral("body")}; }
+    QStringList GetCapabilities() { return {QStringLiteral("body"), QStringLiteral("actions")}; }
+
+signals:
+    void ActionInvoked(uint id, const QString &action);
+    void ActivationToken(uint id, const QString &token);
 };
 
 namespace {
@@ -93,6 +99,7 @@ private slots:
     void aReminderWithdrawnBeforeItIsDueNeverShows();
     void aShownReminderOfAnEarlierRunIsClosed();
     void withoutANotificationServiceNothingIsScheduled();
+    void aClickOnTheReminderOpensTheApp();
 
 private:
     PrivateSessionBus m_bus;
@@ -116,8 +123,9 @@ void tst_Reminders::init()
     m_server = new FakeNotificationServer;
     m_server->clock.start();
     QDBusConnection bus = QDBusConnection::sessionBus();
-    QVERIFY(bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_server,
-                               QDBusConnection::ExportAllSlots));
+    QVERIFY(
+        bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), m_server,
+                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
     QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.Notifications")));
 }
 
@@ -134,8 +142,14 @@ void tst_Reminders::appearsAfterTheExitWithTheNewestPosition_data()
 {
     QTest::addColumn<bool>("hasAddress");
     QTest::addColumn<QString>("body");
-    QTest::newRow("address") << true << "Rue B 2\n Paris\n France";
-    QTest::newRow("no address") << false << "lat: 48.8584  lon: 2.2945";
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("address") << true << "Rue B 2\n Paris\n France" << QString();
+    QTest::newRow("no address") << false << "lat: 48.8584  lon: 2.2945"
+                                << QStringLiteral("no local query possible.");
+    // Stored while the app spoke German, the record holds the German marker.
+    QTest::newRow("no address, stored in another language")
+        << false << "lat: 48.8584  lon: 2.2945" << QStringLiteral("keine Adresse gefunden.");
+    QTest::newRow("an empty address") << false << "lat: 48.8584  lon: 2.2945" << QString();
 }
 
 void tst_Reminders::appearsAfterTheExitWithTheNewestPosition()
@@ -146,8 +160,8 @@ void tst_Reminders::appearsAfterTheExitWithTheNewestPosition()
     env.set("OS_NAME", "Windows 10");
     env.set("GEOCODING_URL", "http://127.0.0.1:9");
     PositionVO newest = record(QStringLiteral("Rue B 2, Paris, France"), 48.8584, 2.2945);
-    // The no-address marker in the language of the run (English here).
-    if (!hasAddress) newest.adresse = QStringLiteral("no local query possible.");
+    QFETCH(QString, stored);
+    if (!hasAddress) newest.adresse = stored;
     QVERIFY(TestEnv::storeStartedBefore(
         1, {newest, record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)}));
     platform::Platform::setNotifications(
@@ -165,6 +179,11 @@ void tst_Reminders::appearsAfterTheExitWithTheNewestPosition()
     QCOMPARE(n.app, QStringLiteral("Pinvale"));
     QCOMPARE(n.summary, QStringLiteral("stored position"));
     QCOMPARE(n.body, body);
+    // The desktop shows it as the app's own, and a click opens the app.
+    QCOMPARE(n.icon, QStringLiteral("com.quenlar.Pinvale"));
+    QCOMPARE(n.hints.value(QStringLiteral("desktop-entry")).toString(),
+             QStringLiteral("com.quenlar.Pinvale"));
+    QVERIFY(n.actions.contains(QStringLiteral("default")));
     // Not at once: about two seconds after the app ended.
     QVERIFY2(n.atMs - exitAt >= 1500, qPrintable(QString::number(n.atMs - exitAt)));
 }
@@ -253,3 +272,29 @@ void tst_Reminders::withoutANotificationServiceNothingIsScheduled()
 
 QTEST_MAIN(tst_Reminders)
 #include "tst_reminders.moc"
+
+void tst_Reminders::aClickOnTheReminderOpensTheApp()
+{
+    TestEnv env;
+    platform::Platform::setNotifications(
+        platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
+    AppVars::positionarr = {record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
+    Messages::set_notis();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->shown.size(), 1, 15000);
+    // The program the helper starts reads the folders of the home it inherits.
+    const QString lock = env.home() + QStringLiteral("/.local/share/Pinvale/instance.lock");
+    QVERIFY(!QFile::exists(lock));
+    const uint id = m_server->shown.constFirst().id;
+    // The helper listens from the moment the notification is shown; a click
+    // an instant later still finds it.
+    QTest::qWait(500);
+    emit m_server->ActivationToken(id, QStringLiteral("token-of-the-click"));
+    emit m_server->ActionInvoked(id, QStringLiteral("default"));
+    // The app runs once it holds the lock of its data folder.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(lock) && QFileInfo(lock).size() > 0, 20000);
+    QFile f(lock);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const qint64 pid = f.readLine().trimmed().toLongLong();
+    QVERIFY(pid > 0);
+    ::kill(pid_t(pid), SIGTERM);
+}
