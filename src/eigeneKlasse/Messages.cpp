@@ -108,10 +108,16 @@ void Messages::on_exit_yes()
 void Messages::rateApp()
 {
     report(AppVars::filename + QStringLiteral(" Rate_Button"));
-    const QString link = AppVars::mode == AppMode::Web ? AppVars::market_Url() : AppVars::app_Url;
+    QUrl link(AppVars::mode == AppMode::Web ? AppVars::market_Url() : AppVars::app_Url);
+    platform::Opener &opener = platform::Platform::opener();
+    // A computer without a store app takes no market:// link: the store's
+    // page opens in the browser instead, so the press is not lost.
+    if (!opener.hasHandler(link)) {
+        qCDebug(lcMessages) << "no store app: the store's web page instead";
+        link = QUrl(AppVars::market_Url());
+    }
     // No store app and no browser: nothing to tell the user.
-    if (!platform::Platform::opener().openUrl(QUrl(link)))
-        qCDebug(lcMessages) << "the store page could not be opened";
+    if (!opener.openUrl(link)) qCDebug(lcMessages) << "the store page could not be opened";
 }
 
 QString Messages::reminderBody(const PositionVO &position)

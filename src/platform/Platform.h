@@ -94,6 +94,12 @@ public:
     virtual ~Opener() = default;
     virtual bool openUrl(const QUrl &url) = 0;
     /**
+     * Whether a program of this system takes links of `url`'s scheme. A
+     * desktop opens web and mail links with its browser and mail program; a
+     * store link (market://) only where a store app said it takes them.
+     */
+    virtual bool hasHandler(const QUrl &url) { return url.isValid(); }
+    /**
      * Opens a file with the system's viewer for its type (the default
      * program on a desktop); `done` hears whether a program took it.
      */

@@ -4,12 +4,16 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QProcess>
 #include <QStandardPaths>
 
 Q_LOGGING_CATEGORY(lcOpener, "pinvale.platform.opener")
 
 namespace platform {
 namespace {
+
+// How long the desktop may take to say which program takes a scheme.
+constexpr int kQueryTimeoutMs = 3000;
 
 // Links and files go to the desktop's default programs. Links come from the
 // app's settings and from outside (a notification's payload), so only web,
@@ -29,6 +33,31 @@ public:
             return false;
         }
         return true;
+    }
+
+    bool hasHandler(const QUrl &url) override
+    {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("mailto"))
+            return true;
+        // QDesktopServices hands every link to xdg-open and says yes once it
+        // has started, whether or not anything takes the link: ask the
+        // desktop's own table of scheme handlers instead.
+        const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+        if (xdgMime.isEmpty()) return false;
+        QProcess query;
+        query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                              QStringLiteral("x-scheme-handler/") + scheme});
+        if (!query.waitForFinished(kQueryTimeoutMs)) {
+            query.kill();
+            query.waitForFinished();
+            return false;
+        }
+        const bool handled =
+            query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
+        if (!handled) qCDebug(lcOpener) << "no program takes links of scheme" << scheme;
+        return handled;
     }
 
     bool openFile(const QString &path, Outcome done) override

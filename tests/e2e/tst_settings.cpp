@@ -167,6 +167,16 @@ private slots:
                  QList<QUrl>{QUrl(QStringLiteral("market://details?id=air.Android_Pinvale"))});
     }
 
+    void rateWithoutAStoreAppOpensTheStorePageInTheBrowser()
+    {
+        World w;
+        AppVars::mode = AppMode::Mobile;
+        w.env.fakes.opener->unhandledSchemes = {QStringLiteral("market")};
+        w.app->click(w.settings()->rateBtn);
+        QCOMPARE(w.env.fakes.opener->urls, QList<QUrl>{QUrl(AppVars::market_Url())});
+        QVERIFY(AppVars::market_Url().startsWith(QLatin1String("https://")));
+    }
+
     void backButtonAndBackKeyLeadHome_data()
     {
         QTest::addColumn<bool>("key");

@@ -76,13 +76,15 @@ struct RecordingComposer final : platform::Composer {
 struct RecordingOpener final : platform::Opener {
     QList<QUrl> urls;
     QStringList files;
-    QList<QByteArray> fileBytes; // each file's content at the moment it was opened
-    bool works = true;           // false: as if no browser or store app were there
+    QList<QByteArray> fileBytes;  // each file's content at the moment it was opened
+    bool works = true;            // false: as if no browser or store app were there
+    QStringList unhandledSchemes; // schemes no program of the system takes
     bool openUrl(const QUrl &url) override
     {
         urls.append(url);
         return works;
     }
+    bool hasHandler(const QUrl &url) override { return !unhandledSchemes.contains(url.scheme()); }
     bool openFile(const QString &path, platform::Outcome done = {}) override;
 };
 
