@@ -14,8 +14,10 @@
 #include "Items/Alerts/Alert_Transfer.h"
 #include "Items/Alerts/Alert_Yes.h"
 #include "Main.h"
+#include "MyGraphics/MyMediumButton.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
+#include "Screens/Tutorial_Screen.h"
 #include "Sprache/Lang.h"
 #include "VO/PositionVO.h"
 #include "VO/StoreLimits.h"
@@ -255,6 +257,15 @@ void tst_TextFits::everyTextOfTheScreens()
             app.screenshot(QStringLiteral("tst_text_fits_%1_%2").arg(code, name));
         failures += misfits(name, Main::ms());
     }
+    // The tour's other pages, one after the other through its ">>" button.
+    for (int page = 2; page <= 5; ++page) {
+        Tutorial_Screen *tour = Main::ms()->tutorial_Screen;
+        QVERIFY(tour);
+        app.click(tour->nextBtn);
+        app.advance(1200);
+        failures += misfits(QStringLiteral("Tutorial_Screen page %1").arg(page), Main::ms());
+    }
+    QVERIFY2(app.statusText().endsWith(QLatin1String("5/5")), qPrintable(app.statusText()));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
