@@ -322,6 +322,201 @@
         <translation>Nachricht abgelehnt: größer als %1</translation>
     </message>
     <message>
+        <source>delete</source>
+        <comment>a11y_delete</comment>
+        <translation>löschen</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <comment>a11y_hint</comment>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>show in the map</source>
+        <comment>a11y_map</comment>
+        <translation>in der Karte zeigen</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <comment>a11y_photo</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>find the position again</source>
+        <comment>a11y_refresh</comment>
+        <translation>Position neu suchen</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <comment>a11y_rename</comment>
+        <translation>umbenennen</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <comment>a11y_share</comment>
+        <translation>teilen</translation>
+    </message>
+    <message>
+        <source>speak</source>
+        <comment>a11y_speak</comment>
+        <translation>sprechen</translation>
+    </message>
+    <message>
+        <source>store the position</source>
+        <comment>a11y_store</comment>
+        <translation>Position speichern</translation>
+    </message>
+    <message>
+        <source>feature tour</source>
+        <comment>a11y_tour</comment>
+        <translation>Funktionsübersicht</translation>
+    </message>
+    <message>
+        <source>turn the caption</source>
+        <comment>a11y_turn_caption</comment>
+        <translation>Beschriftung drehen</translation>
+    </message>
+    <message>
+        <source>turn the picture</source>
+        <comment>a11y_turn_picture</comment>
+        <translation>Bild drehen</translation>
+    </message>
+    <message>
+        <source>contact card</source>
+        <comment>a11y_vcard</comment>
+        <translation>Kontaktkarte</translation>
+    </message>
+    <message>
+        <source>Replace the stored positions and settings by the backup FILE (.json).</source>
+        <comment>cli_restore</comment>
+        <translation>Ersetzt die gespeicherten Positionen und Einstellungen durch die Sicherung FILE (.json).</translation>
+    </message>
+    <message>
+        <source>Pinvale is open; close it, then restore again</source>
+        <comment>cli_restore_app_open</comment>
+        <translation>Pinvale ist geöffnet; schließe es und stelle dann erneut wieder her</translation>
+    </message>
+    <message>
+        <source>%1 entries of the backup are damaged</source>
+        <comment>cli_restore_damaged</comment>
+        <translation>%1 Einträge der Sicherung sind beschädigt</translation>
+    </message>
+    <message>
+        <source>the current store could not be kept aside as %1</source>
+        <comment>cli_restore_keep_failed</comment>
+        <translation>der jetzige Speicher konnte nicht als %1 beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the previous store is kept as %1</source>
+        <comment>cli_restore_kept</comment>
+        <translation>der bisherige Speicher bleibt als %1 erhalten</translation>
+    </message>
+    <message>
+        <source>%1 is no backup; a restore takes a Pinvale backup (.json)</source>
+        <comment>cli_restore_not_backup</comment>
+        <translation>%1 ist keine Sicherung; eine Wiederherstellung braucht eine Pinvale-Sicherung (.json)</translation>
+    </message>
+    <message>
+        <source>nothing restored: %1</source>
+        <comment>cli_restore_refused</comment>
+        <translation>nichts wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>%1 positions and the settings restored from %2</source>
+        <comment>cli_restored</comment>
+        <translation>%1 Positionen und die Einstellungen aus %2 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>Saved — the file is at %1</source>
+        <comment>export_file_at</comment>
+        <translation>Gespeichert — die Datei liegt unter %1</translation>
+    </message>
+    <message>
+        <source>No mail program found — the file is at %1</source>
+        <comment>export_no_mail</comment>
+        <translation>Kein Mailprogramm gefunden — die Datei liegt unter %1</translation>
+    </message>
+    <message>
+        <source>No program opens this file — it is at %1</source>
+        <comment>export_no_viewer</comment>
+        <translation>Kein Programm öffnet diese Datei — sie liegt unter %1</translation>
+    </message>
+    <message>
+        <source>%1 of them already stored (same place, time and name)</source>
+        <comment>file_already_stored</comment>
+        <translation>davon %1 schon gespeichert (gleicher Ort, gleiche Zeit, gleicher Name)</translation>
+    </message>
+    <message>
+        <source>no readable latitude and longitude in this record</source>
+        <comment>file_csv_no_coordinates</comment>
+        <translation>keine lesbare Breite und Länge in diesem Eintrag</translation>
+    </message>
+    <message>
+        <source>not a GeoJSON object</source>
+        <comment>file_geojson_not</comment>
+        <translation>kein GeoJSON-Objekt</translation>
+    </message>
+    <message>
+        <source>a line or area, not a point</source>
+        <comment>file_not_a_point</comment>
+        <translation>eine Linie oder Fläche, kein Punkt</translation>
+    </message>
+    <message>
+        <source>no position (GEO or a map link)</source>
+        <comment>file_vcard_no_position</comment>
+        <translation>keine Position (GEO oder ein Kartenlink)</translation>
+    </message>
+    <message>
+        <source>No mail program found — the photo is at %1</source>
+        <comment>share_photo_no_mail</comment>
+        <translation>Kein Mailprogramm gefunden — das Foto liegt unter %1</translation>
+    </message>
+    <message>
+        <source>Handed to the mail program — also on the clipboard</source>
+        <comment>share_text_done</comment>
+        <translation>An das Mailprogramm übergeben — auch in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>No mail program found — the text is on the clipboard</source>
+        <comment>share_text_no_mail</comment>
+        <translation>Kein Mailprogramm gefunden — der Text ist in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Listening… say a place</source>
+        <comment>speech_listening</comment>
+        <translation>Ich höre zu … nenne einen Ort</translation>
+    </message>
+    <message>
+        <source>Nothing recognised — press the microphone again</source>
+        <comment>speech_not_recognised</comment>
+        <translation>Nichts erkannt — drücke noch einmal auf das Mikrofon</translation>
+    </message>
+    <message>
+        <source>Speech input did not start — please try again</source>
+        <comment>speech_not_started</comment>
+        <translation>Die Spracheingabe ist nicht gestartet — bitte versuche es noch einmal</translation>
+    </message>
+    <message>
+        <source>%1 positions from %2</source>
+        <comment>wifi_received_from</comment>
+        <translation>%1 Positionen von %2</translation>
+    </message>
+    <message>
+        <source>1 position from %1</source>
+        <comment>wifi_received_one_from</comment>
+        <translation>1 Position von %1</translation>
+    </message>
+    <message>
+        <source>message refused: not complete within %1 s</source>
+        <comment>wifi_refused_slow</comment>
+        <translation>Nachricht abgelehnt: nicht innerhalb von %1 s vollständig</translation>
+    </message>
+    <message>
+        <source>sending failed: too many posts waiting</source>
+        <comment>wifi_sending_queue_full</comment>
+        <translation>Senden fehlgeschlagen: zu viele Sendungen warten</translation>
+    </message>
+    <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
         <comment>cli_about</comment>
         <translation>Speichert die Orte, an denen du warst, mit Adresse, Name und Foto.</translation>

@@ -322,6 +322,201 @@
         <translation>απόρριψη μηνύματος: μεγαλύτερο από %1</translation>
     </message>
     <message>
+        <source>delete</source>
+        <comment>a11y_delete</comment>
+        <translation>διαγραφή</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <comment>a11y_hint</comment>
+        <translation>συμβουλή</translation>
+    </message>
+    <message>
+        <source>show in the map</source>
+        <comment>a11y_map</comment>
+        <translation>εμφάνιση στον χάρτη</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <comment>a11y_photo</comment>
+        <translation>φωτογραφία</translation>
+    </message>
+    <message>
+        <source>find the position again</source>
+        <comment>a11y_refresh</comment>
+        <translation>νέα αναζήτηση θέσης</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <comment>a11y_rename</comment>
+        <translation>μετονομασία</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <comment>a11y_share</comment>
+        <translation>κοινοποίηση</translation>
+    </message>
+    <message>
+        <source>speak</source>
+        <comment>a11y_speak</comment>
+        <translation>ομιλία</translation>
+    </message>
+    <message>
+        <source>store the position</source>
+        <comment>a11y_store</comment>
+        <translation>αποθήκευση θέσης</translation>
+    </message>
+    <message>
+        <source>feature tour</source>
+        <comment>a11y_tour</comment>
+        <translation>περιήγηση λειτουργιών</translation>
+    </message>
+    <message>
+        <source>turn the caption</source>
+        <comment>a11y_turn_caption</comment>
+        <translation>περιστροφή λεζάντας</translation>
+    </message>
+    <message>
+        <source>turn the picture</source>
+        <comment>a11y_turn_picture</comment>
+        <translation>περιστροφή εικόνας</translation>
+    </message>
+    <message>
+        <source>contact card</source>
+        <comment>a11y_vcard</comment>
+        <translation>κάρτα επαφής</translation>
+    </message>
+    <message>
+        <source>Replace the stored positions and settings by the backup FILE (.json).</source>
+        <comment>cli_restore</comment>
+        <translation>Αντικαθιστά τις αποθηκευμένες θέσεις και ρυθμίσεις με το αντίγραφο ασφαλείας FILE (.json).</translation>
+    </message>
+    <message>
+        <source>Pinvale is open; close it, then restore again</source>
+        <comment>cli_restore_app_open</comment>
+        <translation>Το Pinvale είναι ανοιχτό· κλείστε το και κάντε ξανά επαναφορά</translation>
+    </message>
+    <message>
+        <source>%1 entries of the backup are damaged</source>
+        <comment>cli_restore_damaged</comment>
+        <translation>%1 εγγραφές του αντιγράφου ασφαλείας είναι κατεστραμμένες</translation>
+    </message>
+    <message>
+        <source>the current store could not be kept aside as %1</source>
+        <comment>cli_restore_keep_failed</comment>
+        <translation>η τρέχουσα αποθήκη δεν μπόρεσε να φυλαχτεί ως %1</translation>
+    </message>
+    <message>
+        <source>the previous store is kept as %1</source>
+        <comment>cli_restore_kept</comment>
+        <translation>η προηγούμενη αποθήκη φυλάσσεται ως %1</translation>
+    </message>
+    <message>
+        <source>%1 is no backup; a restore takes a Pinvale backup (.json)</source>
+        <comment>cli_restore_not_backup</comment>
+        <translation>το %1 δεν είναι αντίγραφο ασφαλείας· η επαναφορά θέλει αντίγραφο του Pinvale (.json)</translation>
+    </message>
+    <message>
+        <source>nothing restored: %1</source>
+        <comment>cli_restore_refused</comment>
+        <translation>δεν έγινε επαναφορά: %1</translation>
+    </message>
+    <message>
+        <source>%1 positions and the settings restored from %2</source>
+        <comment>cli_restored</comment>
+        <translation>%1 θέσεις και οι ρυθμίσεις επανήλθαν από το %2</translation>
+    </message>
+    <message>
+        <source>Saved — the file is at %1</source>
+        <comment>export_file_at</comment>
+        <translation>Αποθηκεύτηκε — το αρχείο βρίσκεται στο %1</translation>
+    </message>
+    <message>
+        <source>No mail program found — the file is at %1</source>
+        <comment>export_no_mail</comment>
+        <translation>Δεν βρέθηκε πρόγραμμα αλληλογραφίας — το αρχείο βρίσκεται στο %1</translation>
+    </message>
+    <message>
+        <source>No program opens this file — it is at %1</source>
+        <comment>export_no_viewer</comment>
+        <translation>Κανένα πρόγραμμα δεν ανοίγει αυτό το αρχείο — βρίσκεται στο %1</translation>
+    </message>
+    <message>
+        <source>%1 of them already stored (same place, time and name)</source>
+        <comment>file_already_stored</comment>
+        <translation>από αυτές, %1 ήταν ήδη αποθηκευμένες (ίδιο μέρος, ώρα και όνομα)</translation>
+    </message>
+    <message>
+        <source>no readable latitude and longitude in this record</source>
+        <comment>file_csv_no_coordinates</comment>
+        <translation>δεν υπάρχουν αναγνώσιμα γεωγραφικό πλάτος και μήκος σε αυτή την εγγραφή</translation>
+    </message>
+    <message>
+        <source>not a GeoJSON object</source>
+        <comment>file_geojson_not</comment>
+        <translation>δεν είναι αντικείμενο GeoJSON</translation>
+    </message>
+    <message>
+        <source>a line or area, not a point</source>
+        <comment>file_not_a_point</comment>
+        <translation>γραμμή ή περιοχή, όχι σημείο</translation>
+    </message>
+    <message>
+        <source>no position (GEO or a map link)</source>
+        <comment>file_vcard_no_position</comment>
+        <translation>καμία θέση (GEO ή σύνδεσμος χάρτη)</translation>
+    </message>
+    <message>
+        <source>No mail program found — the photo is at %1</source>
+        <comment>share_photo_no_mail</comment>
+        <translation>Δεν βρέθηκε πρόγραμμα αλληλογραφίας — η φωτογραφία βρίσκεται στο %1</translation>
+    </message>
+    <message>
+        <source>Handed to the mail program — also on the clipboard</source>
+        <comment>share_text_done</comment>
+        <translation>Δόθηκε στο πρόγραμμα αλληλογραφίας — και στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>No mail program found — the text is on the clipboard</source>
+        <comment>share_text_no_mail</comment>
+        <translation>Δεν βρέθηκε πρόγραμμα αλληλογραφίας — το κείμενο είναι στο πρόχειρο</translation>
+    </message>
+    <message>
+        <source>Listening… say a place</source>
+        <comment>speech_listening</comment>
+        <translation>Ακούω… πείτε ένα μέρος</translation>
+    </message>
+    <message>
+        <source>Nothing recognised — press the microphone again</source>
+        <comment>speech_not_recognised</comment>
+        <translation>Δεν αναγνωρίστηκε τίποτα — πατήστε ξανά το μικρόφωνο</translation>
+    </message>
+    <message>
+        <source>Speech input did not start — please try again</source>
+        <comment>speech_not_started</comment>
+        <translation>Η φωνητική εισαγωγή δεν ξεκίνησε — δοκιμάστε ξανά</translation>
+    </message>
+    <message>
+        <source>%1 positions from %2</source>
+        <comment>wifi_received_from</comment>
+        <translation>%1 θέσεις από %2</translation>
+    </message>
+    <message>
+        <source>1 position from %1</source>
+        <comment>wifi_received_one_from</comment>
+        <translation>1 θέση από %1</translation>
+    </message>
+    <message>
+        <source>message refused: not complete within %1 s</source>
+        <comment>wifi_refused_slow</comment>
+        <translation>απόρριψη μηνύματος: ελλιπές μετά από %1 δ</translation>
+    </message>
+    <message>
+        <source>sending failed: too many posts waiting</source>
+        <comment>wifi_sending_queue_full</comment>
+        <translation>αποτυχία αποστολής: πάρα πολλές αποστολές σε αναμονή</translation>
+    </message>
+    <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
         <comment>cli_about</comment>
         <translation>Κρατά τα μέρη όπου βρεθήκατε, με διεύθυνση, όνομα και φωτογραφία.</translation>

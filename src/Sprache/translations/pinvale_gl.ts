@@ -322,6 +322,201 @@
         <translation>mensaxe rexeitada: maior que %1</translation>
     </message>
     <message>
+        <source>delete</source>
+        <comment>a11y_delete</comment>
+        <translation>borrar</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <comment>a11y_hint</comment>
+        <translation>consello</translation>
+    </message>
+    <message>
+        <source>show in the map</source>
+        <comment>a11y_map</comment>
+        <translation>amosar no mapa</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <comment>a11y_photo</comment>
+        <translation>foto</translation>
+    </message>
+    <message>
+        <source>find the position again</source>
+        <comment>a11y_refresh</comment>
+        <translation>buscar de novo a posición</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <comment>a11y_rename</comment>
+        <translation>renomear</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <comment>a11y_share</comment>
+        <translation>compartir</translation>
+    </message>
+    <message>
+        <source>speak</source>
+        <comment>a11y_speak</comment>
+        <translation>falar</translation>
+    </message>
+    <message>
+        <source>store the position</source>
+        <comment>a11y_store</comment>
+        <translation>gardar a posición</translation>
+    </message>
+    <message>
+        <source>feature tour</source>
+        <comment>a11y_tour</comment>
+        <translation>percorrido das funcións</translation>
+    </message>
+    <message>
+        <source>turn the caption</source>
+        <comment>a11y_turn_caption</comment>
+        <translation>xirar o pé</translation>
+    </message>
+    <message>
+        <source>turn the picture</source>
+        <comment>a11y_turn_picture</comment>
+        <translation>xirar a imaxe</translation>
+    </message>
+    <message>
+        <source>contact card</source>
+        <comment>a11y_vcard</comment>
+        <translation>tarxeta de contacto</translation>
+    </message>
+    <message>
+        <source>Replace the stored positions and settings by the backup FILE (.json).</source>
+        <comment>cli_restore</comment>
+        <translation>Substitúe as posicións e os axustes gardados pola copia de seguranza FILE (.json).</translation>
+    </message>
+    <message>
+        <source>Pinvale is open; close it, then restore again</source>
+        <comment>cli_restore_app_open</comment>
+        <translation>Pinvale está aberto; péchao e volve restaurar</translation>
+    </message>
+    <message>
+        <source>%1 entries of the backup are damaged</source>
+        <comment>cli_restore_damaged</comment>
+        <translation>%1 entradas da copia de seguranza están danadas</translation>
+    </message>
+    <message>
+        <source>the current store could not be kept aside as %1</source>
+        <comment>cli_restore_keep_failed</comment>
+        <translation>non se puido apartar o almacén actual como %1</translation>
+    </message>
+    <message>
+        <source>the previous store is kept as %1</source>
+        <comment>cli_restore_kept</comment>
+        <translation>o almacén anterior consérvase como %1</translation>
+    </message>
+    <message>
+        <source>%1 is no backup; a restore takes a Pinvale backup (.json)</source>
+        <comment>cli_restore_not_backup</comment>
+        <translation>%1 non é unha copia de seguranza; para restaurar cómpre unha copia de Pinvale (.json)</translation>
+    </message>
+    <message>
+        <source>nothing restored: %1</source>
+        <comment>cli_restore_refused</comment>
+        <translation>non se restaurou nada: %1</translation>
+    </message>
+    <message>
+        <source>%1 positions and the settings restored from %2</source>
+        <comment>cli_restored</comment>
+        <translation>%1 posicións e os axustes restaurados desde %2</translation>
+    </message>
+    <message>
+        <source>Saved — the file is at %1</source>
+        <comment>export_file_at</comment>
+        <translation>Gardado — o ficheiro está en %1</translation>
+    </message>
+    <message>
+        <source>No mail program found — the file is at %1</source>
+        <comment>export_no_mail</comment>
+        <translation>Non se atopou ningún programa de correo — o ficheiro está en %1</translation>
+    </message>
+    <message>
+        <source>No program opens this file — it is at %1</source>
+        <comment>export_no_viewer</comment>
+        <translation>Ningún programa abre este ficheiro — está en %1</translation>
+    </message>
+    <message>
+        <source>%1 of them already stored (same place, time and name)</source>
+        <comment>file_already_stored</comment>
+        <translation>%1 delas xa estaban gardadas (mesmo lugar, hora e nome)</translation>
+    </message>
+    <message>
+        <source>no readable latitude and longitude in this record</source>
+        <comment>file_csv_no_coordinates</comment>
+        <translation>non hai latitude nin lonxitude lexibles neste rexistro</translation>
+    </message>
+    <message>
+        <source>not a GeoJSON object</source>
+        <comment>file_geojson_not</comment>
+        <translation>non é un obxecto GeoJSON</translation>
+    </message>
+    <message>
+        <source>a line or area, not a point</source>
+        <comment>file_not_a_point</comment>
+        <translation>unha liña ou unha área, non un punto</translation>
+    </message>
+    <message>
+        <source>no position (GEO or a map link)</source>
+        <comment>file_vcard_no_position</comment>
+        <translation>non hai posición (GEO ou unha ligazón de mapa)</translation>
+    </message>
+    <message>
+        <source>No mail program found — the photo is at %1</source>
+        <comment>share_photo_no_mail</comment>
+        <translation>Non se atopou ningún programa de correo — a foto está en %1</translation>
+    </message>
+    <message>
+        <source>Handed to the mail program — also on the clipboard</source>
+        <comment>share_text_done</comment>
+        <translation>Entregado ao programa de correo — tamén no portapapeis</translation>
+    </message>
+    <message>
+        <source>No mail program found — the text is on the clipboard</source>
+        <comment>share_text_no_mail</comment>
+        <translation>Non se atopou ningún programa de correo — o texto está no portapapeis</translation>
+    </message>
+    <message>
+        <source>Listening… say a place</source>
+        <comment>speech_listening</comment>
+        <translation>Escoitando… di un lugar</translation>
+    </message>
+    <message>
+        <source>Nothing recognised — press the microphone again</source>
+        <comment>speech_not_recognised</comment>
+        <translation>Non se recoñeceu nada — preme de novo o micrófono</translation>
+    </message>
+    <message>
+        <source>Speech input did not start — please try again</source>
+        <comment>speech_not_started</comment>
+        <translation>A entrada de voz non se iniciou — téntao de novo</translation>
+    </message>
+    <message>
+        <source>%1 positions from %2</source>
+        <comment>wifi_received_from</comment>
+        <translation>%1 posicións de %2</translation>
+    </message>
+    <message>
+        <source>1 position from %1</source>
+        <comment>wifi_received_one_from</comment>
+        <translation>1 posición de %1</translation>
+    </message>
+    <message>
+        <source>message refused: not complete within %1 s</source>
+        <comment>wifi_refused_slow</comment>
+        <translation>mensaxe rexeitada: incompleta despois de %1 s</translation>
+    </message>
+    <message>
+        <source>sending failed: too many posts waiting</source>
+        <comment>wifi_sending_queue_full</comment>
+        <translation>erro de envío: demasiados envíos en espera</translation>
+    </message>
+    <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
         <comment>cli_about</comment>
         <translation>Garda os lugares onde estiveches, con enderezo, nome e foto.</translation>

@@ -322,6 +322,201 @@
         <translation>メッセージを拒否しました: %1を超えています</translation>
     </message>
     <message>
+        <source>delete</source>
+        <comment>a11y_delete</comment>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <comment>a11y_hint</comment>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>show in the map</source>
+        <comment>a11y_map</comment>
+        <translation>地図で表示</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <comment>a11y_photo</comment>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>find the position again</source>
+        <comment>a11y_refresh</comment>
+        <translation>位置を再検索</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <comment>a11y_rename</comment>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <comment>a11y_share</comment>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>speak</source>
+        <comment>a11y_speak</comment>
+        <translation>話す</translation>
+    </message>
+    <message>
+        <source>store the position</source>
+        <comment>a11y_store</comment>
+        <translation>位置を保存</translation>
+    </message>
+    <message>
+        <source>feature tour</source>
+        <comment>a11y_tour</comment>
+        <translation>機能紹介</translation>
+    </message>
+    <message>
+        <source>turn the caption</source>
+        <comment>a11y_turn_caption</comment>
+        <translation>キャプションを回転</translation>
+    </message>
+    <message>
+        <source>turn the picture</source>
+        <comment>a11y_turn_picture</comment>
+        <translation>画像を回転</translation>
+    </message>
+    <message>
+        <source>contact card</source>
+        <comment>a11y_vcard</comment>
+        <translation>連絡先カード</translation>
+    </message>
+    <message>
+        <source>Replace the stored positions and settings by the backup FILE (.json).</source>
+        <comment>cli_restore</comment>
+        <translation>保存した位置と設定をバックアップ FILE (.json) で置き換えます。</translation>
+    </message>
+    <message>
+        <source>Pinvale is open; close it, then restore again</source>
+        <comment>cli_restore_app_open</comment>
+        <translation>Pinvale が開いています。閉じてからもう一度復元してください</translation>
+    </message>
+    <message>
+        <source>%1 entries of the backup are damaged</source>
+        <comment>cli_restore_damaged</comment>
+        <translation>バックアップの %1 件の項目が壊れています</translation>
+    </message>
+    <message>
+        <source>the current store could not be kept aside as %1</source>
+        <comment>cli_restore_keep_failed</comment>
+        <translation>現在のデータを %1 として退避できませんでした</translation>
+    </message>
+    <message>
+        <source>the previous store is kept as %1</source>
+        <comment>cli_restore_kept</comment>
+        <translation>以前のデータは %1 として残してあります</translation>
+    </message>
+    <message>
+        <source>%1 is no backup; a restore takes a Pinvale backup (.json)</source>
+        <comment>cli_restore_not_backup</comment>
+        <translation>%1 はバックアップではありません。復元には Pinvale のバックアップ (.json) が必要です</translation>
+    </message>
+    <message>
+        <source>nothing restored: %1</source>
+        <comment>cli_restore_refused</comment>
+        <translation>何も復元されませんでした: %1</translation>
+    </message>
+    <message>
+        <source>%1 positions and the settings restored from %2</source>
+        <comment>cli_restored</comment>
+        <translation>%2 から %1 件の位置と設定を復元しました</translation>
+    </message>
+    <message>
+        <source>Saved — the file is at %1</source>
+        <comment>export_file_at</comment>
+        <translation>保存しました — ファイルは %1 にあります</translation>
+    </message>
+    <message>
+        <source>No mail program found — the file is at %1</source>
+        <comment>export_no_mail</comment>
+        <translation>メールプログラムが見つかりません — ファイルは %1 にあります</translation>
+    </message>
+    <message>
+        <source>No program opens this file — it is at %1</source>
+        <comment>export_no_viewer</comment>
+        <translation>このファイルを開くプログラムがありません — ファイルは %1 にあります</translation>
+    </message>
+    <message>
+        <source>%1 of them already stored (same place, time and name)</source>
+        <comment>file_already_stored</comment>
+        <translation>そのうち %1 件は保存済みです (同じ場所・時刻・名前)</translation>
+    </message>
+    <message>
+        <source>no readable latitude and longitude in this record</source>
+        <comment>file_csv_no_coordinates</comment>
+        <translation>この項目には読み取れる緯度と経度がありません</translation>
+    </message>
+    <message>
+        <source>not a GeoJSON object</source>
+        <comment>file_geojson_not</comment>
+        <translation>GeoJSON オブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>a line or area, not a point</source>
+        <comment>file_not_a_point</comment>
+        <translation>線または面で、点ではありません</translation>
+    </message>
+    <message>
+        <source>no position (GEO or a map link)</source>
+        <comment>file_vcard_no_position</comment>
+        <translation>位置がありません (GEO または地図リンク)</translation>
+    </message>
+    <message>
+        <source>No mail program found — the photo is at %1</source>
+        <comment>share_photo_no_mail</comment>
+        <translation>メールプログラムが見つかりません — 写真は %1 にあります</translation>
+    </message>
+    <message>
+        <source>Handed to the mail program — also on the clipboard</source>
+        <comment>share_text_done</comment>
+        <translation>メールプログラムに渡しました — クリップボードにもあります</translation>
+    </message>
+    <message>
+        <source>No mail program found — the text is on the clipboard</source>
+        <comment>share_text_no_mail</comment>
+        <translation>メールプログラムが見つかりません — テキストはクリップボードにあります</translation>
+    </message>
+    <message>
+        <source>Listening… say a place</source>
+        <comment>speech_listening</comment>
+        <translation>聞いています… 場所を話してください</translation>
+    </message>
+    <message>
+        <source>Nothing recognised — press the microphone again</source>
+        <comment>speech_not_recognised</comment>
+        <translation>何も認識できませんでした — もう一度マイクを押してください</translation>
+    </message>
+    <message>
+        <source>Speech input did not start — please try again</source>
+        <comment>speech_not_started</comment>
+        <translation>音声入力が始まりませんでした — もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>%1 positions from %2</source>
+        <comment>wifi_received_from</comment>
+        <translation>%2 から %1 件の位置</translation>
+    </message>
+    <message>
+        <source>1 position from %1</source>
+        <comment>wifi_received_one_from</comment>
+        <translation>%1 から 1 件の位置</translation>
+    </message>
+    <message>
+        <source>message refused: not complete within %1 s</source>
+        <comment>wifi_refused_slow</comment>
+        <translation>メッセージを拒否しました: %1 秒以内に揃いませんでした</translation>
+    </message>
+    <message>
+        <source>sending failed: too many posts waiting</source>
+        <comment>wifi_sending_queue_full</comment>
+        <translation>送信に失敗しました: 待機中の送信が多すぎます</translation>
+    </message>
+    <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
         <comment>cli_about</comment>
         <translation>訪れた場所を住所・名前・写真と一緒に保存します。</translation>

@@ -322,6 +322,201 @@
         <translation>mesaj refuzat: mai mare de %1</translation>
     </message>
     <message>
+        <source>delete</source>
+        <comment>a11y_delete</comment>
+        <translation>șterge</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <comment>a11y_hint</comment>
+        <translation>sfat</translation>
+    </message>
+    <message>
+        <source>show in the map</source>
+        <comment>a11y_map</comment>
+        <translation>arată pe hartă</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <comment>a11y_photo</comment>
+        <translation>fotografie</translation>
+    </message>
+    <message>
+        <source>find the position again</source>
+        <comment>a11y_refresh</comment>
+        <translation>caută din nou poziția</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <comment>a11y_rename</comment>
+        <translation>redenumește</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <comment>a11y_share</comment>
+        <translation>partajează</translation>
+    </message>
+    <message>
+        <source>speak</source>
+        <comment>a11y_speak</comment>
+        <translation>vorbește</translation>
+    </message>
+    <message>
+        <source>store the position</source>
+        <comment>a11y_store</comment>
+        <translation>salvează poziția</translation>
+    </message>
+    <message>
+        <source>feature tour</source>
+        <comment>a11y_tour</comment>
+        <translation>turul funcțiilor</translation>
+    </message>
+    <message>
+        <source>turn the caption</source>
+        <comment>a11y_turn_caption</comment>
+        <translation>rotește legenda</translation>
+    </message>
+    <message>
+        <source>turn the picture</source>
+        <comment>a11y_turn_picture</comment>
+        <translation>rotește imaginea</translation>
+    </message>
+    <message>
+        <source>contact card</source>
+        <comment>a11y_vcard</comment>
+        <translation>carte de vizită</translation>
+    </message>
+    <message>
+        <source>Replace the stored positions and settings by the backup FILE (.json).</source>
+        <comment>cli_restore</comment>
+        <translation>Înlocuiește pozițiile și setările salvate cu copia de rezervă FILE (.json).</translation>
+    </message>
+    <message>
+        <source>Pinvale is open; close it, then restore again</source>
+        <comment>cli_restore_app_open</comment>
+        <translation>Pinvale este deschis; închide-l, apoi restaurează din nou</translation>
+    </message>
+    <message>
+        <source>%1 entries of the backup are damaged</source>
+        <comment>cli_restore_damaged</comment>
+        <translation>intrări deteriorate în copia de rezervă: %1</translation>
+    </message>
+    <message>
+        <source>the current store could not be kept aside as %1</source>
+        <comment>cli_restore_keep_failed</comment>
+        <translation>stocarea actuală nu a putut fi pusă deoparte ca %1</translation>
+    </message>
+    <message>
+        <source>the previous store is kept as %1</source>
+        <comment>cli_restore_kept</comment>
+        <translation>stocarea anterioară este păstrată ca %1</translation>
+    </message>
+    <message>
+        <source>%1 is no backup; a restore takes a Pinvale backup (.json)</source>
+        <comment>cli_restore_not_backup</comment>
+        <translation>%1 nu este o copie de rezervă; o restaurare cere o copie de rezervă Pinvale (.json)</translation>
+    </message>
+    <message>
+        <source>nothing restored: %1</source>
+        <comment>cli_restore_refused</comment>
+        <translation>nimic restaurat: %1</translation>
+    </message>
+    <message>
+        <source>%1 positions and the settings restored from %2</source>
+        <comment>cli_restored</comment>
+        <translation>restaurate din %2: poziții (%1) și setările</translation>
+    </message>
+    <message>
+        <source>Saved — the file is at %1</source>
+        <comment>export_file_at</comment>
+        <translation>Salvat — fișierul este în %1</translation>
+    </message>
+    <message>
+        <source>No mail program found — the file is at %1</source>
+        <comment>export_no_mail</comment>
+        <translation>Nu s-a găsit niciun program de e-mail — fișierul este în %1</translation>
+    </message>
+    <message>
+        <source>No program opens this file — it is at %1</source>
+        <comment>export_no_viewer</comment>
+        <translation>Niciun program nu deschide acest fișier — este în %1</translation>
+    </message>
+    <message>
+        <source>%1 of them already stored (same place, time and name)</source>
+        <comment>file_already_stored</comment>
+        <translation>dintre ele, deja salvate: %1 (același loc, oră și nume)</translation>
+    </message>
+    <message>
+        <source>no readable latitude and longitude in this record</source>
+        <comment>file_csv_no_coordinates</comment>
+        <translation>nicio latitudine și longitudine lizibilă în această înregistrare</translation>
+    </message>
+    <message>
+        <source>not a GeoJSON object</source>
+        <comment>file_geojson_not</comment>
+        <translation>nu este un obiect GeoJSON</translation>
+    </message>
+    <message>
+        <source>a line or area, not a point</source>
+        <comment>file_not_a_point</comment>
+        <translation>o linie sau o suprafață, nu un punct</translation>
+    </message>
+    <message>
+        <source>no position (GEO or a map link)</source>
+        <comment>file_vcard_no_position</comment>
+        <translation>nicio poziție (GEO sau un link de hartă)</translation>
+    </message>
+    <message>
+        <source>No mail program found — the photo is at %1</source>
+        <comment>share_photo_no_mail</comment>
+        <translation>Nu s-a găsit niciun program de e-mail — fotografia este în %1</translation>
+    </message>
+    <message>
+        <source>Handed to the mail program — also on the clipboard</source>
+        <comment>share_text_done</comment>
+        <translation>Predat programului de e-mail — și în clipboard</translation>
+    </message>
+    <message>
+        <source>No mail program found — the text is on the clipboard</source>
+        <comment>share_text_no_mail</comment>
+        <translation>Nu s-a găsit niciun program de e-mail — textul este în clipboard</translation>
+    </message>
+    <message>
+        <source>Listening… say a place</source>
+        <comment>speech_listening</comment>
+        <translation>Ascult… spune un loc</translation>
+    </message>
+    <message>
+        <source>Nothing recognised — press the microphone again</source>
+        <comment>speech_not_recognised</comment>
+        <translation>Nu s-a recunoscut nimic — apasă din nou microfonul</translation>
+    </message>
+    <message>
+        <source>Speech input did not start — please try again</source>
+        <comment>speech_not_started</comment>
+        <translation>Introducerea vocală nu a pornit — încearcă din nou</translation>
+    </message>
+    <message>
+        <source>%1 positions from %2</source>
+        <comment>wifi_received_from</comment>
+        <translation>poziții de la %2: %1</translation>
+    </message>
+    <message>
+        <source>1 position from %1</source>
+        <comment>wifi_received_one_from</comment>
+        <translation>1 poziție de la %1</translation>
+    </message>
+    <message>
+        <source>message refused: not complete within %1 s</source>
+        <comment>wifi_refused_slow</comment>
+        <translation>mesaj refuzat: incomplet după %1 s</translation>
+    </message>
+    <message>
+        <source>sending failed: too many posts waiting</source>
+        <comment>wifi_sending_queue_full</comment>
+        <translation>trimitere eșuată: prea multe trimiteri în așteptare</translation>
+    </message>
+    <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
         <comment>cli_about</comment>
         <translation>Păstrează locurile în care ai fost, cu adresă, nume și fotografie.</translation>

@@ -322,6 +322,201 @@
         <translation>сообщение отклонено: больше %1</translation>
     </message>
     <message>
+        <source>delete</source>
+        <comment>a11y_delete</comment>
+        <translation>удалить</translation>
+    </message>
+    <message>
+        <source>hint</source>
+        <comment>a11y_hint</comment>
+        <translation>подсказка</translation>
+    </message>
+    <message>
+        <source>show in the map</source>
+        <comment>a11y_map</comment>
+        <translation>показать на карте</translation>
+    </message>
+    <message>
+        <source>photo</source>
+        <comment>a11y_photo</comment>
+        <translation>фото</translation>
+    </message>
+    <message>
+        <source>find the position again</source>
+        <comment>a11y_refresh</comment>
+        <translation>найти позицию заново</translation>
+    </message>
+    <message>
+        <source>rename</source>
+        <comment>a11y_rename</comment>
+        <translation>переименовать</translation>
+    </message>
+    <message>
+        <source>share</source>
+        <comment>a11y_share</comment>
+        <translation>поделиться</translation>
+    </message>
+    <message>
+        <source>speak</source>
+        <comment>a11y_speak</comment>
+        <translation>говорить</translation>
+    </message>
+    <message>
+        <source>store the position</source>
+        <comment>a11y_store</comment>
+        <translation>сохранить позицию</translation>
+    </message>
+    <message>
+        <source>feature tour</source>
+        <comment>a11y_tour</comment>
+        <translation>обзор функций</translation>
+    </message>
+    <message>
+        <source>turn the caption</source>
+        <comment>a11y_turn_caption</comment>
+        <translation>повернуть подпись</translation>
+    </message>
+    <message>
+        <source>turn the picture</source>
+        <comment>a11y_turn_picture</comment>
+        <translation>повернуть изображение</translation>
+    </message>
+    <message>
+        <source>contact card</source>
+        <comment>a11y_vcard</comment>
+        <translation>визитка</translation>
+    </message>
+    <message>
+        <source>Replace the stored positions and settings by the backup FILE (.json).</source>
+        <comment>cli_restore</comment>
+        <translation>Заменяет сохранённые позиции и настройки резервной копией FILE (.json).</translation>
+    </message>
+    <message>
+        <source>Pinvale is open; close it, then restore again</source>
+        <comment>cli_restore_app_open</comment>
+        <translation>Pinvale открыт; закройте его и повторите восстановление</translation>
+    </message>
+    <message>
+        <source>%1 entries of the backup are damaged</source>
+        <comment>cli_restore_damaged</comment>
+        <translation>повреждённых записей в резервной копии: %1</translation>
+    </message>
+    <message>
+        <source>the current store could not be kept aside as %1</source>
+        <comment>cli_restore_keep_failed</comment>
+        <translation>не удалось отложить текущее хранилище как %1</translation>
+    </message>
+    <message>
+        <source>the previous store is kept as %1</source>
+        <comment>cli_restore_kept</comment>
+        <translation>прежнее хранилище сохранено как %1</translation>
+    </message>
+    <message>
+        <source>%1 is no backup; a restore takes a Pinvale backup (.json)</source>
+        <comment>cli_restore_not_backup</comment>
+        <translation>%1 — не резервная копия; для восстановления нужна резервная копия Pinvale (.json)</translation>
+    </message>
+    <message>
+        <source>nothing restored: %1</source>
+        <comment>cli_restore_refused</comment>
+        <translation>ничего не восстановлено: %1</translation>
+    </message>
+    <message>
+        <source>%1 positions and the settings restored from %2</source>
+        <comment>cli_restored</comment>
+        <translation>восстановлено из %2: позиции (%1) и настройки</translation>
+    </message>
+    <message>
+        <source>Saved — the file is at %1</source>
+        <comment>export_file_at</comment>
+        <translation>Сохранено — файл лежит в %1</translation>
+    </message>
+    <message>
+        <source>No mail program found — the file is at %1</source>
+        <comment>export_no_mail</comment>
+        <translation>Почтовая программа не найдена — файл лежит в %1</translation>
+    </message>
+    <message>
+        <source>No program opens this file — it is at %1</source>
+        <comment>export_no_viewer</comment>
+        <translation>Ни одна программа не открывает этот файл — он лежит в %1</translation>
+    </message>
+    <message>
+        <source>%1 of them already stored (same place, time and name)</source>
+        <comment>file_already_stored</comment>
+        <translation>из них уже сохранено: %1 (то же место, время и название)</translation>
+    </message>
+    <message>
+        <source>no readable latitude and longitude in this record</source>
+        <comment>file_csv_no_coordinates</comment>
+        <translation>в этой записи нет читаемых широты и долготы</translation>
+    </message>
+    <message>
+        <source>not a GeoJSON object</source>
+        <comment>file_geojson_not</comment>
+        <translation>не объект GeoJSON</translation>
+    </message>
+    <message>
+        <source>a line or area, not a point</source>
+        <comment>file_not_a_point</comment>
+        <translation>линия или область, а не точка</translation>
+    </message>
+    <message>
+        <source>no position (GEO or a map link)</source>
+        <comment>file_vcard_no_position</comment>
+        <translation>нет позиции (GEO или ссылки на карту)</translation>
+    </message>
+    <message>
+        <source>No mail program found — the photo is at %1</source>
+        <comment>share_photo_no_mail</comment>
+        <translation>Почтовая программа не найдена — фото лежит в %1</translation>
+    </message>
+    <message>
+        <source>Handed to the mail program — also on the clipboard</source>
+        <comment>share_text_done</comment>
+        <translation>Передано почтовой программе — и скопировано в буфер обмена</translation>
+    </message>
+    <message>
+        <source>No mail program found — the text is on the clipboard</source>
+        <comment>share_text_no_mail</comment>
+        <translation>Почтовая программа не найдена — текст в буфере обмена</translation>
+    </message>
+    <message>
+        <source>Listening… say a place</source>
+        <comment>speech_listening</comment>
+        <translation>Слушаю… назовите место</translation>
+    </message>
+    <message>
+        <source>Nothing recognised — press the microphone again</source>
+        <comment>speech_not_recognised</comment>
+        <translation>Ничего не распознано — нажмите на микрофон ещё раз</translation>
+    </message>
+    <message>
+        <source>Speech input did not start — please try again</source>
+        <comment>speech_not_started</comment>
+        <translation>Голосовой ввод не запустился — попробуйте ещё раз</translation>
+    </message>
+    <message>
+        <source>%1 positions from %2</source>
+        <comment>wifi_received_from</comment>
+        <translation>позиции от %2: %1</translation>
+    </message>
+    <message>
+        <source>1 position from %1</source>
+        <comment>wifi_received_one_from</comment>
+        <translation>1 позиция от %1</translation>
+    </message>
+    <message>
+        <source>message refused: not complete within %1 s</source>
+        <comment>wifi_refused_slow</comment>
+        <translation>сообщение отклонено: не получено целиком за %1 с</translation>
+    </message>
+    <message>
+        <source>sending failed: too many posts waiting</source>
+        <comment>wifi_sending_queue_full</comment>
+        <translation>ошибка отправки: слишком много ожидающих отправлений</translation>
+    </message>
+    <message>
         <source>Keeps the places you have been, with address, name and photo.</source>
         <comment>cli_about</comment>
         <translation>Хранит места, где вы побывали, с адресом, названием и фото.</translation>
