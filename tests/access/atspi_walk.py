@@ -158,11 +158,12 @@ def main():
         press(app, "zurück")
         check_screen(app, "settings in German", ["Sprache", "zurück", "Design"], ["Einstellungen"])
         press(app, "zurück")
-        check_screen(app, "home in German", ["Einstellungen", "store the position"],
+        # The picture buttons' names are in the chosen language too.
+        check_screen(app, "home in German", ["Einstellungen", "Position speichern"],
                      ["Pinvale Pro"])
         # Storing through the reader: the saved list opens with the position first.
-        press(app, "store the position")
-        check_screen(app, "saved list", ["rename", "delete", "contact card", "share"],
+        press(app, "Position speichern")
+        check_screen(app, "saved list", ["umbenennen", "löschen", "Kontaktkarte", "teilen"],
                      ["lat:"])
     finally:
         proc.terminate()
