@@ -13,6 +13,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 APP = sys.argv[1]
 failures = []
@@ -75,9 +76,14 @@ def controls(app):
 def wait_for(app, pred, timeout=8.0):
     end = time.time() + timeout
     while time.time() < end:
-        b, t = controls(app)
-        if pred(b, t):
-            return b, t
+        # A screen that is being replaced removes its items while they are
+        # read; that read is simply taken again.
+        try:
+            b, t = controls(app)
+            if pred(b, t):
+                return b, t
+        except GLib.GError:
+            pass
         time.sleep(0.2)
     return controls(app)
 
