@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Приложението е на преден план</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Слушам… кажете място</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Нищо не е разпознато — натиснете микрофона отново</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Няма пощенска програма — текстът е в клипборда</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Запазено — файлът е в %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Няма пощенска програма — файлът е в %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Няма програма, която да отвори файла — той е в %1</translation>
-    </message>
 </context>
 </TS>

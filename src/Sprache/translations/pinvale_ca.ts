@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>L'aplicació és en primer pla</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Escoltant… digueu un lloc</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>No s&apos;ha reconegut res — premeu de nou el micròfon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>No hi ha cap programa de correu — el text és al porta-retalls</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Desat — el fitxer és a %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>No hi ha cap programa de correu — el fitxer és a %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Cap programa no obre aquest fitxer — és a %1</translation>
-    </message>
 </context>
 </TS>

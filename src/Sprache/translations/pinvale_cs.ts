@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikace je v popředí</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Poslouchám… řekněte místo</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nic nerozpoznáno — stiskněte znovu mikrofon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nenalezen poštovní program — text je ve schránce</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Uloženo — soubor je v %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nenalezen poštovní program — soubor je v %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Tento soubor neotevře žádný program — je v %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Die App ist im Vordergrund</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Ich höre zu… nenne einen Ort</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nichts erkannt — drücke noch einmal das Mikrofon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Kein Mailprogramm gefunden — der Text ist in der Zwischenablage</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Gespeichert — die Datei liegt unter %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Kein Mailprogramm gefunden — die Datei liegt unter %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Kein Programm öffnet diese Datei — sie liegt unter %1</translation>
-    </message>
 </context>
 </TS>

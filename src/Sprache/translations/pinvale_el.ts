@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Η εφαρμογή είναι στο προσκήνιο</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Ακούω… πείτε ένα μέρος</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Δεν αναγνωρίστηκε τίποτα — πατήστε ξανά το μικρόφωνο</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Δεν βρέθηκε πρόγραμμα αλληλογραφίας — το κείμενο είναι στο πρόχειρο</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Αποθηκεύτηκε — το αρχείο είναι στο %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Δεν βρέθηκε πρόγραμμα αλληλογραφίας — το αρχείο είναι στο %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Κανένα πρόγραμμα δεν ανοίγει το αρχείο — είναι στο %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>La app está en primer plano</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Escuchando… di un lugar</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>No se reconoció nada — pulsa de nuevo el micrófono</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>No hay programa de correo — el texto está en el portapapeles</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Guardado — el archivo está en %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>No hay programa de correo — el archivo está en %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Ningún programa abre este archivo — está en %1</translation>
-    </message>
 </context>
 </TS>

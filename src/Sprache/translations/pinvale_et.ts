@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Rakendus on esiplaanil</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Kuulan… ütle koht</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Midagi ei tuvastatud — vajuta uuesti mikrofoni</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>E-posti programmi ei leitud — tekst on lõikelaual</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Salvestatud — fail on asukohas %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>E-posti programmi ei leitud — fail on asukohas %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Ükski programm ei ava seda faili — see on asukohas %1</translation>
-    </message>
 </context>
 </TS>

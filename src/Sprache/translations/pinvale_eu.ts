@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikazioa aurreko planoan dago</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Entzuten… esan leku bat</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Ez da ezer ezagutu — sakatu berriro mikrofonoa</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Ez da posta-programarik aurkitu — testua arbelean dago</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Gordeta — fitxategia hemen dago: %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Ez da posta-programarik aurkitu — fitxategia hemen dago: %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Ez dago fitxategi hau irekitzen duen programarik — hemen dago: %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Sovellus on edustalla</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Kuuntelen… sano paikka</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Mitään ei tunnistettu — paina mikrofonia uudelleen</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Sähköpostiohjelmaa ei löytynyt — teksti on leikepöydällä</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Tallennettu — tiedosto on kohteessa %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Sähköpostiohjelmaa ei löytynyt — tiedosto on kohteessa %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Mikään ohjelma ei avaa tiedostoa — se on kohteessa %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>L'application est au premier plan</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>J&apos;écoute… dites un lieu</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Rien n&apos;a été reconnu — appuyez à nouveau sur le micro</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Aucun programme de messagerie — le texte est dans le presse-papiers</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Enregistré — le fichier est dans %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Aucun programme de messagerie — le fichier est dans %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Aucun programme n&apos;ouvre ce fichier — il est dans %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>A aplicación está en primeiro plano</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Escoitando… di un lugar</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Non se recoñeceu nada — preme de novo o micrófono</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Non hai programa de correo — o texto está no portapapeis</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Gardado — o ficheiro está en %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Non hai programa de correo — o ficheiro está en %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Ningún programa abre este ficheiro — está en %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikacija je u prvom planu</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Slušam… recite mjesto</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Ništa nije prepoznato — ponovno pritisnite mikrofon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nema programa za poštu — tekst je u međuspremniku</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Spremljeno — datoteka je u %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nema programa za poštu — datoteka je u %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Nijedan program ne otvara ovu datoteku — u %1 je</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Az alkalmazás az előtérben van</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Figyelek… mondjon egy helyet</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Semmit sem ismert fel — nyomja meg újra a mikrofont</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nincs levelezőprogram — a szöveg a vágólapon van</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Mentve — a fájl helye: %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nincs levelezőprogram — a fájl helye: %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Egy program sem nyitja meg a fájlt — helye: %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikasi sedang di depan</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Mendengarkan… sebutkan tempat</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Tidak ada yang dikenali — tekan mikrofon lagi</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Tidak ada program email — teks ada di papan klip</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Disimpan — berkas ada di %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Tidak ada program email — berkas ada di %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Tidak ada program yang membuka berkas ini — ada di %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>L'app è in primo piano</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>In ascolto… di&apos; un luogo</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Niente riconosciuto — premi di nuovo il microfono</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nessun programma di posta — il testo è negli appunti</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Salvato — il file è in %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nessun programma di posta — il file è in %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Nessun programma apre questo file — è in %1</translation>
-    </message>
 </context>
 </TS>

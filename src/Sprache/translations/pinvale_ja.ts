@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>アプリが前面に表示されています</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>聞いています…場所を話してください</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>認識できませんでした — もう一度マイクを押してください</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>メールプログラムがありません — テキストはクリップボードにあります</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>保存しました — ファイルの場所: %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>メールプログラムがありません — ファイルの場所: %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>このファイルを開くプログラムがありません — 場所: %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>앱이 앞에 표시되어 있습니다</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>듣는 중… 장소를 말하세요</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>인식된 것이 없습니다 — 마이크를 다시 누르세요</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>메일 프로그램이 없습니다 — 텍스트는 클립보드에 있습니다</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>저장됨 — 파일 위치: %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>메일 프로그램이 없습니다 — 파일 위치: %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>이 파일을 여는 프로그램이 없습니다 — 위치: %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Programėlė yra priekiniame plane</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Klausau… pasakykite vietą</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nieko neatpažinta — dar kartą paspauskite mikrofoną</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Pašto programa nerasta — tekstas yra iškarpinėje</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Išsaugota — failas yra %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Pašto programa nerasta — failas yra %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Jokia programa neatveria šio failo — jis yra %1</translation>
-    </message>
 </context>
 </TS>

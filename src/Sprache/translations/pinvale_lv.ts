@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Lietotne ir priekšplānā</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Klausos… nosauciet vietu</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nekas netika atpazīts — vēlreiz nospiediet mikrofonu</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Pasta programma nav atrasta — teksts ir starpliktuvē</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Saglabāts — fails atrodas %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Pasta programma nav atrasta — fails atrodas %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Neviena programma neatver šo failu — tas atrodas %1</translation>
-    </message>
 </context>
 </TS>

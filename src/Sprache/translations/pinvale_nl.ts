@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>De app staat op de voorgrond</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Luisteren… noem een plaats</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Niets herkend — druk nog eens op de microfoon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Geen mailprogramma gevonden — de tekst staat op het klembord</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Opgeslagen — het bestand staat in %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Geen mailprogramma gevonden — het bestand staat in %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Geen programma opent dit bestand — het staat in %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Appen er i forgrunnen</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Lytter… si et sted</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Ingenting gjenkjent — trykk på mikrofonen igjen</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Fant ikke noe e-postprogram — teksten er på utklippstavlen</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Lagret — filen ligger i %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Fant ikke noe e-postprogram — filen ligger i %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Ingen program åpner filen — den ligger i %1</translation>
-    </message>
 </context>
 </TS>

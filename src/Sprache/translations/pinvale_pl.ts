@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikacja jest na pierwszym planie</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Słucham… powiedz miejsce</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nic nie rozpoznano — naciśnij ponownie mikrofon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nie znaleziono programu pocztowego — tekst jest w schowku</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Zapisano — plik jest w %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nie znaleziono programu pocztowego — plik jest w %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Żaden program nie otwiera tego pliku — jest w %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>O app está em primeiro plano</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>A ouvir… diga um lugar</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nada reconhecido — prima de novo o microfone</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nenhum programa de correio — o texto está na área de transferência</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Guardado — o ficheiro está em %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nenhum programa de correio — o ficheiro está em %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Nenhum programa abre este ficheiro — está em %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplicația este în prim-plan</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Ascult… spuneți un loc</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nu s-a recunoscut nimic — apăsați din nou microfonul</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Niciun program de e-mail — textul este în clipboard</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Salvat — fișierul este în %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Niciun program de e-mail — fișierul este în %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Niciun program nu deschide fișierul — este în %1</translation>
-    </message>
 </context>
 </TS>

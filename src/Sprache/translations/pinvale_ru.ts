@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Приложение на переднем плане</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Слушаю… назовите место</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Ничего не распознано — нажмите микрофон ещё раз</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Почтовая программа не найдена — текст в буфере обмена</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Сохранено — файл находится в %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Почтовая программа не найдена — файл находится в %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Нет программы, открывающей этот файл, — он в %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikácia je v popredí</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Počúvam… povedzte miesto</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nič nerozpoznané — stlačte znova mikrofón</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Nenašiel sa poštový program — text je v schránke</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Uložené — súbor je v %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Nenašiel sa poštový program — súbor je v %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Tento súbor neotvorí žiadny program — je v %1</translation>
-    </message>
 </context>
 </TS>

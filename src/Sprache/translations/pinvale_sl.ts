@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Aplikacija je v ospredju</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Poslušam… povejte kraj</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Nič ni prepoznano — znova pritisnite mikrofon</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Ni poštnega programa — besedilo je v odložišču</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Shranjeno — datoteka je v %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Ni poštnega programa — datoteka je v %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Noben program ne odpre te datoteke — je v %1</translation>
-    </message>
 </context>
 </TS>

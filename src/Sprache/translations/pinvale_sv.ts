@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Appen är i förgrunden</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Lyssnar… säg en plats</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Inget kändes igen — tryck på mikrofonen igen</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Inget e-postprogram hittades — texten finns i urklipp</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Sparad — filen finns i %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Inget e-postprogram hittades — filen finns i %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Inget program öppnar filen — den finns i %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Uygulama ön planda</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Dinliyorum… bir yer söyleyin</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Hiçbir şey tanınmadı — mikrofona yeniden basın</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>E-posta programı bulunamadı — metin panoda</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Kaydedildi — dosya burada: %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>E-posta programı bulunamadı — dosya burada: %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Bu dosyayı açan program yok — burada: %1</translation>
-    </message>
 </context>
 </TS>

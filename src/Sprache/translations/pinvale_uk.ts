@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Застосунок на передньому плані</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Слухаю… назвіть місце</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Нічого не розпізнано — натисніть мікрофон ще раз</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Поштову програму не знайдено — текст у буфері обміну</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Збережено — файл у %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Поштову програму не знайдено — файл у %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Немає програми, що відкриває цей файл, — він у %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>Ứng dụng đang ở phía trước</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>Đang nghe… hãy nói một địa điểm</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>Không nhận ra gì — hãy nhấn lại micrô</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>Không tìm thấy chương trình thư — văn bản ở trong bộ nhớ tạm</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>Đã lưu — tệp ở %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>Không tìm thấy chương trình thư — tệp ở %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>Không có chương trình mở tệp này — tệp ở %1</translation>
-    </message>
 </context>
 </TS>

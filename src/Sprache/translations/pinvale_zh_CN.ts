@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>应用正在前台运行</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>正在聆听…请说出地点</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>未识别到内容 — 请再次按麦克风</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>未找到邮件程序 — 文本已在剪贴板中</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>已保存 — 文件位于 %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>未找到邮件程序 — 文件位于 %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>没有程序能打开此文件 — 文件位于 %1</translation>
-    </message>
 </context>
 </TS>

@@ -616,35 +616,5 @@
         <comment>keep_awake_reason</comment>
         <translation>應用程式正在前景執行</translation>
     </message>
-    <message>
-        <source>Listening… say a place</source>
-        <comment>speech_listening</comment>
-        <translation>正在聆聽…請說出地點</translation>
-    </message>
-    <message>
-        <source>Nothing recognised — press the microphone again</source>
-        <comment>speech_not_recognised</comment>
-        <translation>未辨識到內容 — 請再按一次麥克風</translation>
-    </message>
-    <message>
-        <source>No mail program found — the text is on the clipboard</source>
-        <comment>share_text_no_mail</comment>
-        <translation>找不到郵件程式 — 文字已在剪貼簿中</translation>
-    </message>
-    <message>
-        <source>Saved — the file is at %1</source>
-        <comment>export_file_at</comment>
-        <translation>已儲存 — 檔案位於 %1</translation>
-    </message>
-    <message>
-        <source>No mail program found — the file is at %1</source>
-        <comment>export_no_mail</comment>
-        <translation>找不到郵件程式 — 檔案位於 %1</translation>
-    </message>
-    <message>
-        <source>No program opens this file — it is at %1</source>
-        <comment>export_no_viewer</comment>
-        <translation>沒有程式能開啟此檔案 — 檔案位於 %1</translation>
-    </message>
 </context>
 </TS>
