@@ -97,9 +97,11 @@ void BM_ImportFromNeighbourJoined(benchmark::State &state)
     const QString countLine = QStringLiteral(" - ") + QString::number(n);
     PeerConnection_neu *peer = PeerConnection_neu::getInstance();
     auto c1 =
-        QObject::connect(peer, &PeerConnection_neu::on_message, [&](const QString &, Status kind) {
-            if (kind == Status::NeighbourJoined && joined < 0) joined = clock.nsecsElapsed();
-        });
+        QObject::connect(peer, &PeerConnection_neu::on_message,
+                         [&](const QString &, Status kind, const platform::PeerGroup::Neighbour &) {
+                             if (kind == Status::NeighbourJoined && joined < 0)
+                                 joined = clock.nsecsElapsed();
+                         });
     auto c2 =
         QObject::connect(Main::ms()->status_Screen, &Status_Screen::changed, [&](const QString &t) {
             if (t.endsWith(countLine) && merged < 0) merged = clock.nsecsElapsed();

@@ -381,15 +381,17 @@ void SavedPositions_Screen::onExportGroupConnected()
     Main::ms()->status_Screen->set_Status(QStringLiteral("WAITING.."));
 }
 
-void SavedPositions_Screen::onExportMessage(const QString &code, platform::PeerGroup::Status kind)
+void SavedPositions_Screen::onExportMessage(const QString &code, platform::PeerGroup::Status kind,
+                                            const platform::PeerGroup::Neighbour &who)
 {
     using Status = platform::PeerGroup::Status;
     auto *status = Main::ms()->status_Screen;
     status->set_Status(code);
     if (kind == Status::NeighbourJoined) {
+        // The neighbour that joined gets the list; the others have it already.
         SendPosition message;
         message.positions = AppVars::positionarr;
-        peer->sendMessage(message);
+        peer->sendMessageTo(who.member, message);
         status->set_Status(QStringLiteral("sending.."));
         stopImport();
         status->set_Status(countLine());
@@ -425,23 +427,39 @@ void SavedPositions_Screen::onImportGroupConnected()
 void SavedPositions_Screen::onSendPosition(const SendPositionEvent &event)
 {
     // The received records go in front in their order; nothing is compared
-    // with what this phone had, and the store takes them at its next write.
-    // The list holds only so many: the first received records that fit are
-    // taken, nothing this phone had is pushed out, and the user is told.
+    // with what this phone had. The list holds only so many: the first
+    // received records that fit are taken, nothing this phone had is pushed
+    // out, and the user is told.
     QList<PositionVO> merged = AppVars::positionarr;
     QString message;
     const qsizetype taken =
         StoreLimits::appendPositions(merged, event.sendPosition.positions, &message);
     std::rotate(merged.begin(), merged.end() - taken, merged.end());
     AppVars::positionarr = std::move(merged);
+    // The received records reach the store at once, like any other change
+    // to the list: an app ended right after the import keeps them.
+    if (taken > 0) AppVars::speicherSO();
     fillList();
     // Only the first message of the exchange is taken.
     stopImport();
+    Main::ms()->status_Screen->set_Status(receivedLine(taken, event));
     if (!message.isEmpty()) {
         auto *alert = new Alert_OK;
         alert->message = message;
         Main::ms()->addChild(alert);
     }
+}
+
+QString SavedPositions_Screen::receivedLine(qsizetype count, const SendPositionEvent &event)
+{
+    // The address is where the message came from; the name is the sender's
+    // own word, shown beside the address, never instead of it.
+    const QString device =
+        event.senderHost.isEmpty()
+            ? event.senderAddress
+            : QStringLiteral("%1 (%2)").arg(event.senderHost, event.senderAddress);
+    if (count == 1) return Lang::own("wifi_received_one_from", "1 position from %1").arg(device);
+    return Lang::own("wifi_received_from", "%1 positions from %2").arg(count).arg(device);
 }
 
 void SavedPositions_Screen::stopImport()

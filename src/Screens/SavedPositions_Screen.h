@@ -81,11 +81,14 @@ private:
     Inlay_Positions_neu *makeRow(int i);
     void deletePhotoFile(const QString &path);
     int rowOf(int i) const;
-    void onExportMessage(const QString &code, platform::PeerGroup::Status kind);
+    void onExportMessage(const QString &code, platform::PeerGroup::Status kind,
+                         const platform::PeerGroup::Neighbour &who);
     void onExportGroupConnected();
     void onImportMessage(const QString &code);
     void onImportGroupConnected();
     void onSendPosition(const SendPositionEvent &event);
+    /** "12 positions from NAME (ADDRESS)": what the import took and from which device. */
+    static QString receivedLine(qsizetype count, const SendPositionEvent &event);
     /** Stops listening to the import's three events. */
     void stopImport();
     /** Ends every exchange of this visit: listeners go, the connection closes. */

@@ -45,6 +45,14 @@ platform::PeerGroupOptions PeerConnection_neu::groupOptions()
 {
     platform::PeerGroupOptions o;
     o.interfaceName = Settings::value("PEER_INTERFACE").trimmed();
+    // Time limits in milliseconds; anything but a positive whole number keeps the default.
+    const auto millis = [](const char *name, int fallback) {
+        bool ok = false;
+        const int v = Settings::value(name).trimmed().toInt(&ok);
+        return ok && v > 0 ? v : fallback;
+    };
+    o.idleMs = millis("PEER_IDLE_MS", o.idleMs);
+    o.messageMs = millis("PEER_MESSAGE_MS", o.messageMs);
     return o;
 }
 
@@ -72,22 +80,45 @@ void PeerConnection_neu::disconnect()
     nc_connected = false;
     // Every socket goes now, also those of a connection that was still opening.
     m_group.reset();
+    m_encoded.clear();
+    m_encodedList.clear();
 }
 
 void PeerConnection_neu::sendMessage(const SendPosition &message)
 {
     if (!m_group) return;
-    const int to = m_group->post(PeerMessage::encode(message));
+    const int to = m_group->post(encoded(message));
     qCDebug(lcPeer) << message.positions.size() << "positions posted to" << to << "neighbours";
 }
 
+void PeerConnection_neu::sendMessageTo(const QString &member, const SendPosition &message)
+{
+    if (!m_group) return;
+    const bool posted = m_group->postTo(member, encoded(message));
+    qCDebug(lcPeer) << message.positions.size() << "positions posted to" << member << posted;
+}
+
+QByteArray PeerConnection_neu::encoded(const SendPosition &message)
+{
+    // Every neighbour that joins gets the list; while the list is unchanged
+    // (the very same list, shared), its bytes are too.
+    if (m_encoded.isEmpty() || !message.positions.isSharedWith(m_encodedList) ||
+        message.positions.isEmpty() || message.art != m_encodedArt) {
+        m_encoded = PeerMessage::encode(message);
+        m_encodedList = message.positions;
+        m_encodedArt = message.art;
+    }
+    return m_encoded;
+}
+
 void PeerConnection_neu::onStatus(platform::PeerGroup::Status kind, const QString &code,
-                                  const QByteArray &message)
+                                  const QByteArray &message,
+                                  const platform::PeerGroup::Neighbour &who)
 {
     using Status = platform::PeerGroup::Status;
     // The listener may close the connection on any status; `self` tells whether it is still here.
     QPointer<PeerConnection_neu> self(this);
-    emit on_message(code, kind);
+    emit on_message(code, kind, who);
     if (!self || !m_group) return;
     switch (kind) {
     case Status::ConnectionReady:
@@ -99,7 +130,7 @@ void PeerConnection_neu::onStatus(platform::PeerGroup::Status kind, const QStrin
         emit on_group_connected();
         break;
     case Status::MessageReceived:
-        readMessage(message);
+        readMessage(message, who);
         break;
     case Status::NeighbourJoined:
     case Status::NeighbourLeft:
@@ -108,7 +139,8 @@ void PeerConnection_neu::onStatus(platform::PeerGroup::Status kind, const QStrin
     }
 }
 
-void PeerConnection_neu::readMessage(const QByteArray &bytes)
+void PeerConnection_neu::readMessage(const QByteArray &bytes,
+                                     const platform::PeerGroup::Neighbour &from)
 {
     PeerMessage::Decoded d = PeerMessage::decode(bytes);
     switch (d.result) {
@@ -119,7 +151,7 @@ void PeerConnection_neu::readMessage(const QByteArray &bytes)
         // Nothing of it is taken; the user sees why on the status line.
         qCDebug(lcPeer) << "message refused:" << d.reason;
         emit on_message(Lang::own("message_refused", "message refused: %1").arg(d.reason),
-                        platform::PeerGroup::Status::Failed);
+                        platform::PeerGroup::Status::Failed, from);
         return;
     }
     case PeerMessage::Decoded::Result::Positions:
@@ -128,5 +160,5 @@ void PeerConnection_neu::readMessage(const QByteArray &bytes)
     // The sender's photo paths are its own: none may name a file of this app.
     ForeignPaths::disarm(d.message.positions);
     lastMessage = d.message;
-    emit sendPosition(SendPositionEvent{std::move(d.message)});
+    emit sendPosition(SendPositionEvent{std::move(d.message), from.host, from.address.toString()});
 }

@@ -33,6 +33,12 @@ public:
     void disconnect();
     /** Posts `message` to every current neighbour. */
     void sendMessage(const SendPosition &message);
+    /**
+     * Posts `message` to the neighbour `member` only (the one that has just
+     * joined): the others have had it. A list posted again unchanged is not
+     * encoded again.
+     */
+    void sendMessageTo(const QString &member, const SendPosition &message);
 
     /** The connection is open. */
     bool nc_connected = false;
@@ -44,20 +50,31 @@ public:
     /** The group's connection while one exists (tests look at its sockets). */
     platform::PeerGroup *group() const { return m_group.get(); }
 
-    /** The group this build joins: "Pinvale" on 224.255.0.0:35353, PEER_INTERFACE if set. */
+    /**
+     * The group this build joins: "Pinvale" on 224.255.0.0:35353, on
+     * PEER_INTERFACE if set, with the time limits PEER_IDLE_MS and
+     * PEER_MESSAGE_MS where they are set.
+     */
     static platform::PeerGroupOptions groupOptions();
 
 signals:
-    /** Every status of the group, with its code text. */
-    void on_message(const QString &code, platform::PeerGroup::Status kind);
+    /** Every status of the group, with its code text and the neighbour it is about, if any. */
+    void on_message(const QString &code, platform::PeerGroup::Status kind,
+                    const platform::PeerGroup::Neighbour &who);
     /** The group has been joined. */
     void on_group_connected();
     /** A message of positions from a neighbour. */
     void sendPosition(const SendPositionEvent &event);
 
 private:
-    void onStatus(platform::PeerGroup::Status kind, const QString &code, const QByteArray &message);
-    void readMessage(const QByteArray &bytes);
+    void onStatus(platform::PeerGroup::Status kind, const QString &code, const QByteArray &message,
+                  const platform::PeerGroup::Neighbour &who);
+    void readMessage(const QByteArray &bytes, const platform::PeerGroup::Neighbour &from);
+    /** The bytes of `message`, encoded once for as long as its list is the same list. */
+    QByteArray encoded(const SendPosition &message);
 
     std::unique_ptr<platform::PeerGroup> m_group;
+    QList<PositionVO> m_encodedList;
+    QString m_encodedArt;
+    QByteArray m_encoded;
 };

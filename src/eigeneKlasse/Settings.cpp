@@ -40,6 +40,9 @@ const Default kDefaults[] = {
     {"TEST_PICTURE", "assets/bg/0.jpg"},
     // Empty: the exchange uses every network that is up and can multicast.
     {"PEER_INTERFACE", ""},
+    // Empty: the exchange's own limits, 10 s without a byte and 60 s for a whole message.
+    {"PEER_IDLE_MS", ""},
+    {"PEER_MESSAGE_MS", ""},
     // Empty: no recogniser, speech input stays off.
     {"SPEECH_COMMAND", ""},
     // "stretch": the design area fills the screen in both axes; "fit": uniformly, centred.

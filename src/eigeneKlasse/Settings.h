@@ -11,7 +11,8 @@
  * MARKET_URL, MAKER_URL, SERVERPIC_FOLDER, POSITION_SOURCE, NMEA_UERE, OS_NAME,
  * SPEECH_COMMAND, SCALE_MODE.
  * GEOCODING_KEY is a secret: callers never log, show or store it.
- * PEER_INTERFACE names the one network interface of the Wi-Fi exchange.
+ * PEER_INTERFACE names the one network interface of the Wi-Fi exchange; PEER_IDLE_MS and
+ * PEER_MESSAGE_MS shorten or lengthen its time limits.
  */
 namespace Settings {
 /** The effective value of setting `name`. */

@@ -29,6 +29,25 @@ struct PeerGroupOptions {
     qint64 maxMessageBytes = 16LL * 1024 * 1024;
     /** A connection that sends nothing for this long is closed. */
     int idleMs = 10000;
+    /** A message not in whole this long after its connection opened is refused, however it
+     * trickles. */
+    int messageMs = 60000;
+
+    // Bounds that a room full of real phones never reaches, so that forged
+    // announcements and connections from one machine cannot eat this
+    // member's sockets, memory or the network.
+
+    /** Neighbours at most; announcements of further members are dropped until some leave. */
+    int maxNeighbours = 64;
+    /** Announcements taken a second on average (a second's worth at once); the rest are dropped
+     * unread. */
+    int maxAnnouncementsPerSecond = 256;
+    /** New neighbours taken a second on average (twice that at once). */
+    int maxJoinsPerSecond = 16;
+    /** Outgoing connections at once; further posts wait for one to end. */
+    int maxOutgoing = 8;
+    /** Bytes of posts under way at once; a post that would pass it waits (one always goes). */
+    qint64 maxBytesInFlight = 64LL * 1024 * 1024;
 };
 
 /**
@@ -48,6 +67,16 @@ public:
     };
     Q_ENUM(Status)
 
+    /** Who a status is about: the neighbour that joined or left, or the sender of a message. */
+    struct Neighbour {
+        /** Its member id, as it announces it (empty when the sender is not known by one). */
+        QString member;
+        /** The address its announcements and connections come from. */
+        QHostAddress address;
+        /** The host name it announces; empty for a member that names none. */
+        QString host;
+    };
+
     /** Opens the sockets; reports ConnectionReady, or Failed. */
     virtual void open() = 0;
     /** Joins the group on the open connection; reports GroupJoined, or Failed. */
@@ -58,16 +87,28 @@ public:
     virtual void close() = 0;
     /** Posts `message` to every current neighbour; returns how many it goes to. */
     virtual int post(const QByteArray &message) = 0;
+    /** Posts `message` to the neighbour `member` only; false when it is no neighbour. */
+    virtual bool postTo(const QString &member, const QByteArray &message) = 0;
     /** The number of current neighbours. */
     virtual int neighbourCount() const = 0;
     /** This member's random id, as it announces it. */
     virtual QString memberId() const = 0;
     /** The TCP port this member takes messages on (0 while not open). */
     virtual quint16 listenPort() const = 0;
+    /** Outgoing connections open now (posts under way). */
+    virtual int outgoingCount() const = 0;
+    /** Incoming connections open now (messages being read or waiting for their sender's
+     * announcement). */
+    virtual int incomingCount() const = 0;
 
 signals:
-    /** A status with its code text; `message` is the posted bytes of MessageReceived. */
-    void status(platform::PeerGroup::Status kind, const QString &code, const QByteArray &message);
+    /**
+     * A status with its code text; `message` is the posted bytes of
+     * MessageReceived; `who` the neighbour of NeighbourJoined, NeighbourLeft
+     * and MessageReceived.
+     */
+    void status(platform::PeerGroup::Status kind, const QString &code, const QByteArray &message,
+                const platform::PeerGroup::Neighbour &who);
 };
 
 /** A new, unopened member of the group `options` describes. */

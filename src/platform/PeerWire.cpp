@@ -5,6 +5,8 @@
 #include <QJsonValue>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace platform::peerwire {
 
 namespace {
@@ -20,6 +22,8 @@ QByteArray encodeAnnouncement(const Announcement &a)
     o.insert(QStringLiteral("member"), a.member);
     o.insert(QStringLiteral("port"), int(a.port));
     o.insert(QStringLiteral("version"), a.version);
+    if (!a.host.isEmpty()) o.insert(QStringLiteral("host"), a.host.left(kMaxHostChars));
+    if (a.ask) o.insert(QStringLiteral("ask"), true);
     return QJsonDocument(o).toJson(QJsonDocument::Compact);
 }
 
@@ -49,6 +53,16 @@ std::optional<Announcement> parseAnnouncement(QByteArrayView datagram)
         return std::nullopt;
     a.port = quint16(p);
     a.version = int(v);
+    // Both are extras: a wrong one is passed over, the announcement stands.
+    const QJsonValue host = o.value(QLatin1String("host"));
+    if (host.isString()) {
+        const QString h = host.toString();
+        const bool printable = std::all_of(h.cbegin(), h.cend(), [](QChar c) {
+            return c.isPrint() && c.category() != QChar::Other_Format;
+        });
+        if (printable && h.size() <= kMaxHostChars) a.host = h;
+    }
+    a.ask = o.value(QLatin1String("ask")).toBool(false);
     return a;
 }
 

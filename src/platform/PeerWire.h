@@ -19,15 +19,30 @@ constexpr qsizetype kMaxAnnouncementBytes = 512;
 /** Length prefix of a posted message: four bytes, big-endian. */
 constexpr qsizetype kPrefixBytes = 4;
 
-/** What a member says about itself about once a second. */
+/** A host name longer than this, or one with control characters, is not taken. */
+constexpr qsizetype kMaxHostChars = 64;
+
+/**
+ * What a member says about itself about once a second. `host` and `ask` came
+ * after the first version of the protocol: a member that does not know them
+ * reads the four fields before them and passes over the rest, so they need
+ * no new version number.
+ */
 struct Announcement {
     QString group;
     QString member;
     quint16 port = 0;
     int version = kVersion;
+    /** The sender's host name as it says, for the user's eyes only; may be empty. */
+    QString host;
+    /** A member that has just joined asks everyone to announce themselves at once. */
+    bool ask = false;
 };
 
-/** The datagram of `a`: {"group":…,"member":…,"port":…,"version":…}. */
+/**
+ * The datagram of `a`: {"group":…,"member":…,"port":…,"version":…}, with
+ * "host" when it has one and "ask":true when it asks.
+ */
 QByteArray encodeAnnouncement(const Announcement &a);
 /** The announcement in `datagram`, or nothing when it is not a well-formed one. */
 std::optional<Announcement> parseAnnouncement(QByteArrayView datagram);

@@ -34,15 +34,21 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QNetworkInterface>
 #include <QSignalSpy>
+#include <QSysInfo>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <QTest>
 #include <QThreadPool>
 #include <QUrl>
+#include <QTimer>
+#include <QUdpSocket>
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 using Status = platform::PeerGroup::Status;
 
@@ -81,17 +87,69 @@ struct Phone {
     QList<QList<PositionVO>> received;
 };
 
+/** Announcements as any program on the network can send them, from address `from` (127.0.0.x). */
+struct Forger {
+    QUdpSocket udp;
+    explicit Forger(const QHostAddress &from)
+    {
+        if (!udp.bind(from, 0)) qFatal("cannot bind %s", qPrintable(from.toString()));
+        udp.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+    }
+    void announce(const QString &member, quint16 port)
+    {
+        udp.writeDatagram(platform::peerwire::encodeAnnouncement(
+                              {QStringLiteral("Pinvale"), member, port, 1, {}, false}),
+                          QHostAddress(QStringLiteral("224.255.0.0")), 35353);
+    }
+};
+
+/** A listener that takes whatever is posted to it and counts the connections. */
+struct Sink {
+    QTcpServer server;
+    int connections = 0;
+    int open = 0;
+    int mostAtOnce = 0;
+    qint64 bytes = 0;
+    explicit Sink(const QHostAddress &at)
+    {
+        if (!server.listen(at, 0)) qFatal("cannot listen on %s", qPrintable(at.toString()));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket *s = server.nextPendingConnection()) {
+                ++connections;
+                mostAtOnce = std::max(mostAtOnce, ++open);
+                QObject::connect(s, &QTcpSocket::readyRead, s,
+                                 [this, s] { bytes += s->readAll().size(); });
+                QObject::connect(s, &QTcpSocket::disconnected, s, [this, s] {
+                    --open;
+                    s->deleteLater();
+                });
+            }
+        });
+    }
+};
+
+/** The open file handles of this process. */
+int openHandles()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot).size());
+}
+
 struct World {
     TestEnv env;
     GeocodingServer geo;
     std::unique_ptr<AppHarness> app;
     QStringList statusLines;
+    /** Every code text of the app's connection. */
+    QStringList codes;
+    QMetaObject::Connection codesSeen;
 
     explicit World(const QList<PositionVO> &mine)
     {
         env.set("GEOCODING_URL", geo.url().toUtf8());
         env.set("OS_NAME", "Windows 10");
         env.set("PEER_INTERFACE", "lo");
+        // A silent connection is closed after a second, not the ten of a phone.
+        env.set("PEER_IDLE_MS", "1000");
         if (!TestEnv::storeStartedBefore(1, mine)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
         app->startToHome();
@@ -99,8 +157,16 @@ struct World {
         app->advance(1200);
         QObject::connect(Main::ms()->status_Screen, &Status_Screen::changed,
                          [this](const QString &t) { statusLines.append(t); });
+        // Also what the screen no longer shows once its import is done.
+        codesSeen =
+            QObject::connect(PeerConnection_neu::getInstance(), &PeerConnection_neu::on_message,
+                             [this](const QString &code) { codes.append(code); });
     }
-    ~World() { app.reset(); }
+    ~World()
+    {
+        QObject::disconnect(codesSeen);
+        app.reset();
+    }
     SavedPositions_Screen *list() const { return Main::ms()->savedPositions_Screen; }
     PeerConnection_neu *peer() const { return PeerConnection_neu::getInstance(); }
 
@@ -159,18 +225,23 @@ private slots:
 
         Phone b(records(QStringLiteral("Theirs"), 3), true);
         QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == 5; }));
-        QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 5"));
+        // The last line says how many came from which device: the name it
+        // announces and the address the message came from.
+        const QString from =
+            QStringLiteral("3 positions from %1 (127.0.0.1)").arg(QSysInfo::machineHostName());
+        QCOMPARE(w.app->statusText(), from);
         QCOMPARE(w.exchangeLines(),
                  (QStringList{"connection ready", "group joined", "waiting..", "neighbour joined",
-                              "message received", "stored position - 5"}));
+                              "message received", "stored position - 5", from}));
         const auto theirs = records(QStringLiteral("Theirs"), 3);
         const auto mine = records(QStringLiteral("Mine"), 2);
         for (int i = 0; i < 3; ++i)
             QVERIFY(AppVars::positionarr.at(i) == theirs.at(i));
         QVERIFY(AppVars::positionarr.at(3) == mine.at(0));
         QCOMPARE(w.list()->rows().first()->myname_text, QStringLiteral("Theirs 1"));
-        // The import writes nothing: the next store moment takes the records.
-        QCOMPARE(TestEnv::stored().positionsarray.size(), 2);
+        // The store has them at once, without an end or a move to the
+        // background: a kill now loses nothing.
+        QVERIFY(w.waitFor([] { return TestEnv::stored().positionsarray == AppVars::positionarr; }));
         w.app->screenshot(QStringLiteral("merged"));
         // The sender's list is what it was.
         QCOMPARE(b.list, theirs);
@@ -190,10 +261,11 @@ private slots:
                               "sending..", "stored position - 3"}));
         w.app->screenshot(QStringLiteral("sent"));
 
-        // A second importer, later: the list goes to everyone again.
+        // A second importer, later: the list goes to it, and only to it.
         Phone c;
-        QVERIFY(w.waitFor([&] { return c.received.size() == 1 && b.received.size() == 2; }));
+        QVERIFY(w.waitFor([&] { return c.received.size() == 1; }));
         QCOMPARE(c.received.first(), records(QStringLiteral("Mine"), 3));
+        QVERIFY(!w.waitFor([&] { return b.received.size() != 1; }, 1000));
         QCOMPARE(AppVars::positionarr, records(QStringLiteral("Mine"), 3));
     }
 
@@ -209,7 +281,7 @@ private slots:
         b.post();
         b.post();
         QVERIFY(!w.waitFor([] { return AppVars::positionarr.size() != 4; }, 1500));
-        QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 4"));
+        QVERIFY(w.app->statusText().startsWith(QStringLiteral("2 positions from ")));
     }
 
     void aRecordWithoutANameIsVCard()
@@ -290,7 +362,7 @@ private slots:
                      R"("myname_text":[],"datum":"01.01.2001"}, 3, "x"]})")
             << "stored position - 3" << 1;
         QTest::newRow("silent peer")
-            << QByteArray() << "message refused: nothing sent for 10 s" << 0;
+            << QByteArray() << "message refused: nothing sent for 1 s" << 0;
     }
     void hostilePeers()
     {
@@ -311,7 +383,7 @@ private slots:
         raw.write(wire);
         raw.flush();
         if (status.endsWith(QLatin1String("incomplete"))) raw.disconnectFromHost();
-        // The silent peer is closed after the app's 10 s of real time.
+        // The silent peer is closed after the app's idle time (real time).
         QVERIFY2(w.waitFor(
                      [&] {
                          return std::any_of(w.statusLines.cbegin(), w.statusLines.cend(),
@@ -335,6 +407,121 @@ private slots:
         b.post();
         QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == 3; }));
         QVERIFY(AppVars::positionarr.first() == record(QStringLiteral("Theirs"), 1));
+    }
+
+    void forgedAnnouncementsNeitherFreezeTheAppNorFloodTheNetwork()
+    {
+        World w(records(QStringLiteral("Mine"), 1000));
+        w.choose(false);
+        QVERIFY(w.waitFor([&] { return w.app->statusText() == QLatin1String("WAITING.."); }));
+        const int handlesBefore = openHandles();
+
+        // One machine pretends to be 400 phones at once, all pointing at a
+        // listener that takes everything.
+        const QHostAddress forger(QStringLiteral("127.0.0.2"));
+        Sink sink(forger);
+        Forger f(forger);
+        for (int i = 0; i < 400; ++i)
+            f.announce(QStringLiteral("forged%1").arg(i), sink.server.serverPort());
+        int mostNeighbours = 0;
+        int mostOutgoing = 0;
+        int mostHandles = 0;
+        const auto watch = [&] {
+            platform::PeerGroup *g = w.peer()->group();
+            mostNeighbours = std::max(mostNeighbours, g->neighbourCount());
+            mostOutgoing = std::max(mostOutgoing, g->outgoingCount());
+            mostHandles = std::max(mostHandles, openHandles());
+        };
+        // A real phone comes while the forged ones are there: it gets the list.
+        Phone real;
+        QVERIFY(w.waitFor([&] {
+            watch();
+            return real.received.size() == 1;
+        }));
+        QCOMPARE(real.received.first().size(), 1000);
+        QVERIFY(!w.waitFor(
+            [&] {
+                watch();
+                return false;
+            },
+            1500));
+        // Each neighbour got the list once at most, one post at a time to
+        // the one machine (the listener sees the end of one a moment after
+        // the next has begun), and the neighbours stayed fewer than a member
+        // keeps.
+        QVERIFY2(sink.connections <= platform::PeerGroupOptions().maxNeighbours,
+                 qPrintable(QString::number(sink.connections)));
+        QVERIFY2(sink.mostAtOnce <= 2, qPrintable(QString::number(sink.mostAtOnce)));
+        QVERIFY(mostNeighbours <= platform::PeerGroupOptions().maxNeighbours);
+        QVERIFY(mostOutgoing <= platform::PeerGroupOptions().maxOutgoing);
+        QVERIFY2(mostHandles - handlesBefore <= 32,
+                 qPrintable(QStringLiteral("%1 -> %2").arg(handlesBefore).arg(mostHandles)));
+        QCOMPARE(real.received.size(), 1);
+        // The screen answers: back to the home screen.
+        w.app->click(w.list()->backBtn);
+        w.app->advance(1200);
+        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+    }
+
+    void slowConnectionsLeaveRoomForRealSenders()
+    {
+        World w(records(QStringLiteral("Mine"), 2));
+        w.env.set("PEER_MESSAGE_MS", "2000");
+        w.choose(true);
+        QVERIFY(w.waitFor([&] { return w.app->statusText() == QLatin1String("waiting.."); }));
+        Phone b(records(QStringLiteral("Theirs"), 3));
+        QVERIFY(w.waitFor([&] { return b.group->neighbourCount() == 1; }));
+        // A member that announced itself (127.0.0.2), and a stranger (127.0.0.3).
+        const QHostAddress member(QStringLiteral("127.0.0.2"));
+        const QHostAddress stranger(QStringLiteral("127.0.0.3"));
+        Forger f(member);
+        f.announce(QStringLiteral("slowpoke"), 9);
+        QVERIFY(w.waitFor([&] { return w.codes.count(QStringLiteral("neighbour joined")) == 2; }));
+
+        // Eight connections from each, every one sending a byte now and then.
+        std::vector<std::unique_ptr<QTcpSocket>> slow;
+        for (const QHostAddress &from : {member, stranger}) {
+            for (int i = 0; i < 8; ++i) {
+                auto s = std::make_unique<QTcpSocket>();
+                QVERIFY(s->bind(from, 0));
+                s->connectToHost(QHostAddress::LocalHost, w.peer()->group()->listenPort());
+                slow.push_back(std::move(s));
+            }
+        }
+        // Each announces a message of 1,000 bytes, then sends it a byte at a time.
+        QTimer trickle;
+        QObject::connect(&trickle, &QTimer::timeout, [&] {
+            for (const auto &s : slow) {
+                if (s->state() != QAbstractSocket::ConnectedState) continue;
+                const bool begun = s->property("begun").toBool();
+                s->write(begun ? QByteArray(1, ' ')
+                               : platform::peerwire::frame(QByteArray(1000, ' ')).left(5));
+                s->setProperty("begun", true);
+            }
+        });
+        trickle.start(200);
+        QVERIFY(w.waitFor([&] {
+            return std::none_of(slow.cbegin(), slow.cend(), [](const auto &s) {
+                return s->state() == QAbstractSocket::ConnectingState ||
+                       s->state() == QAbstractSocket::HostLookupState;
+            });
+        }));
+        QVERIFY(w.peer()->group()->incomingCount() <= 4);
+
+        // The real sender gets in.
+        b.post();
+        QVERIFY2(w.waitFor([] { return AppVars::positionarr.size() == 5; }),
+                 qPrintable(w.statusLines.join(QStringLiteral(" | "))));
+        QVERIFY(AppVars::positionarr.first() == record(QStringLiteral("Theirs"), 1));
+        // The stranger is never read and goes after a while; the member that
+        // trickles goes when the message's time is up, however it trickles.
+        QVERIFY2(w.waitFor([&] {
+            return w.codes.contains(
+                       QStringLiteral("message refused: the sender is not in the group")) &&
+                   w.codes.contains(QStringLiteral("message refused: not complete within 2 s"));
+        }),
+                 qPrintable(w.codes.join(QStringLiteral(" | "))));
+        QVERIFY(w.waitFor([&] { return w.peer()->group()->incomingCount() == 0; }));
     }
 
     void aFullListTakesWhatFitsAndSaysSo()

@@ -262,17 +262,17 @@ private slots:
         s.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
         s.setSocketOption(QAbstractSocket::MulticastLoopbackOption, 1);
         const QHostAddress group(QStringLiteral("224.255.0.0"));
-        s.writeDatagram(
-            platform::peerwire::encodeAnnouncement({m_group, a.peer->memberId(), 4000, 1}), group,
-            35353);
-        s.writeDatagram(
-            platform::peerwire::encodeAnnouncement({m_group, QStringLiteral("x"), 4000, 2}), group,
-            35353);
+        s.writeDatagram(platform::peerwire::encodeAnnouncement(
+                            {m_group, a.peer->memberId(), 4000, 1, {}, false}),
+                        group, 35353);
+        s.writeDatagram(platform::peerwire::encodeAnnouncement(
+                            {m_group, QStringLiteral("x"), 4000, 2, {}, false}),
+                        group, 35353);
         QTest::qWait(300);
         QCOMPARE(a.count(Status::NeighbourJoined), 0);
-        s.writeDatagram(
-            platform::peerwire::encodeAnnouncement({m_group, QStringLiteral("x"), 4000, 1}), group,
-            35353);
+        s.writeDatagram(platform::peerwire::encodeAnnouncement(
+                            {m_group, QStringLiteral("x"), 4000, 1, {}, false}),
+                        group, 35353);
         QTRY_COMPARE(a.count(Status::NeighbourJoined), 1);
     }
 
