@@ -1,9 +1,9 @@
 // Two real app processes with real windows, as a user tries the exchange on
 // one machine: a virtual X server, two copies of the app with homes of their
 // own, synthetic clicks on "exchange" and "wifi import" in one window and on
-// "exchange" and "wifi export" in the other. The importer's list is read back
-// from its store, which the app writes when it is ended. Needs Xvfb, xdotool
-// and a network of the test's own (root); skipped otherwise.
+// "exchange" and "wifi export" in the other. The importer is then killed and
+// its list read back from its store, which took the records at once. Needs
+// Xvfb, xdotool and a network of the test's own (root); skipped otherwise.
 
 #include "AppHarness.h"
 #include "GeocodingServer.h"
@@ -224,8 +224,10 @@ private slots:
         // Both windows as the user sees them now.
         shot(QStringLiteral("exchanged"));
 
-        // Ending the app writes its state: the received records reach the store.
-        ::kill(pid_t(a.processId()), SIGTERM);
+        // The importer is killed, not ended: the received records must have
+        // reached its store when they were merged, without any end or move
+        // to the background writing them.
+        ::kill(pid_t(a.processId()), SIGKILL);
         ::kill(pid_t(b.processId()), SIGTERM);
         QVERIFY(a.waitForFinished(10000));
         QVERIFY(b.waitForFinished(10000));

@@ -7,8 +7,12 @@
 #include "platform/PeerGroup.h"
 #include "platform/PeerWire.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkInterface>
 #include <QSignalSpy>
+#include <QSysInfo>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
@@ -31,10 +35,15 @@ struct Member {
         o.idleMs = idleMs;
         peer = platform::createPeerGroup(o);
         QObject::connect(peer.get(), &PeerGroup::status, peer.get(),
-                         [this](Status kind, const QString &code, const QByteArray &message) {
+                         [this](Status kind, const QString &code, const QByteArray &message,
+                                const PeerGroup::Neighbour &who) {
                              statuses.append(kind);
                              codes.append(code);
-                             if (kind == Status::MessageReceived) messages.append(message);
+                             if (kind == Status::MessageReceived) {
+                                 messages.append(message);
+                                 senders.append(who);
+                             }
+                             if (kind == Status::NeighbourJoined) neighbours.append(who);
                          });
     }
     bool start()
@@ -51,6 +60,8 @@ struct Member {
     QList<Status> statuses;
     QStringList codes;
     QList<QByteArray> messages;
+    QList<PeerGroup::Neighbour> senders;
+    QList<PeerGroup::Neighbour> neighbours;
 };
 
 } // namespace
@@ -86,6 +97,115 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(a.count(Status::NeighbourJoined), 1);
         QVERIFY(a.messages.isEmpty());
+    }
+
+    void aJoiningMemberAsksAndIsAnsweredAtOnce()
+    {
+        // Announcements once a minute: only the question on joining and its
+        // answer can make both know each other now.
+        Member a(m_group, 60000), b(m_group, 60000);
+        QVERIFY(a.start());
+        QVERIFY(b.start());
+        QTRY_COMPARE_WITH_TIMEOUT(a.count(Status::NeighbourJoined), 1, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(b.count(Status::NeighbourJoined), 1, 3000);
+        // Who joined, as the status says: its id, its address and its name.
+        QCOMPARE(b.neighbours.first().member, a.peer->memberId());
+        QCOMPARE(b.neighbours.first().address, QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(b.neighbours.first().host, QSysInfo::machineHostName());
+        // A third one is answered by both.
+        Member c(m_group, 60000);
+        QVERIFY(c.start());
+        QTRY_COMPARE_WITH_TIMEOUT(c.peer->neighbourCount(), 2, 3000);
+    }
+
+    void aPostToOneNeighbourReachesOnlyIt()
+    {
+        Member a(m_group), b(m_group), c(m_group);
+        QVERIFY(a.start() && b.start() && c.start());
+        QTRY_COMPARE(a.peer->neighbourCount(), 2);
+        QVERIFY(a.peer->postTo(b.peer->memberId(), "for b"));
+        QVERIFY(!a.peer->postTo(QStringLiteral("nobody"), "for nobody"));
+        QTRY_COMPARE(b.messages, QList<QByteArray>{"for b"});
+        // The sender of a message is named with it.
+        QCOMPARE(b.senders.first().member, a.peer->memberId());
+        QTest::qWait(300);
+        QVERIFY(c.messages.isEmpty());
+    }
+
+    void aMemberOfTheFirstVersionStillTakesPart()
+    {
+        // A member as the first version of the protocol speaks it: four
+        // fields in its announcement, never a question, and it posts as soon
+        // as it hears someone, so it may post before its own announcement.
+        Member a(m_group);
+        QVERIFY(a.start());
+        const QHostAddress old(QStringLiteral("127.0.0.2"));
+        QTcpServer inbox;
+        QVERIFY(inbox.listen(old, 0));
+        QUdpSocket udp;
+        QVERIFY(udp.bind(old, 0));
+        udp.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+        const QByteArray announcement =
+            QStringLiteral(R"({"group":"%1","member":"0123456789abcdef","port":%2,"version":1})")
+                .arg(m_group)
+                .arg(inbox.serverPort())
+                .toUtf8();
+        QTcpSocket early;
+        QVERIFY(early.bind(old, 0));
+        early.connectToHost(QHostAddress::LocalHost, a.peer->listenPort());
+        QVERIFY(early.waitForConnected(3000));
+        early.write(platform::peerwire::frame("early"));
+        QVERIFY(early.waitForBytesWritten(3000));
+        QTest::qWait(100);
+        QVERIFY(a.messages.isEmpty()); // not read before its sender is heard
+        udp.writeDatagram(announcement, QHostAddress(QStringLiteral("224.255.0.0")), 35353);
+        QTRY_COMPARE(a.count(Status::NeighbourJoined), 1);
+        QTRY_COMPARE(a.messages, QList<QByteArray>{"early"});
+        QCOMPARE(a.senders.first().address, old);
+        QVERIFY(a.senders.first().host.isEmpty());
+        // Posts to it are framed as they always were.
+        QVERIFY(a.peer->postTo(QStringLiteral("0123456789abcdef"), "to the old one"));
+        QTRY_VERIFY(inbox.hasPendingConnections());
+        QTcpSocket *in = inbox.nextPendingConnection();
+        QTRY_VERIFY(in->bytesAvailable() >= 4 + 14);
+        QCOMPARE(in->readAll(), platform::peerwire::frame("to the old one"));
+        // And what the new member announces holds the four fields the old
+        // one reads, with the same types and version.
+        const QByteArray ours = platform::peerwire::encodeAnnouncement(
+            {m_group, QStringLiteral("ab"), 4000, 1, QStringLiteral("host"), true});
+        const QJsonObject o = QJsonDocument::fromJson(ours).object();
+        QVERIFY(o.value(QLatin1String("group")).isString());
+        QVERIFY(o.value(QLatin1String("member")).isString());
+        QCOMPARE(o.value(QLatin1String("port")).toDouble(), 4000.0);
+        QCOMPARE(o.value(QLatin1String("version")).toDouble(), 1.0);
+        QVERIFY(ours.size() <= platform::peerwire::kMaxAnnouncementBytes);
+    }
+
+    void forgedAnnouncementsAreCapped()
+    {
+        Member a(m_group);
+        QVERIFY(a.start());
+        QUdpSocket udp;
+        QVERIFY(udp.bind(QHostAddress(QStringLiteral("127.0.0.2")), 0));
+        udp.setMulticastInterface(QNetworkInterface::interfaceFromName(QStringLiteral("lo")));
+        // 3,000 members from one machine in one burst, several times over.
+        for (int round = 0; round < 3; ++round) {
+            for (int i = 0; i < 3000; ++i)
+                udp.writeDatagram(
+                    platform::peerwire::encodeAnnouncement(
+                        {m_group, QStringLiteral("f%1-%2").arg(round).arg(i), 9, 1, {}, false}),
+                    QHostAddress(QStringLiteral("224.255.0.0")), 35353);
+            QTest::qWait(300);
+            QVERIFY(a.peer->neighbourCount() <= platform::PeerGroupOptions().maxNeighbours);
+        }
+        QVERIFY(a.count(Status::NeighbourJoined) > 0);
+        // Each joined one second's worth at a time at most.
+        QVERIFY2(a.count(Status::NeighbourJoined) <= platform::PeerGroupOptions().maxNeighbours,
+                 qPrintable(QString::number(a.count(Status::NeighbourJoined))));
+        // A post to them all goes out a few connections at a time.
+        const int posted = a.peer->post("x");
+        QVERIFY(posted > 0);
+        QVERIFY(a.peer->outgoingCount() <= 1); // all behind one address
     }
 
     void threeMembersEachReachTheOthers()
@@ -223,33 +343,58 @@ private slots:
     {
         QTest::addColumn<QByteArray>("datagram");
         QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("ask");
         QTest::newRow("good") << QByteArray(
                                      R"({"group":"G","member":"ab","port":4000,"version":1})")
-                              << true;
+                              << true << QString() << false;
         QTest::newRow("port 0") << QByteArray(R"({"group":"G","member":"ab","port":0,"version":1})")
-                                << false;
+                                << false << QString() << false;
         QTest::newRow("port 65536")
-            << QByteArray(R"({"group":"G","member":"ab","port":65536,"version":1})") << false;
+            << QByteArray(R"({"group":"G","member":"ab","port":65536,"version":1})") << false
+            << QString() << false;
         QTest::newRow("port text")
-            << QByteArray(R"({"group":"G","member":"ab","port":"80","version":1})") << false;
+            << QByteArray(R"({"group":"G","member":"ab","port":"80","version":1})") << false
+            << QString() << false;
         QTest::newRow("fraction") << QByteArray(
                                          R"({"group":"G","member":"ab","port":80.5,"version":1})")
-                                  << false;
-        QTest::newRow("no member")
-            << QByteArray(R"({"group":"G","port":4000,"version":1})") << false;
-        QTest::newRow("array") << QByteArray("[1,2]") << false;
-        QTest::newRow("garbage") << QByteArray("\x01\x02\x03") << false;
-        QTest::newRow("too long") << QByteArray(600, ' ') << false;
+                                  << false << QString() << false;
+        QTest::newRow("no member") << QByteArray(R"({"group":"G","port":4000,"version":1})")
+                                   << false << QString() << false;
+        QTest::newRow("array") << QByteArray("[1,2]") << false << QString() << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02\x03") << false << QString() << false;
+        QTest::newRow("too long") << QByteArray(600, ' ') << false << QString() << false;
+        QTest::newRow("name and question")
+            << QByteArray(
+                   R"({"group":"G","member":"ab","port":4000,"version":1,"host":"kitchen","ask":true})")
+            << true << "kitchen" << true;
+        QTest::newRow("name with a line break")
+            << QByteArray(R"({"group":"G","member":"ab","port":4000,"version":1,"host":"a\nb"})")
+            << true << "" << false;
+        QTest::newRow("name with a direction mark")
+            << withHost(QStringLiteral("ab\u202e").toUtf8()) << true << "" << false;
+        QTest::newRow("name not text, question not yes/no")
+            << QByteArray(
+                   R"({"group":"G","member":"ab","port":4000,"version":1,"host":5,"ask":"yes"})")
+            << true << "" << false;
+        QTest::newRow("name of 64 characters")
+            << withHost(QByteArray(64, 'h')) << true << QString(64, u'h') << false;
+        QTest::newRow("name of 65 characters")
+            << withHost(QByteArray(65, 'h')) << true << "" << false;
     }
     void announcementsAreReadWithCare()
     {
         QFETCH(QByteArray, datagram);
         QFETCH(bool, valid);
+        QFETCH(QString, host);
+        QFETCH(bool, ask);
         const auto a = platform::peerwire::parseAnnouncement(datagram);
         QCOMPARE(a.has_value(), valid);
         if (valid) {
             QCOMPARE(a->group, QStringLiteral("G"));
             QCOMPARE(a->port, quint16(4000));
+            QCOMPARE(a->host, host);
+            QCOMPARE(a->ask, ask);
         }
     }
 
@@ -277,6 +422,13 @@ private slots:
     }
 
 private:
+    /** A good announcement naming the host `host` (JSON text, unquoted). */
+    static QByteArray withHost(const QByteArray &host)
+    {
+        return QByteArray("{\"group\":\"G\",\"member\":\"ab\",\"port\":4000,\"version\":1,"
+                          "\"host\":\"") +
+               host + QByteArray("\"}");
+    }
     static QByteArray peerwire()
     {
         return platform::peerwire::frame("{\"art\":\"positions\",\"positions\":[]}");
