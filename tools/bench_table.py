@@ -108,6 +108,16 @@ def main(folder):
          "over another picture (decoded): " + fmt(ms(r, "BM_DialogAnchorOverOtherPicture"), "ms") +
          ", " + mb(counter(r, "BM_DialogAnchorOverOtherPicture", "heap_MB_held"))),
     ]
+    for n, label in ((1000, "1,000"), (10000, "10,000")):
+        tap = "BM_TapWifiImportToMergedListDrawn/%d" % n
+        slide = counter(r, tap, "slide_ms")
+        rows.append((
+            "Tap on \"wifi import\" to the merged list drawn, " + label + " positions",
+            fmt(ms(r, tap), "ms") + " (after the slide: " +
+            fmt(counter(r, tap, "after_slide_ms"), "ms") + ")",
+            "<= slide + 150 ms" + ("" if slide is None else " = " + fmt(slide + 150, "ms")),
+            "the dialog's slide: " + fmt(slide, "ms") + "; bare loopback TCP + QJsonDocument: " +
+            fmt(ms(r, "BM_BareLoopbackTransferAndParse/%d" % n), "ms")))
     head = ("figure", "measured", "goal", "anchor (same run)")
     widths = [max(len(row[i]) for row in rows + [head]) for i in range(4)]
     line = "  ".join("{:<%d}" % w for w in widths)

@@ -32,6 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     if (const auto a = platform::peerwire::parseAnnouncement(bytes)) {
         if (a->port == 0 || a->group.isEmpty() || a->member.isEmpty()) __builtin_trap();
+        if (a->host.size() > platform::peerwire::kMaxHostChars) __builtin_trap();
+        for (const QChar c : a->host)
+            if (!c.isPrint()) __builtin_trap(); // a name for the status line only
     }
     return 0;
 }
