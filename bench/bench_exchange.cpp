@@ -39,6 +39,7 @@
 #include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -65,13 +66,17 @@ SendPosition message(int n)
     return m;
 }
 
+// Runs the event loop until `cond` holds, sleeping between events as the
+// app's own loop does: a loop that spins would take the core the app needs.
 template <typename Cond> bool waitFor(Cond cond, int ms)
 {
     QElapsedTimer t;
     t.start();
+    QTimer wake;
+    wake.start(1);
     while (!cond()) {
         if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }

@@ -4,7 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
+#include <QStringList>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcForeignPaths, "pinvale.files.foreign")
 
@@ -48,6 +52,57 @@ bool insideOwnFolder(const QString &path)
     return false;
 }
 
+/**
+ * namesOwnFile() for many records at once. A list from another phone holds
+ * thousands of records whose photos lie in a few folders: asking the file
+ * system about the app's folders and about each record's folder once, not
+ * once a record, takes the gate from most of a second to a few milliseconds
+ * at 10,000 records. The answer is namesOwnFile()'s for every path.
+ */
+class Gate {
+public:
+    Gate()
+    {
+        for (const QString &folder :
+             {OwnFiles::privateFolder(), OwnFiles::backgroundFolder(), OwnFiles::photoFolder()}) {
+            if (folder.isEmpty()) continue;
+            const QString clean = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+            m_folders << clean << resolved(clean);
+        }
+    }
+    bool namesOwnFile(const QString &pathOrUrl)
+    {
+        const QString path = OwnFiles::localPath(pathOrUrl);
+        if (path.isEmpty()) return false;
+        if (path.contains(QChar(0))) return true;
+        const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        return isOwn(clean) || isOwn(resolvedFile(clean));
+    }
+
+private:
+    bool isOwn(const QString &path) const
+    {
+        return std::any_of(m_folders.cbegin(), m_folders.cend(),
+                           [&](const QString &f) { return inside(path, f); });
+    }
+    // resolved() of a clean absolute path: a file that exists is resolved
+    // itself (it may be a link); one that does not is its folder's
+    // resolution with its name appended, which is what resolved() walks to.
+    QString resolvedFile(const QString &clean)
+    {
+        if (QFileInfo::exists(clean)) return resolved(clean);
+        const qsizetype slash = clean.lastIndexOf(QLatin1Char('/'));
+        if (slash <= 0) return resolved(clean);
+        const QString folder = clean.first(slash);
+        auto it = m_resolvedFolders.constFind(folder);
+        if (it == m_resolvedFolders.cend()) it = m_resolvedFolders.insert(folder, resolved(folder));
+        return QDir::cleanPath(*it + clean.sliced(slash));
+    }
+
+    QStringList m_folders;
+    QHash<QString, QString> m_resolvedFolders;
+};
+
 } // namespace
 
 namespace ForeignPaths {
@@ -72,8 +127,9 @@ bool namesOwnFile(const QString &pathOrUrl)
 qsizetype disarm(QList<PositionVO> &records)
 {
     qsizetype cleared = 0;
+    Gate gate;
     for (PositionVO &r : records) {
-        if (r.url.isEmpty() || !namesOwnFile(r.url)) continue;
+        if (r.url.isEmpty() || !gate.namesOwnFile(r.url)) continue;
         qCDebug(lcForeignPaths) << "an incoming record names a file of this app; path cleared";
         r.url.clear();
         ++cleared;

@@ -42,9 +42,9 @@
 
 #include <QTest>
 #include <QThreadPool>
-#include <QUrl>
 #include <QTimer>
 #include <QUdpSocket>
+#include <QUrl>
 
 #include <cmath>
 #include <memory>

@@ -115,6 +115,18 @@ private slots:
         QCOMPARE(ForeignPaths::disarm(records), own ? 1 : 0);
         QCOMPARE(records.at(0).url.isEmpty(), own);
         QCOMPARE(records.at(0).adresse, QStringLiteral("Street 1"));
+
+        // Among many records, with others from the same folders before and
+        // after it, the answer is the same.
+        PositionVO before = r;
+        before.url = OwnFiles::photoFolder() + QStringLiteral("/01_01_2031__00_00_00.jpg");
+        PositionVO other = r;
+        other.url = QStringLiteral("/storage/emulated/0/Documents/Pinvale/1.jpg");
+        QList<PositionVO> many{before, other, r, other, r};
+        QCOMPARE(ForeignPaths::disarm(many), own ? 3 : 1);
+        QCOMPARE(many.at(2).url.isEmpty(), own);
+        QCOMPARE(many.at(4).url.isEmpty(), own);
+        QVERIFY(!many.at(3).url.isEmpty());
     }
 
     // An imported file or backup whose records name the user's photo, an own
