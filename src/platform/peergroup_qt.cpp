@@ -251,8 +251,8 @@ void QtPeerGroup::open()
         const QNetworkInterface iface = QNetworkInterface::interfaceFromName(m_opt.interfaceName);
         if (!iface.isValid() || !(iface.flags() & QNetworkInterface::IsUp) ||
             firstIPv4(iface).isNull()) {
-            report(Status::Failed,
-                   Texts::own("wifi_no_network", "connection failed: no network %1").arg(m_opt.interfaceName));
+            report(Status::Failed, Texts::own("wifi_no_network", "connection failed: no network %1")
+                                       .arg(m_opt.interfaceName));
             return;
         }
         m_ifaces.append(iface);
@@ -266,7 +266,8 @@ void QtPeerGroup::open()
                 m_ifaces.append(iface);
         }
         if (m_ifaces.isEmpty()) {
-            report(Status::Failed, Texts::own("wifi_no_local_network", "connection failed: no local network"));
+            report(Status::Failed,
+                   Texts::own("wifi_no_local_network", "connection failed: no local network"));
             return;
         }
     }
@@ -276,7 +277,8 @@ void QtPeerGroup::open()
         const QString why = m_server->errorString();
         delete m_server;
         m_server = nullptr;
-        report(Status::Failed, Texts::own("wifi_connection_failed", "connection failed: %1").arg(why));
+        report(Status::Failed,
+               Texts::own("wifi_connection_failed", "connection failed: %1").arg(why));
         return;
     }
     m_server->setMaxPendingConnections(kMaxIncoming);
@@ -288,7 +290,8 @@ void QtPeerGroup::open()
                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint)) {
         const QString why = m_udp->errorString();
         shut();
-        report(Status::Failed, Texts::own("wifi_connection_failed", "connection failed: %1").arg(why));
+        report(Status::Failed,
+               Texts::own("wifi_connection_failed", "connection failed: %1").arg(why));
         return;
     }
     // Announcements stay on the local network, and members on this machine hear each other.
@@ -301,7 +304,8 @@ void QtPeerGroup::open()
 void QtPeerGroup::join()
 {
     if (!m_udp) {
-        report(Status::Failed, Texts::own("wifi_group_no_connection", "group failed: no connection"));
+        report(Status::Failed,
+               Texts::own("wifi_group_no_connection", "group failed: no connection"));
         return;
     }
     if (m_joined) return;
@@ -313,7 +317,8 @@ void QtPeerGroup::join()
             qCDebug(lcPeers) << "cannot join on" << iface.name() << m_udp->errorString();
     }
     if (joined == 0) {
-        report(Status::Failed, Texts::own("wifi_group_failed", "group failed: %1").arg(m_udp->errorString()));
+        report(Status::Failed,
+               Texts::own("wifi_group_failed", "group failed: %1").arg(m_udp->errorString()));
         return;
     }
     m_joined = true;
@@ -403,7 +408,8 @@ void QtPeerGroup::onTick()
         if (it->seen.elapsed() > leftAfterMs()) {
             const Neighbour who{it.key(), it->address, it->host};
             it = m_neighbours.erase(it);
-            report(Status::NeighbourLeft, Texts::own("wifi_neighbour_left", "neighbour left"), {}, who);
+            report(Status::NeighbourLeft, Texts::own("wifi_neighbour_left", "neighbour left"), {},
+                   who);
         } else {
             ++it;
         }
@@ -523,7 +529,8 @@ bool QtPeerGroup::enqueue(const QString &member, const QByteArray &bytes)
         }
     }
     if (m_queue.size() >= m_opt.maxNeighbours) {
-        report(Status::Failed, Texts::own("wifi_sending_queue_full", "sending failed: too many posts waiting"));
+        report(Status::Failed,
+               Texts::own("wifi_sending_queue_full", "sending failed: too many posts waiting"));
         return false;
     }
     m_queue.append(Post{member, n->address, n->port, bytes});
@@ -602,7 +609,8 @@ void QtPeerGroup::send(const Post &p)
     total->setSingleShot(true);
     total->setInterval(m_opt.messageMs);
     const auto giveUp = [this, s] {
-        report(Status::Failed, Texts::own("wifi_neighbour_silent", "sending failed: the neighbour does not answer"));
+        report(Status::Failed, Texts::own("wifi_neighbour_silent",
+                                          "sending failed: the neighbour does not answer"));
         finish(s);
     };
     connect(stall, &QTimer::timeout, s, giveUp);
@@ -630,7 +638,9 @@ void QtPeerGroup::send(const Post &p)
                 if (n != m_neighbours.cend() && sameHost(n->address, address) && n->port == port)
                     forget(member);
             } else {
-                report(Status::Failed, Texts::own("wifi_sending_failed", "sending failed: %1").arg(s->errorString()));
+                report(
+                    Status::Failed,
+                    Texts::own("wifi_sending_failed", "sending failed: %1").arg(s->errorString()));
             }
             finish(s);
         });
@@ -692,7 +702,8 @@ void QtPeerGroup::accept()
         // announcement at the latest; a new one at once, when it asks.
         r->unheard.setInterval(m_opt.announceMs + m_opt.announceMs / 2);
         connect(&r->unheard, &QTimer::timeout, r, [this, r] {
-            refuse(r, Texts::own("wifi_refused_stranger", "message refused: the sender is not in the group"));
+            refuse(r, Texts::own("wifi_refused_stranger",
+                                 "message refused: the sender is not in the group"));
         });
         r->total.start();
         if (heard) {
@@ -731,9 +742,8 @@ void QtPeerGroup::onReadable(Receiver *r)
     const FrameReader::State state = r->reader.feed(r->socket->readAll());
     if (state == FrameReader::State::NeedMore) return;
     if (state == FrameReader::State::TooLarge) {
-        refuse(
-            r,
-            Texts::own("wifi_refused_too_large", "message refused: larger than %1").arg(sizeText(m_opt.maxMessageBytes)));
+        refuse(r, Texts::own("wifi_refused_too_large", "message refused: larger than %1")
+                      .arg(sizeText(m_opt.maxMessageBytes)));
         return;
     }
     const QByteArray message = r->reader.take();
@@ -745,7 +755,8 @@ void QtPeerGroup::deliver(const QHostAddress &from, const QByteArray &message)
 {
     if (!m_joined) return;
     // The sender was a member when its connection was first read.
-    report(Status::MessageReceived, Texts::own("wifi_message_received", "message received"), message, neighbourAt(from));
+    report(Status::MessageReceived, Texts::own("wifi_message_received", "message received"),
+           message, neighbourAt(from));
 }
 
 } // namespace
