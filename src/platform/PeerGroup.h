@@ -69,7 +69,11 @@ public:
 
     /** Who a status is about: the neighbour that joined or left, or the sender of a message. */
     struct Neighbour {
-        /** Its member id, as it announces it (empty when the sender is not known by one). */
+        /**
+         * Its member id, as it announces it. A message is known by the address
+         * it came from only: of several members on one address (copies on one
+         * machine) this is the one heard last.
+         */
         QString member;
         /** The address its announcements and connections come from. */
         QHostAddress address;

@@ -126,8 +126,11 @@ private slots:
         QVERIFY(a.peer->postTo(b.peer->memberId(), "for b"));
         QVERIFY(!a.peer->postTo(QStringLiteral("nobody"), "for nobody"));
         QTRY_COMPARE(b.messages, QList<QByteArray>{"for b"});
-        // The sender of a message is named with it.
-        QCOMPARE(b.senders.first().member, a.peer->memberId());
+        // The sender of a message is named with it: its address and its name
+        // (three members on one machine share the address, so which of them
+        // sent it is not told).
+        QCOMPARE(b.senders.first().address, QHostAddress(QHostAddress::LocalHost));
+        QCOMPARE(b.senders.first().host, QSysInfo::machineHostName());
         QTest::qWait(300);
         QVERIFY(c.messages.isEmpty());
     }
