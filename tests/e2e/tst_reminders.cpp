@@ -41,7 +41,9 @@ public:
     QList<Shown> shown;
     QList<uint> closed;
     QElapsedTimer clock;
-    uint next = 7;
+    // Ids go on across the cases, as a real server's do: a helper left from an earlier
+    // case must not take a later case's click for its own.
+    static inline uint next = 7;
 
 public slots:
     uint Notify(const QString &app, uint replaces, const QString &icon, const QString &summary,
