@@ -358,6 +358,9 @@ bool Camera_Screen::canAttach(QString *message) const
 
 void Camera_Screen::store()
 {
+    // The screen may have left the stage while the splash dropped (a geo:
+    // link or an import switches screens): there is nothing left to render.
+    if (!scene() || m_phase != Phase::Storing) return;
     const bool landscape = sun_rotation == AppVars::img_rotation;
     Bildholer::deleteTemp();
 

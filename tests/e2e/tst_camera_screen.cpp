@@ -204,6 +204,7 @@ private slots:
     void brokenPictureSaysPictureError();
     void photoThatCannotBeWrittenAttachesNothing();
     void confirmThenCancelStoresOnce();
+    void leavingWhileTheSplashDropsStoresNothing();
     void columnHidesWhenIdleAndComesBackOnATap();
     void accelerometerTurnsTheCaptionOnce();
     void wheelZoomsAndTurns();
@@ -664,6 +665,24 @@ void tst_CameraScreen::confirmThenCancelStoresOnce()
     QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
     QCOMPARE(AppVars::positionarr.size(), 1);
     QCOMPARE(QDir(OwnFiles::photoFolder()).entryList(QDir::Files).size(), 1);
+}
+
+// Another screen can take over while the splash drops (a geo: link arriving
+// switches to the home screen): the photo is then not made at all.
+void tst_CameraScreen::leavingWhileTheSplashDropsStoresNothing()
+{
+    TestEnv probe;
+    const QString pic = twoColourPicture(probe.home() + QStringLiteral("/two.jpg"));
+    World w(QList<PositionVO>{}, pic);
+    w.photoFromHome();
+    QVERIFY(w.pictureShown());
+    w.app->click(w.camera()->statusbar->share);
+    QVERIFY(AppHarness::isShown(w.camera()->band));
+    Main::ms()->switchTo(Screen::Position_Screen);
+    w.app->advance(3000);
+    QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
+    QVERIFY(AppVars::positionarr.isEmpty());
+    QCOMPARE(QDir(OwnFiles::photoFolder()).entryList(QDir::Files).size(), 0);
 }
 
 void tst_CameraScreen::columnHidesWhenIdleAndComesBackOnATap()
