@@ -10,9 +10,12 @@
 #include "StreetPositions.h"
 
 #include "Main.h"
+#include "Screens/ImportServer_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureFile.h"
+#include "myListinlays/Inlay_File.h"
+#include "myListinlays/MyList.h"
 
 #include <QApplication>
 #include <QDir>
@@ -105,6 +108,54 @@ void BM_SoakEveryScreen(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SoakEveryScreen)->Arg(500)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The picture catalogue on a folder of 140,000 pictures (a 3.8 MB listing,
+// under the 4 MiB cap): the resident memory before the browser opens, once
+// the folder is shown, and after six throws down the list.
+void BM_HugeCatalogueFolder(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QTemporaryDir tree;
+        QImage img(120, 200, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        img.save(tree.filePath(QStringLiteral("p0.jpg")), "JPEG", 80);
+        for (int i = 1; i < 140000; ++i)
+            QFile::copy(tree.filePath(QStringLiteral("p0.jpg")),
+                        tree.filePath(QStringLiteral("p%1.jpg").arg(i)));
+        CatalogueServer catalogue(tree.path());
+        catalogue.listen();
+        TestEnv env;
+        env.set("OS_NAME", "Windows 10");
+        env.set("GEOCODING_URL", "http://127.0.0.1:9");
+        env.set("SERVERPIC_FOLDER", catalogue.url().toUtf8());
+        TestEnv::storeStartedBefore(1);
+        AppHarness app(env);
+        app.start();
+        app.advance(1200);
+        const double before = residentMb();
+        Main::ms()->switchTo(Screen::ImportServer_Screen);
+        app.runUntil(
+            [] {
+                ImportServer_Screen *s = Main::ms()->importServer_Screen;
+                return s && s->list && s->list->y() == ImportServer_Screen::listY;
+            },
+            120000);
+        app.advance(3000);
+        const double listed = residentMb();
+        for (int i = 0; i < 6; ++i) {
+            app.drag({240, 600}, {240, 150}, 100);
+            app.advance(3000);
+        }
+        PictureFile::waitForAll();
+        ImportServer_Screen *s = Main::ms()->importServer_Screen;
+        state.counters["rss_before_MB"] = before;
+        state.counters["rss_listed_MB"] = listed;
+        state.counters["rss_after_throws_MB"] = residentMb();
+        state.counters["rows_built"] = s ? double(s->fileRows.size()) : -1;
+        state.counters["rows_listed"] = s ? double(s->entryCount()) : -1;
+    }
+}
+BENCHMARK(BM_HugeCatalogueFolder)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 
