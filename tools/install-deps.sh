@@ -38,6 +38,11 @@ packages=(
   python3-gpxpy python3-lxml
   # real readers of the CSV and vCard exports in the tests
   python3 python3-vobject
+  # more readers and writers of the exchange formats in the round-trip tests
+  # (GPX, KML, CSV, GeoJSON, vCard): gpsbabel, GDAL's ogr2ogr/ogrinfo, khard, pandas
+  gpsbabel gdal-bin khard python3-pandas
+  # zip archives: KMZ files (a zipped KML)
+  libzip-dev
   # a real X display for the window benchmarks and the idle-CPU figure
   xvfb xauth
   # speech output (QtTextToSpeech through speech-dispatcher with an espeak-ng voice)

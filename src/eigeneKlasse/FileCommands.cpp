@@ -11,9 +11,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMultiHash>
 #include <QSaveFile>
 #include <QTextStream>
 #include <QThread>
+
+#include <cmath>
 
 namespace FileCommands {
 namespace {
@@ -96,20 +102,66 @@ QString exportTo(const QString &path)
     return {};
 }
 
-QString importInto(QList<PositionVO> &list, const QString &path, bool *changed)
+bool sameRecord(const PositionVO &a, const PositionVO &b)
 {
-    *changed = false;
+    constexpr double tolerance = 1e-7;
+    const auto close = [](double x, double y) {
+        if (std::isnan(x) || std::isnan(y)) return std::isnan(x) && std::isnan(y);
+        return std::abs(x - y) <= tolerance * (1 + 1e-9);
+    };
+    return a.myname_text == b.myname_text && a.datum == b.datum && a.zeit == b.zeit &&
+           close(a.letztlat, b.letztlat) && close(a.letztlon, b.letztlon);
+}
+
+ImportOutcome importInto(QList<PositionVO> &list, const QString &path)
+{
+    ImportOutcome outcome;
+    outcome.failed = true;
     PositionFiles::Format format;
-    if (!PositionFiles::formatFromPath(path, &format))
-        return QStringLiteral("nothing imported: unknown format of %1 (use one of %2)")
-            .arg(path, PositionFiles::knownExtensions());
+    if (!PositionFiles::formatFromPath(path, &format)) {
+        outcome.summary = QStringLiteral("nothing imported: unknown format of %1 (use one of %2)")
+                              .arg(path, PositionFiles::knownExtensions());
+        return outcome;
+    }
     QByteArray bytes;
     QString error;
-    if (!readFile(path, &bytes, &error)) return QStringLiteral("nothing imported: ") + error;
+    if (!readFile(path, &bytes, &error)) {
+        outcome.summary = QStringLiteral("nothing imported: ") + error;
+        return outcome;
+    }
     PositionFiles::ImportResult result = PositionFiles::read(format, bytes);
-    if (!result.error.isEmpty()) return result.summary();
+    outcome.warnings = result.warnings;
+    if (!result.error.isEmpty()) {
+        outcome.summary = result.summary();
+        return outcome;
+    }
     // A file's photo paths are its author's: none may name a file of this app.
     ForeignPaths::disarm(result.records);
+
+    // Records the list holds already are not taken again; only the list as it
+    // was before this import counts, so a file keeps its own repetitions.
+    QMultiHash<QString, qsizetype> stored;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        stored.insert(
+            list[i].myname_text + QChar(0x1F) + list[i].datum + QChar(0x1F) + list[i].zeit, i);
+    const bool foundAny = !result.records.isEmpty();
+    QList<PositionVO> fresh;
+    fresh.reserve(result.records.size());
+    for (PositionVO &r : result.records) {
+        StoreLimits::clipTexts(r);
+        const QString key = r.myname_text + QChar(0x1F) + r.datum + QChar(0x1F) + r.zeit;
+        bool known = false;
+        for (auto it = stored.constFind(key); it != stored.cend() && it.key() == key; ++it)
+            if (sameRecord(list[it.value()], r)) {
+                known = true;
+                break;
+            }
+        if (known)
+            ++result.alreadyStored;
+        else
+            fresh.append(std::move(r));
+    }
+    result.records = std::move(fresh);
 
     const qsizetype take =
         std::min(StoreLimits::roomForPositions(list.size()), result.records.size());
@@ -122,16 +174,52 @@ QString importInto(QList<PositionVO> &list, const QString &path, bool *changed)
     if (take > 0) {
         QList<PositionVO> merged;
         merged.reserve(list.size() + take);
-        for (PositionVO &r : result.records) {
-            StoreLimits::clipTexts(r);
-            merged.append(r);
-        }
+        merged.append(result.records);
         merged.append(list);
         list = std::move(merged);
-        *changed = true;
+        outcome.changed = true;
     }
-    return result.summary();
+    outcome.failed = !foundAny;
+    outcome.summary = result.summary();
+    return outcome;
 }
+
+QByteArray ImportOutcome::toMessage() const
+{
+    return QJsonDocument(
+               QJsonObject{{QStringLiteral("summary"), summary},
+                           {QStringLiteral("warnings"), QJsonArray::fromStringList(warnings)},
+                           {QStringLiteral("failed"), failed},
+                           {QStringLiteral("changed"), changed}})
+        .toJson(QJsonDocument::Compact);
+}
+
+bool ImportOutcome::fromMessage(const QByteArray &message, ImportOutcome *outcome)
+{
+    const QJsonObject o = QJsonDocument::fromJson(message).object();
+    if (!o.value(QLatin1String("summary")).isString()) return false;
+    outcome->summary = o.value(QLatin1String("summary")).toString();
+    outcome->warnings.clear();
+    for (const QJsonValue &w : o.value(QLatin1String("warnings")).toArray())
+        outcome->warnings.append(w.toString());
+    outcome->failed = o.value(QLatin1String("failed")).toBool(true);
+    outcome->changed = o.value(QLatin1String("changed")).toBool();
+    return true;
+}
+
+namespace {
+
+// Prints an import's outcome: the warnings and a failure's summary on the
+// error output, a success's summary on the standard output.
+int report(const ImportOutcome &outcome)
+{
+    for (const QString &w : outcome.warnings)
+        err() << w << Qt::endl;
+    (outcome.failed ? err() : out()) << outcome.summary << Qt::endl;
+    return outcome.failed ? 1 : 0;
+}
+
+} // namespace
 
 int runExport(const QString &path)
 {
@@ -143,7 +231,8 @@ int runExport(const QString &path)
     return 0;
 }
 
-bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, int *exitCode)
+bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, int *exitCode,
+                     QByteArray *answerOut)
 {
     // A window that is starting holds the lock before its socket is open: a
     // command right after it waits for it instead of writing beside it.
@@ -153,6 +242,11 @@ bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, in
         // The open app keeps the list in memory and writes it whole: it must
         // do the change itself, or its next write would undo this one.
         if (platform::LinkChannel::sendToRunning(message, &answer, 30000)) {
+            if (answerOut) {
+                // Never null: the caller tells an answer from none by it.
+                *answerOut = answer.isNull() ? QByteArray("") : answer;
+                return false;
+            }
             const bool failed = answer.startsWith("nothing") || answer.startsWith("refused");
             (failed ? err() : out()) << QString::fromUtf8(answer) << Qt::endl;
             *exitCode = failed ? 1 : 0;
@@ -175,19 +269,25 @@ int runImport(const QString &path)
 {
     platform::InstanceLock lock;
     int code = 0;
-    if (!toOpenAppOrLock("import " + path.toUtf8(), lock, &code)) return code;
+    QByteArray answer;
+    if (!toOpenAppOrLock("import " + path.toUtf8(), lock, &code, &answer)) {
+        if (answer.isNull()) return code; // the open app did not answer
+        ImportOutcome outcome;
+        if (!ImportOutcome::fromMessage(answer, &outcome)) {
+            outcome.summary = QString::fromUtf8(answer);
+            outcome.failed = answer.startsWith("nothing imported");
+        }
+        return report(outcome);
+    }
     Speicher store;
     MySO so(QStringLiteral("kestmoor"));
     if (so.daten_vorhanden()) so.holeSO(store);
-    bool changed = false;
-    const QString summary = importInto(store.positionsarray, path, &changed);
-    if (changed && !so.speichern(store)) {
+    const ImportOutcome outcome = importInto(store.positionsarray, path);
+    if (outcome.changed && !so.speichern(store)) {
         err() << "the store could not be written; nothing imported" << Qt::endl;
         return 1;
     }
-    const bool failed = summary.startsWith(QLatin1String("nothing imported"));
-    (failed ? err() : out()) << summary << Qt::endl;
-    return failed ? 1 : 0;
+    return report(outcome);
 }
 
 } // namespace FileCommands

@@ -52,8 +52,11 @@ int runImport(const QString &path);
  * store itself. True when the lock is taken (or no lock can be had, as on a
  * read-only folder) and the caller goes on; false when the open app did the
  * work or did not answer, with what it said printed and `exitCode` set.
+ * With `answer` given, the open app's answer is put there instead of being
+ * printed, and `exitCode` is left to the caller.
  */
-bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, int *exitCode);
+bool toOpenAppOrLock(const QByteArray &message, platform::InstanceLock &lock, int *exitCode,
+                     QByteArray *answer = nullptr);
 
 /** The line of the help on the formats, which follow the file's extension. */
 QString formatsHelp();
@@ -62,11 +65,35 @@ QString formatsHelp();
  */
 QString exportTo(const QString &path);
 
+/** What an import did, as the user is told it. */
+struct ImportOutcome {
+    /** How many were taken and skipped, and why (several lines). */
+    QString summary;
+    /** What the file held that is not a position (tracks), one line each, for the error output. */
+    QStringList warnings;
+    /** Nothing was imported: the file was refused, or it held no position at all. A file whose
+     * positions were all stored already is no failure. */
+    bool failed = false;
+    /** The list was changed. */
+    bool changed = false;
+
+    /** The outcome as the open app answers a second start with it. */
+    QByteArray toMessage() const;
+    /** The outcome of an answer of the open app; false when `message` is none. */
+    static bool fromMessage(const QByteArray &message, ImportOutcome *outcome);
+};
+
+/**
+ * Records that are already in `list`: the same name, date and time texts, and
+ * coordinates within 1e-7 degrees. An import takes none of them again, so
+ * that importing a file twice leaves the list as once.
+ */
+bool sameRecord(const PositionVO &a, const PositionVO &b);
+
 /**
  * Reads `path` and puts the records it holds at the front of `list`, in file
- * order, as far as the list has room. Returns what a user is told: how many
- * were taken and skipped, and why.
+ * order, as far as the list has room, leaving out records already stored.
  */
-QString importInto(QList<PositionVO> &list, const QString &path, bool *changed);
+ImportOutcome importInto(QList<PositionVO> &list, const QString &path);
 
 } // namespace FileCommands

@@ -50,18 +50,23 @@ QByteArray LinkReceiver::handle(const QByteArray &message, const QByteArray &tok
         const QString path = text.mid(7);
         // The path comes from a process of the same user, but it must still
         // name a file: nothing relative to wherever this app happens to run.
-        if (!QFileInfo(path).isAbsolute()) return "nothing imported: the path is not absolute";
-        bool changed = false;
+        if (!QFileInfo(path).isAbsolute()) {
+            FileCommands::ImportOutcome refused;
+            refused.failed = true;
+            refused.summary = QStringLiteral("nothing imported: the path is not absolute");
+            return refused.toMessage();
+        }
         AppVars::awaitPositions();
-        const QString summary = FileCommands::importInto(AppVars::positionarr, path, &changed);
-        if (changed) {
+        const FileCommands::ImportOutcome outcome =
+            FileCommands::importInto(AppVars::positionarr, path);
+        if (outcome.changed) {
             AppVars::speicherSO();
             MainScreen_handler *ms = Main::ms();
             if (ms && ms->active_Screen == Screen::SavedPositions_Screen && ms->currentScreen())
                 ms->switchTo(Screen::SavedPositions_Screen);
         }
-        qCDebug(lcLinkReceiver) << "import of" << path << ":" << summary;
-        return summary.toUtf8();
+        qCDebug(lcLinkReceiver) << "import of" << path << ":" << outcome.summary;
+        return outcome.toMessage();
     }
     return "refused: unknown message";
 }

@@ -12,8 +12,9 @@
 
 /**
  * Stored positions in the open formats that other programs read and write:
- * GPX 1.1 waypoints, KML placemarks, the app's own CSV and vCard, and a JSON
- * backup of the records. Used by the command line (`pinvale --export FILE`,
+ * GPX 1.1 waypoints, KML placemarks (also zipped as KMZ), GeoJSON points, CSV
+ * (the app's own and the comma CSV of spreadsheets), vCard 4.0 cards, and a
+ * JSON backup of the whole store. Used by the command line (`pinvale --export FILE`,
  * `pinvale --import FILE`), so scripts and other apps can move positions in
  * and out.
  *
@@ -25,22 +26,25 @@
  */
 namespace PositionFiles {
 
-enum class Format { Gpx, Kml, Csv, Vcard, Json };
+enum class Format { Gpx, Kml, Csv, Vcard, Json, Kmz, GeoJson };
 
 /** Largest file that is read. */
 constexpr qint64 maxFileBytes = 32 * 1024 * 1024;
 /** Longest text field taken from a file (the store's bound); longer ones are cut. */
 constexpr qsizetype maxTextChars = StoreLimits::maxTextLength;
 
-/** The format named by the file's extension (.gpx, .kml, .csv, .vcf, .json); false when unknown. */
+/** The format named by the file's extension (.gpx, .kml, .kmz, .csv, .vcf, .json, .geojson); false
+ * when unknown. */
 bool formatFromPath(const QString &path, Format *format);
 /** Extensions the command line understands, for its help text. */
 QString knownExtensions();
 
 /**
  * `store`'s positions in `format`; JSON is the whole store (settings and
- * positions) as a backup. Records without valid coordinates are left out of
- * GPX and KML.
+ * positions) as a backup, every text exactly as stored. Records without valid
+ * coordinates are left out of GPX, KML and GeoJSON. vCards are version 4.0,
+ * one card per position; the one-position card the list shares stays
+ * PositionExport's.
  */
 QByteArray write(Format format, const Speicher &store);
 
@@ -54,8 +58,14 @@ struct ImportResult {
     /** Set when the file as a whole was refused (not the format, too large, a DTD); nothing is
      * taken then. */
     QString error;
+    /** What the file held that is no position and was left out, for the error output ("track
+     * Hike of 120 points not taken (tracks are not positions)"). */
+    QStringList warnings;
+    /** How many records were not taken because the same record was already stored. */
+    int alreadyStored = 0;
 
-    /** "3 positions taken, 1 skipped" with the notes below it. */
+    /** "3 positions taken, 1 skipped" (and how many of those were already stored) with the notes
+     * below it. */
     QString summary() const;
 };
 

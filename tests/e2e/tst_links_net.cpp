@@ -10,6 +10,7 @@
 #include "Screens/Position_Screen.h"
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
+#include "eigeneKlasse/FileCommands.h"
 #include "eigeneKlasse/GeoLink.h"
 #include "eigeneKlasse/LinkReceiver.h"
 #include "eigeneKlasse/PositionFiles.h"
@@ -336,32 +337,46 @@ private slots:
         QVERIFY(writeFile(
             file, gpxOf({PositionFiles::makeRecord(10, 20, QStringLiteral("a"), {}, {}, {}),
                          PositionFiles::makeRecord(30, 40, QStringLiteral("b"), {}, {}, {})})));
-        QCOMPARE(sendFromSecondStart(app, "import " + file.toUtf8()),
-                 QByteArray("2 positions taken, 0 skipped"));
+        FileCommands::ImportOutcome outcome;
+        QVERIFY(FileCommands::ImportOutcome::fromMessage(
+            sendFromSecondStart(app, "import " + file.toUtf8()), &outcome));
+        QCOMPARE(outcome.summary, QStringLiteral("2 positions taken, 0 skipped"));
+        QVERIFY(!outcome.failed);
         QCOMPARE(AppVars::positionarr.size(), 3);
         QCOMPARE(AppVars::positionarr[0].myname_text, QStringLiteral("a"));
         QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("b"));
         QCOMPARE(AppVars::positionarr[2].myname_text, QStringLiteral("old"));
         QCOMPARE(TestEnv::stored().positionsarray, AppVars::positionarr);
 
-        QVERIFY(sendFromSecondStart(app, "import relative.gpx").startsWith("nothing imported"));
-        QVERIFY(sendFromSecondStart(app, "import " + env.home().toUtf8())
-                    .startsWith("nothing imported"));
+        for (const QByteArray &bad :
+             {QByteArray("import relative.gpx"), "import " + env.home().toUtf8()}) {
+            QVERIFY(
+                FileCommands::ImportOutcome::fromMessage(sendFromSecondStart(app, bad), &outcome));
+            QVERIFY(outcome.summary.startsWith(QStringLiteral("nothing imported")));
+            QVERIFY(outcome.failed);
+        }
         QCOMPARE(AppVars::positionarr.size(), 3);
     }
 
     void theCommandLineExportsAndImportsWithoutAWindow_data()
     {
+        // An import of the file just exported finds its records stored
+        // already, except where the format keeps less than the record: the
+        // CSV has four decimals, so the first position (five) comes again.
         QTest::addColumn<QString>("extension");
-        QTest::newRow("gpx") << "gpx";
-        QTest::newRow("kml") << "kml";
-        QTest::newRow("csv") << "csv";
-        QTest::newRow("vcf") << "vcf";
-        QTest::newRow("json") << "json";
+        QTest::addColumn<int>("taken");
+        QTest::newRow("gpx") << "gpx" << 0;
+        QTest::newRow("kml") << "kml" << 0;
+        QTest::newRow("kmz") << "kmz" << 0;
+        QTest::newRow("csv") << "csv" << 1;
+        QTest::newRow("vcf") << "vcf" << 0;
+        QTest::newRow("json") << "json" << 0;
+        QTest::newRow("geojson") << "geojson" << 0;
     }
     void theCommandLineExportsAndImportsWithoutAWindow()
     {
         QFETCH(QString, extension);
+        QFETCH(int, taken);
         TestEnv env;
         Program program(env);
         // A store of the program's own, in its data folder.
@@ -383,16 +398,22 @@ private slots:
         QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
                  QFileDevice::Permissions());
 
-        // Imported into the same store, the records come again, first.
+        // Imported into the same store, the records are found stored already
+        // and not taken twice: the import says how many it left out.
         QCOMPARE(program.run({QStringLiteral("--import"), file}, &output), 0);
-        QCOMPARE(output, QStringLiteral("2 positions taken, 0 skipped"));
+        QCOMPARE(output,
+                 QStringLiteral("%1 position%2 taken, %3 skipped\n%3 of them already stored (same "
+                                "place, time and name)")
+                     .arg(taken)
+                     .arg(taken == 1 ? "" : "s")
+                     .arg(2 - taken));
         QFile stored(program.storeFile());
         QVERIFY(stored.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(env.storeFile(), stored.readAll()));
         const Speicher s = TestEnv::stored();
-        QCOMPARE(s.positionsarray.size(), 4);
-        QCOMPARE(s.positionsarray[0].myname_text, s.positionsarray[2].myname_text);
-        QVERIFY(qAbs(s.positionsarray[1].letztlat - -33.8568) < 1e-4);
+        QCOMPARE(s.positionsarray.size(), 2 + taken);
+        QCOMPARE(s.positionsarray[0].myname_text, records[0].myname_text);
+        QVERIFY(qAbs(s.positionsarray[taken + 1].letztlat - -33.8568) < 1e-4);
     }
 
     void theCommandLineSaysWhatWentWrong_data()
