@@ -5,8 +5,10 @@
 #include "VO/StoreLimits.h"
 #include "eigeneKlasse/ForeignPaths.h"
 #include "eigeneKlasse/MySO.h"
+#include "eigeneKlasse/OwnFiles.h"
 #include "platform/LinkChannel.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,10 @@ QList<Command> commands()
          &runExport},
         {QStringLiteral("import"),
          Lang::own("cli_import", "Add the positions of FILE to the stored ones."), &runImport},
+        {QStringLiteral("restore"),
+         Lang::own("cli_restore",
+                   "Replace the stored positions and settings by the backup FILE (.json)."),
+         &runRestore},
     };
 }
 
@@ -220,6 +226,73 @@ int report(const ImportOutcome &outcome)
 }
 
 } // namespace
+
+int runRestore(const QString &path)
+{
+    const auto refuse = [](const QString &why) {
+        err() << Lang::own("cli_restore_refused", "nothing restored: %1").arg(why) << Qt::endl;
+        return 1;
+    };
+    PositionFiles::Format format;
+    if (!PositionFiles::formatFromPath(path, &format) || format != PositionFiles::Format::Json)
+        return refuse(Lang::own("cli_restore_not_backup",
+                                "%1 is no backup; a restore takes a Pinvale backup (.json)")
+                          .arg(path));
+    // The open app holds the list and the settings in memory and writes them
+    // whole; it would undo the restore at its next write. Without one, the
+    // data folder's lock keeps a window from starting while the store is
+    // replaced.
+    platform::InstanceLock lock;
+    int code = 0;
+    QByteArray answer;
+    if (!toOpenAppOrLock("restore " + path.toUtf8(), lock, &code, &answer)) {
+        if (answer.isNull()) return code;
+        return refuse(
+            Lang::own("cli_restore_app_open", "Pinvale is open; close it, then restore again"));
+    }
+    QByteArray bytes;
+    QString error;
+    if (!readFile(path, &bytes, &error)) return refuse(error);
+    Speicher restored;
+    const PositionFiles::ImportResult result =
+        PositionFiles::read(PositionFiles::Format::Json, bytes, &restored);
+    if (!result.error.isEmpty()) return refuse(result.error);
+    if (result.skipped > 0) {
+        // A backup the app wrote has nothing to skip: one with damaged
+        // entries is not restored in part, the store stays as it is.
+        for (const QString &n : result.notes)
+            err() << n << Qt::endl;
+        return refuse(Lang::own("cli_restore_damaged", "%1 entries of the backup are damaged")
+                          .arg(result.skipped));
+    }
+    if (restored.positionsarray.size() > StoreLimits::maxPositions ||
+        restored.background_array_own.size() > StoreLimits::maxOwnBackgrounds)
+        return refuse(StoreLimits::listFullText());
+
+    MySO so(QStringLiteral("kestmoor"));
+    QString kept;
+    if (QFileInfo::exists(so.path())) {
+        const QString base =
+            so.path() + QStringLiteral(".before-restore-") +
+            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        kept = base;
+        for (int n = 2; QFileInfo::exists(kept); ++n)
+            kept = base + QLatin1Char('-') + QString::number(n);
+        if (!QFile::copy(so.path(), kept) || !OwnFiles::makePrivate(kept))
+            return refuse(Lang::own("cli_restore_keep_failed",
+                                    "the current store could not be kept aside as %1")
+                              .arg(kept));
+    }
+    if (!so.speichern(restored)) return refuse(QStringLiteral("the store could not be written"));
+    out() << Lang::own("cli_restored", "%1 positions and the settings restored from %2")
+                 .arg(restored.positionsarray.size())
+                 .arg(path)
+          << Qt::endl;
+    if (!kept.isEmpty())
+        out() << Lang::own("cli_restore_kept", "the previous store is kept as %1").arg(kept)
+              << Qt::endl;
+    return 0;
+}
 
 int runExport(const QString &path)
 {

@@ -96,4 +96,13 @@ bool sameRecord(const PositionVO &a, const PositionVO &b);
  */
 ImportOutcome importInto(QList<PositionVO> &list, const QString &path);
 
+/**
+ * `--restore FILE`: replaces the stored positions and settings by those of
+ * the JSON backup `path`, after keeping the current store aside
+ * (kestmoor.json.before-restore-<time>, beside the store). Refused while the
+ * app is open, which would write its own list over the restored one.
+ * Returns the exit code and prints what it did.
+ */
+int runRestore(const QString &path);
+
 } // namespace FileCommands

@@ -144,6 +144,32 @@ QString photoPath(const QString &link)
     return u.isLocalFile() ? u.toLocalFile() : QString();
 }
 
+void writeXmlText(QXmlStreamWriter &w, const QString &ns, const QString &name, const QString &text)
+{
+    w.writeStartElement(ns, name);
+    QString run;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (u == u'\r') {
+            if (!run.isEmpty()) w.writeCharacters(run);
+            run.clear();
+            w.writeEntityReference(QStringLiteral("#13"));
+            continue;
+        }
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            run += c;
+            run += text.at(++i);
+            continue;
+        }
+        const bool allowed = u == u'\t' || u == u'\n' || (u >= 0x20 && u < 0xD800) ||
+                             (u >= 0xE000 && u != 0xFFFE && u != 0xFFFF);
+        run += allowed ? c : QChar(QChar::ReplacementCharacter);
+    }
+    if (!run.isEmpty()) w.writeCharacters(run);
+    w.writeEndElement();
+}
+
 bool looksLikeHtml(const QString &text)
 {
     static const QRegularExpression markup(

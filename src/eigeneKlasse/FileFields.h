@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QXmlStreamWriter>
 
 /**
  * Pieces that every reader and writer of the position files shares: the
@@ -54,6 +55,14 @@ QString photoPath(const QString &link);
  * lines joined by "\n". Text without markup comes back as it is.
  */
 QString htmlToText(const QString &html);
+
+/**
+ * Writes the element `name` with `text` so that an XML reader gives back the
+ * same text: a carriage return goes as a character reference (readers turn a
+ * bare one into a line feed), and characters XML cannot carry at all (control
+ * characters, unpaired surrogates) become U+FFFD, so the file stays readable.
+ */
+void writeXmlText(QXmlStreamWriter &w, const QString &ns, const QString &name, const QString &text);
 
 /** Whether `text` holds HTML markup (a tag or a character reference). */
 bool looksLikeHtml(const QString &text);

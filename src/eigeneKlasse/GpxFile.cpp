@@ -91,7 +91,7 @@ QByteArray write(const QList<PositionVO> &records)
     w.writeAttribute(QStringLiteral("version"), QStringLiteral("1.1"));
     w.writeAttribute(QStringLiteral("creator"), QStringLiteral("Pinvale " PINVALE_VERSION));
     w.writeStartElement(kGpxNs, QStringLiteral("metadata"));
-    w.writeTextElement(kGpxNs, QStringLiteral("name"), QStringLiteral("Pinvale"));
+    writeXmlText(w, kGpxNs, QStringLiteral("name"), QStringLiteral("Pinvale"));
     w.writeEndElement();
     for (const PositionVO &r : records) {
         if (!validLatLon(r.letztlat, r.letztlon)) continue;
@@ -100,14 +100,14 @@ QByteArray write(const QList<PositionVO> &records)
         w.writeAttribute(QStringLiteral("lon"), PositionFormat::shortestDecimal(r.letztlon));
         // The schema fixes the order of a waypoint's children.
         const QDateTime t = recordTime(r);
-        if (t.isValid()) w.writeTextElement(kGpxNs, QStringLiteral("time"), isoUtc(t));
-        w.writeTextElement(kGpxNs, QStringLiteral("name"), r.myname_text);
+        if (t.isValid()) writeXmlText(w, kGpxNs, QStringLiteral("time"), isoUtc(t));
+        writeXmlText(w, kGpxNs, QStringLiteral("name"), r.myname_text);
         const QString address = oneLineAddress(r);
-        if (!address.isEmpty()) w.writeTextElement(kGpxNs, QStringLiteral("desc"), address);
+        if (!address.isEmpty()) writeXmlText(w, kGpxNs, QStringLiteral("desc"), address);
         if (!r.url.isEmpty()) {
             w.writeStartElement(kGpxNs, QStringLiteral("link"));
             w.writeAttribute(QStringLiteral("href"), photoLink(r.url));
-            w.writeTextElement(kGpxNs, QStringLiteral("text"), QStringLiteral("photo"));
+            writeXmlText(w, kGpxNs, QStringLiteral("text"), QStringLiteral("photo"));
             w.writeEndElement();
         }
         w.writeEndElement();

@@ -148,23 +148,23 @@ QByteArray write(const QList<PositionVO> &records)
     w.writeDefaultNamespace(kKmlNs);
     w.writeStartElement(kKmlNs, QStringLiteral("kml"));
     w.writeStartElement(kKmlNs, QStringLiteral("Document"));
-    w.writeTextElement(kKmlNs, QStringLiteral("name"), QStringLiteral("Pinvale"));
+    writeXmlText(w, kKmlNs, QStringLiteral("name"), QStringLiteral("Pinvale"));
     for (const PositionVO &r : records) {
         if (!validLatLon(r.letztlat, r.letztlon)) continue;
         w.writeStartElement(kKmlNs, QStringLiteral("Placemark"));
-        w.writeTextElement(kKmlNs, QStringLiteral("name"), r.myname_text);
+        writeXmlText(w, kKmlNs, QStringLiteral("name"), r.myname_text);
         const QString address = oneLineAddress(r);
         if (!address.isEmpty()) {
-            w.writeTextElement(kKmlNs, QStringLiteral("address"), address);
+            writeXmlText(w, kKmlNs, QStringLiteral("address"), address);
             // Most readers (GDAL, Google Earth's balloon, gpsbabel) show only
             // the description. It is plain text: a "<" in an address stays a
             // character, written escaped, never markup.
-            w.writeTextElement(kKmlNs, QStringLiteral("description"), address);
+            writeXmlText(w, kKmlNs, QStringLiteral("description"), address);
         }
         const QDateTime t = recordTime(r);
         if (t.isValid()) {
             w.writeStartElement(kKmlNs, QStringLiteral("TimeStamp"));
-            w.writeTextElement(kKmlNs, QStringLiteral("when"), isoUtc(t));
+            writeXmlText(w, kKmlNs, QStringLiteral("when"), isoUtc(t));
             w.writeEndElement();
         }
         w.writeStartElement(kKmlNs, QStringLiteral("Point"));

@@ -68,6 +68,11 @@ QByteArray LinkReceiver::handle(const QByteArray &message, const QByteArray &tok
         qCDebug(lcLinkReceiver) << "import of" << path << ":" << outcome.summary;
         return outcome.toMessage();
     }
+    if (text.startsWith(QLatin1String("restore "))) {
+        // A restore replaces the whole store, which this app holds in memory
+        // and writes whole: it runs only while the app is closed.
+        return "refused: the app is open";
+    }
     return "refused: unknown message";
 }
 

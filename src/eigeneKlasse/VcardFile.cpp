@@ -296,13 +296,13 @@ bool readGeo(const QString &value, double *lat, double *lon)
 {
     QString s = value.trimmed();
     QStringList parts;
+    s.remove(QLatin1Char('\\'));
     if (s.startsWith(QLatin1String("geo:"), Qt::CaseInsensitive)) {
         s = s.mid(4);
         const qsizetype end = s.indexOf(QRegularExpression(QStringLiteral("[;?]")));
         if (end >= 0) s = s.left(end);
         parts = s.split(QLatin1Char(','));
     } else {
-        s.remove(QLatin1Char('\\'));
         parts = s.split(QRegularExpression(QStringLiteral("[;,]")));
     }
     return parts.size() >= 2 && readNumber(parts[0], lat) && readNumber(parts[1], lon);
@@ -389,8 +389,11 @@ QByteArray write(const QList<PositionVO> &records)
         const QString address = oneLineAddress(r);
         if (!address.isEmpty())
             out += folded(QStringLiteral("ADR:") + adrComponents(address).join(QLatin1Char(';')));
+        // The comma of the geo: URI is escaped as in every other value: readers
+        // that unescape all values alike (vobject, and so khard) would
+        // otherwise keep only the latitude.
         out += folded(QStringLiteral("GEO:geo:") + PositionFormat::shortestDecimal(r.letztlat) +
-                      QLatin1Char(',') + PositionFormat::shortestDecimal(r.letztlon));
+                      QLatin1String("\\,") + PositionFormat::shortestDecimal(r.letztlon));
         out += folded(QStringLiteral("URL:") + cardMapLink(r.letztlat, r.letztlon));
         const QDateTime t = recordTime(r);
         if (t.isValid())
