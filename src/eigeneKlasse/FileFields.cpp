@@ -103,6 +103,19 @@ QDateTime readTime(const QString &text)
     if (s.isEmpty() || s.size() > 40) return {};
     QDateTime t = QDateTime::fromString(s, Qt::ISODateWithMs);
     if (t.isValid()) return t;
+    // GDAL writes "2026/03/14 08:26:53+00": the zone in hours.
+    static const QRegularExpression gdal(
+        QStringLiteral("^(\\d{4})/(\\d\\d)/(\\d\\d)[ "
+                       "T](\\d\\d:\\d\\d:\\d\\d(?:\\.\\d+)?)([+-]\\d\\d)(?::?(\\d\\d))?$"));
+    const QRegularExpressionMatch z = gdal.match(s);
+    if (z.hasMatch()) {
+        const QString minutes = z.captured(6).isEmpty() ? QStringLiteral("00") : z.captured(6);
+        t = QDateTime::fromString(z.captured(1) + QLatin1Char('-') + z.captured(2) +
+                                      QLatin1Char('-') + z.captured(3) + QLatin1Char('T') +
+                                      z.captured(4) + z.captured(5) + QLatin1Char(':') + minutes,
+                                  Qt::ISODateWithMs);
+        if (t.isValid()) return t;
+    }
     static const char *formats[] = {"yyyy/MM/dd HH:mm:ss",     "yyyy-MM-dd HH:mm:ss",
                                     "yyyy/MM/dd HH:mm:ss.zzz", "yyyy-MM-dd HH:mm:ss.zzz",
                                     "yyyy/MM/ddTHH:mm:ss",     "yyyy/MM/dd",

@@ -3,6 +3,7 @@
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/FileFields.h"
 
+#include <QUrl>
 #include <QXmlStreamWriter>
 
 #include <cmath>
@@ -26,6 +27,8 @@ QString elementText(QXmlStreamReader &x)
 
 struct Placemark {
     QString name, address, description;
+    // Fields of the extended data, by their lower-case names.
+    QString dataName, dataAddress, dataTime;
     QStringList points; // the texts of its <coordinates> of points
     QDateTime when;
     bool otherGeometry = false;
@@ -53,6 +56,49 @@ void readGeometry(QXmlStreamReader &x, Placemark &p, int depth)
     }
 }
 
+// <Data name="…"><value>…</value></Data> and <SchemaData><SimpleData
+// name="…">…</SimpleData></SchemaData>: the columns of the table a map was
+// made from. Those that name an address, a name or a time are kept.
+void readExtendedData(QXmlStreamReader &x, Placemark &p, Collector &c, int entry)
+{
+    const auto keep = [&](const QString &field, const QString &value) {
+        const QString f = field.trimmed().toLower();
+        if (p.dataAddress.isEmpty() &&
+            (f == QLatin1String("address") || f == QLatin1String("adresse") ||
+             f == QLatin1String("description") || f == QLatin1String("desc")))
+            p.dataAddress = c.text(value, "address", entry); // plain text, not HTML
+        else if (p.dataName.isEmpty() &&
+                 (f == QLatin1String("name") || f == QLatin1String("title")))
+            p.dataName = c.text(value, "name", entry);
+        else if (p.dataTime.isEmpty() &&
+                 (f == QLatin1String("time") || f == QLatin1String("timestamp")))
+            p.dataTime = value.left(64);
+    };
+    while (x.readNextStartElement()) {
+        const QStringView n = x.name();
+        if (n == QLatin1String("Data")) {
+            const QString field = x.attributes().value(QLatin1String("name")).toString();
+            while (x.readNextStartElement()) {
+                if (x.name() == QLatin1String("value"))
+                    keep(field, elementText(x));
+                else
+                    x.skipCurrentElement();
+            }
+        } else if (n == QLatin1String("SchemaData")) {
+            while (x.readNextStartElement()) {
+                if (x.name() == QLatin1String("SimpleData")) {
+                    // The name first: reading the text moves past the attributes.
+                    const QString field = x.attributes().value(QLatin1String("name")).toString();
+                    keep(field, elementText(x));
+                } else
+                    x.skipCurrentElement();
+            }
+        } else {
+            x.skipCurrentElement();
+        }
+    }
+}
+
 void readPlacemark(QXmlStreamReader &x, Placemark &p, Collector &c, int entry)
 {
     while (x.readNextStartElement()) {
@@ -64,6 +110,8 @@ void readPlacemark(QXmlStreamReader &x, Placemark &p, Collector &c, int entry)
         } else if (n == QLatin1String("description")) {
             // HTML (often inside CDATA) becomes plain text before it is cut.
             p.description = c.text(htmlToText(elementText(x)).trimmed(), "description", entry);
+        } else if (n == QLatin1String("ExtendedData")) {
+            readExtendedData(x, p, c, entry);
         } else if (n == QLatin1String("TimeStamp")) {
             while (x.readNextStartElement()) {
                 if (x.name() == QLatin1String("when"))
@@ -102,26 +150,50 @@ void takePlacemark(const Placemark &p, Collector &c, int entry)
     }
     // One address line: the lines of a description are joined as the
     // geocoder joins the parts of an address.
-    QString address = p.address;
-    if (address.isEmpty()) {
-        address = p.description;
-        address.replace(QLatin1Char('\n'), QLatin1String(", "));
-    }
+    QString address = p.address.isEmpty() ? p.dataAddress : p.address;
+    if (address.isEmpty()) address = p.description;
+    address.replace(QLatin1Char('\n'), QLatin1String(", "));
+    const QString name = p.name.isEmpty() ? p.dataName : p.name;
+    const QDateTime when = p.when.isValid() ? p.when : readTime(p.dataTime);
     for (const QString &point : p.points) {
         double lat = NAN, lon = NAN;
         if (!readCoordinates(point, &lat, &lon)) {
             c.skip(entry, QStringLiteral("no point with readable coordinates"));
             continue;
         }
-        c.take(lat, lon, p.name, address, p.when, QString(), entry);
+        c.take(lat, lon, name, address, when, QString(), entry);
     }
 }
 
-void readContainer(QXmlStreamReader &x, Collector &c, int &entry, int depth)
+// The target of a network link when it is a file beside the document.
+void readNetworkLink(QXmlStreamReader &x, QStringList *links)
+{
+    while (x.readNextStartElement()) {
+        if (x.name() == QLatin1String("Link") || x.name() == QLatin1String("Url")) {
+            while (x.readNextStartElement()) {
+                if (x.name() != QLatin1String("href")) {
+                    x.skipCurrentElement();
+                    continue;
+                }
+                const QString href = elementText(x).trimmed();
+                const QUrl url(href);
+                if (links && links->size() < 64 && url.isRelative() && !href.isEmpty() &&
+                    !href.startsWith(QLatin1Char('/')))
+                    links->append(url.path());
+            }
+        } else {
+            x.skipCurrentElement();
+        }
+    }
+}
+
+void readContainer(QXmlStreamReader &x, Collector &c, int &entry, int depth, QStringList *links)
 {
     while (x.readNextStartElement()) {
         const QStringView n = x.name();
-        if (n == QLatin1String("Placemark")) {
+        if (n == QLatin1String("NetworkLink")) {
+            readNetworkLink(x, links);
+        } else if (n == QLatin1String("Placemark")) {
             ++entry;
             Placemark p;
             readPlacemark(x, p, c, entry);
@@ -129,7 +201,7 @@ void readContainer(QXmlStreamReader &x, Collector &c, int &entry, int depth)
             takePlacemark(p, c, entry);
         } else if ((n == QLatin1String("Document") || n == QLatin1String("Folder")) &&
                    depth < kMaxDepth) {
-            readContainer(x, c, entry, depth + 1);
+            readContainer(x, c, entry, depth + 1, links);
         } else {
             x.skipCurrentElement();
         }
@@ -181,7 +253,7 @@ QByteArray write(const QList<PositionVO> &records)
     return out;
 }
 
-void read(QXmlStreamReader &x, PositionFiles::ImportResult &result)
+void read(QXmlStreamReader &x, PositionFiles::ImportResult &result, QStringList *links)
 {
     Collector c(result);
     if (!x.readNextStartElement() || x.name() != QLatin1String("kml")) {
@@ -189,7 +261,7 @@ void read(QXmlStreamReader &x, PositionFiles::ImportResult &result)
         return;
     }
     int entry = 0;
-    readContainer(x, c, entry, 0);
+    readContainer(x, c, entry, 0, links);
 }
 
 } // namespace KmlFile

@@ -10,14 +10,18 @@
 #include "eigeneKlasse/VcardFile.h"
 #include "eigeneKlasse/ZipArchive.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace PositionFiles {
 namespace {
@@ -25,9 +29,59 @@ namespace {
 using FileFields::Collector;
 using FileFields::validLatLon;
 
-ImportResult readXml(const QByteArray &bytes, void (*reader)(QXmlStreamReader &, ImportResult &))
+// "]]>" may not stand in XML text, yet libkml writes it bare when a name holds
+// it, and a strict reader then refuses the whole file. Outside CDATA sections,
+// comments, processing instructions and tags it is written "]]&gt;" here,
+// which is what the writer meant; everything else stays as it is.
+QByteArray mendCdataEnds(const QByteArray &bytes)
+{
+    if (!bytes.contains("]]>")) return bytes;
+    QByteArray out;
+    out.reserve(bytes.size() + 16);
+    qsizetype i = 0;
+    const auto skipTo = [&](const char *end) {
+        const qsizetype e = bytes.indexOf(end, i);
+        const qsizetype stop = e < 0 ? bytes.size() : e + qsizetype(strlen(end));
+        out.append(bytes.mid(i, stop - i));
+        i = stop;
+    };
+    while (i < bytes.size()) {
+        const QByteArrayView rest = QByteArrayView(bytes).sliced(i);
+        if (rest.startsWith("<![CDATA[")) {
+            skipTo("]]>");
+        } else if (rest.startsWith("<!--")) {
+            skipTo("-->");
+        } else if (rest.startsWith("<?")) {
+            skipTo("?>");
+        } else if (rest.startsWith("<")) {
+            // A tag, its attribute values quoted.
+            qsizetype j = i + 1;
+            char quote = 0;
+            while (j < bytes.size() && (quote || bytes[j] != '>')) {
+                if (quote && bytes[j] == quote)
+                    quote = 0;
+                else if (!quote && (bytes[j] == '"' || bytes[j] == '\''))
+                    quote = bytes[j];
+                ++j;
+            }
+            const qsizetype stop = std::min(j + 1, bytes.size());
+            out.append(bytes.mid(i, stop - i));
+            i = stop;
+        } else if (rest.startsWith("]]>")) {
+            out.append("]]&gt;");
+            i += 3;
+        } else {
+            out.append(bytes[i++]);
+        }
+    }
+    return out;
+}
+
+ImportResult readXml(const QByteArray &raw,
+                     const std::function<void(QXmlStreamReader &, ImportResult &)> &reader)
 {
     ImportResult result;
+    const QByteArray bytes = mendCdataEnds(raw);
     QXmlStreamReader x(bytes);
     // Entities declared in a document type can multiply a small file into
     // gigabytes; neither format needs one, so such a file is refused whole.
@@ -49,6 +103,63 @@ ImportResult readXml(const QByteArray &bytes, void (*reader)(QXmlStreamReader &,
         result.error = QStringLiteral("not readable XML (line %1: %2)")
                            .arg(x.lineNumber())
                            .arg(x.errorString());
+    }
+    if (!result.error.isEmpty()) {
+        result.records.clear();
+        result.skipped = 0;
+    }
+    return result;
+}
+
+// A KMZ: the document, and the documents beside it that its network links
+// name (GDAL keeps each layer in a file of its own), each read once, their
+// placemarks in the order of the links; the unpacked bytes are bounded as a
+// whole.
+ImportResult readKmz(const QByteArray &bytes)
+{
+    ImportResult result;
+    QString error, docName;
+    const QByteArray doc = ZipArchive::kmlOfKmz(bytes, maxFileBytes, &error, &docName);
+    if (!error.isEmpty()) {
+        result.error = error;
+        return result;
+    }
+    QStringList pending;
+    QSet<QString> seen{docName};
+    qint64 budget = maxFileBytes - doc.size();
+    const auto readOne = [&](const QByteArray &kml, const QString &name) {
+        ImportResult part = readXml(kml, [&](QXmlStreamReader &x, ImportResult &r) {
+            QStringList links;
+            KmlFile::read(x, r, &links);
+            // Links are relative to the document that holds them.
+            const QString folder = name.contains(QLatin1Char('/'))
+                                       ? name.section(QLatin1Char('/'), 0, -2) + QLatin1Char('/')
+                                       : QString();
+            for (const QString &l : std::as_const(links)) {
+                const QString target = QDir::cleanPath(folder + l);
+                if (!target.startsWith(QLatin1String("..")) && !seen.contains(target)) {
+                    seen.insert(target);
+                    pending.append(target);
+                }
+            }
+        });
+        if (!part.error.isEmpty() && result.error.isEmpty()) result.error = part.error;
+        result.records.append(part.records);
+        result.skipped += part.skipped;
+        result.notes.append(part.notes);
+        result.warnings.append(part.warnings);
+    };
+    readOne(doc, docName);
+    while (!pending.isEmpty() && result.error.isEmpty() && budget > 0) {
+        const QString name = pending.takeFirst();
+        const QByteArray kml = ZipArchive::file(bytes, name, budget, &error);
+        if (!error.isEmpty()) {
+            result.notes.append(error);
+            error.clear();
+            continue;
+        }
+        budget -= kml.size();
+        readOne(kml, name);
     }
     if (!result.error.isEmpty()) {
         result.records.clear();
@@ -232,17 +343,9 @@ ImportResult read(Format format, const QByteArray &bytes, Speicher *backup)
     case Format::Gpx:
         return readXml(bytes, &GpxFile::read);
     case Format::Kml:
-        return readXml(bytes, &KmlFile::read);
-    case Format::Kmz: {
-        QString error;
-        const QByteArray kml = ZipArchive::kmlOfKmz(bytes, maxFileBytes, &error);
-        if (!error.isEmpty()) {
-            ImportResult r;
-            r.error = error;
-            return r;
-        }
-        return readXml(kml, &KmlFile::read);
-    }
+        return readXml(bytes, [](QXmlStreamReader &x, ImportResult &r) { KmlFile::read(x, r); });
+    case Format::Kmz:
+        return readKmz(bytes);
     case Format::Csv:
         return CsvFile::read(bytes);
     case Format::Vcard:

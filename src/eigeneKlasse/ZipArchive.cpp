@@ -32,57 +32,91 @@ zip_int64_t kmlEntry(zip_t *z)
 
 } // namespace
 
-QByteArray ZipArchive::kmlOfKmz(const QByteArray &archive, qint64 maxBytes, QString *error)
+namespace {
+
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
+
+// Opens the archive in `bytes` (which must outlive it); null with `error` set.
+Archive openArchive(const QByteArray &bytes, QString *error)
 {
     zip_error_t ze;
     zip_error_init(&ze);
     zip_source_t *source =
-        zip_source_buffer_create(archive.constData(), zip_uint64_t(archive.size()), 0, &ze);
+        zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &ze);
     if (!source) {
         *error = QStringLiteral("not a zip archive");
         zip_error_fini(&ze);
-        return {};
+        return nullptr;
     }
-    std::unique_ptr<zip_t, ArchiveCloser> z(zip_open_from_source(source, ZIP_RDONLY, &ze));
+    Archive z(zip_open_from_source(source, ZIP_RDONLY, &ze));
     if (!z) {
         zip_source_free(source);
         *error = QStringLiteral("not a zip archive (%1)")
                      .arg(QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
-        return {};
     }
     zip_error_fini(&ze);
-    const zip_int64_t entry = kmlEntry(z.get());
-    if (entry < 0) {
-        *error = QStringLiteral("the archive holds no KML document");
-        return {};
-    }
-    std::unique_ptr<zip_file_t, FileCloser> f(zip_fopen_index(z.get(), zip_uint64_t(entry), 0));
+    return z;
+}
+
+// The entry's bytes, read up to `maxBytes`: the size in the archive's
+// directory is a claim, so the reading stops at the limit, not at what the
+// header says.
+QByteArray readEntry(zip_t *z, zip_int64_t entry, qint64 maxBytes, QString *error)
+{
+    std::unique_ptr<zip_file_t, FileCloser> f(zip_fopen_index(z, zip_uint64_t(entry), 0));
     if (!f) {
-        *error = QStringLiteral("the KML document of the archive cannot be unpacked (%1)")
-                     .arg(QString::fromUtf8(zip_strerror(z.get())));
+        *error = QStringLiteral("a document of the archive cannot be unpacked (%1)")
+                     .arg(QString::fromUtf8(zip_strerror(z)));
         return {};
     }
-    // The size in the archive's directory is a claim: the reading stops at
-    // the limit, not at what the header says.
     QByteArray out;
     char buffer[64 * 1024];
     for (;;) {
         const zip_int64_t n = zip_fread(f.get(), buffer, sizeof buffer);
         if (n < 0) {
-            *error = QStringLiteral("the KML document of the archive is damaged (%1)")
+            *error = QStringLiteral("a document of the archive is damaged (%1)")
                          .arg(QString::fromUtf8(zip_file_strerror(f.get())));
             return {};
         }
         if (n == 0) break;
         if (out.size() + n > maxBytes) {
-            *error = QStringLiteral("the KML document of the archive is larger than %1 MiB")
+            *error = QStringLiteral("a document of the archive is larger than %1 MiB")
                          .arg(maxBytes / (1024 * 1024));
             return {};
         }
         out.append(buffer, qsizetype(n));
     }
     return out;
+}
+
+} // namespace
+
+QByteArray ZipArchive::kmlOfKmz(const QByteArray &archive, qint64 maxBytes, QString *error,
+                                QString *name)
+{
+    const Archive z = openArchive(archive, error);
+    if (!z) return {};
+    const zip_int64_t entry = kmlEntry(z.get());
+    if (entry < 0) {
+        *error = QStringLiteral("the archive holds no KML document");
+        return {};
+    }
+    if (name)
+        *name = QString::fromUtf8(zip_get_name(z.get(), zip_uint64_t(entry), ZIP_FL_ENC_GUESS));
+    return readEntry(z.get(), entry, maxBytes, error);
+}
+
+QByteArray ZipArchive::file(const QByteArray &archive, const QString &name, qint64 maxBytes,
+                            QString *error)
+{
+    const Archive z = openArchive(archive, error);
+    if (!z) return {};
+    const zip_int64_t entry = zip_name_locate(z.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    if (entry < 0) {
+        *error = QStringLiteral("the archive holds no %1").arg(name);
+        return {};
+    }
+    return readEntry(z.get(), entry, maxBytes, error);
 }
 
 QByteArray ZipArchive::kmzOf(const QByteArray &kml)
