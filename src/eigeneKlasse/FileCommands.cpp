@@ -260,10 +260,11 @@ int runRestore(const QString &path)
     if (result.skipped > 0) {
         // A backup the app wrote has nothing to skip: one with damaged
         // entries is not restored in part, the store stays as it is.
+        refuse(Lang::own("cli_restore_damaged", "%1 entries of the backup are damaged")
+                   .arg(result.skipped));
         for (const QString &n : result.notes)
             err() << n << Qt::endl;
-        return refuse(Lang::own("cli_restore_damaged", "%1 entries of the backup are damaged")
-                          .arg(result.skipped));
+        return 1;
     }
     if (restored.positionsarray.size() > StoreLimits::maxPositions ||
         restored.background_array_own.size() > StoreLimits::maxOwnBackgrounds)

@@ -73,13 +73,14 @@ void readFeature(const QJsonObject &f, Collector &c, int entry)
     address = c.text(htmlToText(address), "address", entry);
     address.replace(QLatin1Char('\n'), QLatin1String(", "));
     const QDateTime when = readTime(property(props, {"time", "timestamp", "datetime", "date"}));
+    const QString photo = photoPath(property(props, {"photo"}));
     for (const QJsonValue &p : points) {
         double lat = NAN, lon = NAN;
         if (!readPosition(p, &lat, &lon)) {
             c.skip(entry, QStringLiteral("no point with readable coordinates"));
             continue;
         }
-        c.take(lat, lon, name, address, when, QString(), entry);
+        c.take(lat, lon, name, address, when, photo, entry);
     }
 }
 

@@ -356,6 +356,11 @@ private slots:
             QVERIFY(outcome.failed);
         }
         QCOMPARE(AppVars::positionarr.size(), 3);
+
+        // A restore would be undone by the open app's next write: it says no,
+        // and the list stays.
+        QVERIFY(sendFromSecondStart(app, "restore " + file.toUtf8()).startsWith("refused: "));
+        QCOMPARE(AppVars::positionarr.size(), 3);
     }
 
     void theCommandLineExportsAndImportsWithoutAWindow_data()
