@@ -117,8 +117,9 @@ private slots:
         const QByteArray changedBytes = readFile(program.storeFile());
 
         QCOMPARE(program.run({QStringLiteral("--restore"), backup}), 0);
-        QVERIFY2(program.out.startsWith(QStringLiteral("200 positions and the settings restored from ")),
-                 qPrintable(program.out + program.err));
+        QVERIFY2(
+            program.out.startsWith(QStringLiteral("200 positions and the settings restored from ")),
+            qPrintable(program.out + program.err));
         QCOMPARE(readFile(program.storeFile()), originalBytes);
         QVERIFY(program.stored() == original);
 
@@ -161,7 +162,8 @@ private slots:
         const QString file = env.home() + QLatin1Char('/') + (name.isEmpty() ? "gone.json" : name);
         if (!name.isEmpty()) QVERIFY(writeFile(file, content));
         QCOMPARE(program.run({QStringLiteral("--restore"), file}), 1);
-        QVERIFY2(program.err.startsWith(QStringLiteral("nothing restored: ")), qPrintable(program.err));
+        QVERIFY2(program.err.startsWith(QStringLiteral("nothing restored: ")),
+                 qPrintable(program.err));
         QVERIFY2(program.err.contains(says), qPrintable(program.err));
         QCOMPARE(program.out, QString());
         QCOMPARE(readFile(program.storeFile()), before);
@@ -193,10 +195,11 @@ private slots:
         TestEnv env;
         Program program(env);
         const QString file = env.home() + QStringLiteral("/hike.gpx");
-        QVERIFY(writeFile(file, "<?xml version=\"1.0\"?><gpx version=\"1.1\" "
-                                "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Alpspitze"
-                                "</name><trkseg><trkpt lat=\"47.4\" lon=\"11.0\"/><trkpt lat=\"47.5\" "
-                                "lon=\"11.1\"/></trkseg></trk></gpx>"));
+        QVERIFY(writeFile(file,
+                          "<?xml version=\"1.0\"?><gpx version=\"1.1\" "
+                          "xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><name>Alpspitze"
+                          "</name><trkseg><trkpt lat=\"47.4\" lon=\"11.0\"/><trkpt lat=\"47.5\" "
+                          "lon=\"11.1\"/></trkseg></trk></gpx>"));
         QCOMPARE(program.run({QStringLiteral("--import"), file}), 1);
         QCOMPARE(program.out, QString());
         QCOMPARE(program.err.split(QLatin1Char('\n')),

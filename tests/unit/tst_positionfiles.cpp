@@ -313,13 +313,14 @@ private slots:
 
         QTest::newRow("gpx route and waypoint")
             << Format::Gpx
-            << QByteArray("<?xml version=\"1.0\"?><gpx version=\"1.1\" "
-                          "xmlns=\"http://www.topografix.com/GPX/1/1\">"
-                          "<wpt lat=\"47.42\" lon=\"10.98\"><name>Zugspitze</name></wpt>"
-                          "<rte><name>Tour</name><rtept lat=\"48.1\" lon=\"11.5\"><name>Start</name>"
-                          "<cmt>Marienplatz</cmt></rtept><rtept lat=\"48.2\" lon=\"11.6\"/></rte>"
-                          "<trk><name>Hike</name><trkseg><trkpt lat=\"1\" lon=\"2\"/><trkpt lat=\"1\" "
-                          "lon=\"3\"/></trkseg><trkseg><trkpt lat=\"1\" lon=\"4\"/></trkseg></trk></gpx>")
+            << QByteArray(
+                   "<?xml version=\"1.0\"?><gpx version=\"1.1\" "
+                   "xmlns=\"http://www.topografix.com/GPX/1/1\">"
+                   "<wpt lat=\"47.42\" lon=\"10.98\"><name>Zugspitze</name></wpt>"
+                   "<rte><name>Tour</name><rtept lat=\"48.1\" lon=\"11.5\"><name>Start</name>"
+                   "<cmt>Marienplatz</cmt></rtept><rtept lat=\"48.2\" lon=\"11.6\"/></rte>"
+                   "<trk><name>Hike</name><trkseg><trkpt lat=\"1\" lon=\"2\"/><trkpt lat=\"1\" "
+                   "lon=\"3\"/></trkseg><trkseg><trkpt lat=\"1\" lon=\"4\"/></trkseg></trk></gpx>")
             << QStringList{"Zugspitze", "Start", "VCard"} << QStringList{"", "Marienplatz", ""}
             << QList<double>{47.42, 10.98, 48.1, 11.5, 48.2, 11.6} << 0
             << QStringList{"track Hike of 3 points not taken (tracks are not positions)"};
@@ -339,7 +340,8 @@ private slots:
                    "Hauptstr. 1 &amp; 2<br/><a href=\"https://x.example\">Web</a>]]></description>"
                    "<styleUrl>#icon-1</styleUrl><Point><coordinates>\n  11.5,48.1,0\n</coordinates>"
                    "</Point></Placemark></Folder></Folder>"
-                   "<Placemark><name>Both ends</name><MultiGeometry><Point><coordinates>1,2</coordinates>"
+                   "<Placemark><name>Both "
+                   "ends</name><MultiGeometry><Point><coordinates>1,2</coordinates>"
                    "</Point><LineString><coordinates>1,2 3,4</coordinates></LineString>"
                    "<MultiGeometry><Point><coordinates>5,6,7</coordinates></Point></MultiGeometry>"
                    "</MultiGeometry></Placemark>"
@@ -354,48 +356,54 @@ private slots:
             << QList<double>{48.1, 11.5, 2, 1, 6, 5, 48.2, 16.37} << 1 << QStringList{};
         QTest::newRow("vcard 2.1 quoted-printable latin-1")
             << Format::Vcard
-            << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-"
-                          "PRINTABLE:;M=FCller=20Haus;;;\r\nFN;CHARSET=ISO-8859-1;ENCODING=QUOTED-"
-                          "PRINTABLE:M=FCller Haus\r\nADR;HOME;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:"
-                          ";;Stra=DFe 1;M=FCnchen;Bayern;80331;=\r\nDeutschland\r\nGEO:48.1,11.5\r\n"
-                          "END:VCARD\r\n")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=ISO-8859-1;ENCODING=QUOTED-"
+                   "PRINTABLE:;M=FCller=20Haus;;;\r\nFN;CHARSET=ISO-8859-1;ENCODING=QUOTED-"
+                   "PRINTABLE:M=FCller Haus\r\nADR;HOME;CHARSET=ISO-8859-1;QUOTED-PRINTABLE:"
+                   ";;Stra=DFe 1;M=FCnchen;Bayern;80331;=\r\nDeutschland\r\nGEO:48.1,11.5\r\n"
+                   "END:VCARD\r\n")
             << QStringList{"Müller Haus"}
             << QStringList{"Straße 1, München, Bayern, 80331, Deutschland"}
             << QList<double>{48.1, 11.5} << 0 << QStringList{};
         QTest::newRow("vcard 3.0 of vobject, folded, utf-8")
             << Format::Vcard
-            << QByteArray("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gipfel\\, Kreuz\r\nN:;Gipfel;;;\r\n"
-                          "item1.ADR;TYPE=HOME:Postfach 3;Hinterhaus;Am Berg 1\\, oben;Garmisch-Par\r\n"
-                          " tenkirchen;;82467;Deutschland\r\nGEO:47.42\\;10.98\r\nEND:VCARD\r\n")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gipfel\\, Kreuz\r\nN:;Gipfel;;;\r\n"
+                   "item1.ADR;TYPE=HOME:Postfach 3;Hinterhaus;Am Berg 1\\, oben;Garmisch-Par\r\n"
+                   " tenkirchen;;82467;Deutschland\r\nGEO:47.42\\;10.98\r\nEND:VCARD\r\n")
             << QStringList{"Gipfel, Kreuz"}
-            << QStringList{"Postfach 3, Hinterhaus, Am Berg 1, oben, Garmisch-Partenkirchen, 82467, "
+            << QStringList{"Postfach 3, Hinterhaus, Am Berg 1, oben, Garmisch-Partenkirchen, "
+                           "82467, "
                            "Deutschland"}
             << QList<double>{47.42, 10.98} << 0 << QStringList{};
         QTest::newRow("vcard 4.0 and the app's own card")
             << Format::Vcard
-            << QByteArray("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Oper\r\nGEO:geo:-33.8568,151.2153;u=10\r\n"
-                          "ADR:;;Bennelong Point;Sydney;NSW;2000;Australia\r\nEND:VCARD\r\n"
-                          "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Car;;;\r\nFN:Car\r\nADR;HOME:;;Main Street "
-                          "1\\, Sampletown;;;;\r\nURL:https://www.google.de/maps?q=53.3385,-6.2376\r\n"
-                          "URL:https://play.google.com/x\r\nNOTE: SERVICE FROM: Pinvale Pro\r\n"
-                          "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEND:VCARD\r\n")
+            << QByteArray(
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Oper\r\nGEO:geo:-33.8568,151.2153;u=10\r\n"
+                   "ADR:;;Bennelong Point;Sydney;NSW;2000;Australia\r\nEND:VCARD\r\n"
+                   "BEGIN:VCARD\r\nVERSION:2.1\r\nN:;Car;;;\r\nFN:Car\r\nADR;HOME:;;Main Street "
+                   "1\\, Sampletown;;;;\r\nURL:https://www.google.de/maps?q=53.3385,-6.2376\r\n"
+                   "URL:https://play.google.com/x\r\nNOTE: SERVICE FROM: Pinvale Pro\r\n"
+                   "END:VCARD\r\nBEGIN:VCARD\r\nVERSION:3.0\r\nFN:Nobody\r\nEND:VCARD\r\n")
             << QStringList{"Oper", "Car"}
-            << QStringList{"Bennelong Point, Sydney, NSW, 2000, Australia", "Main Street 1, Sampletown"}
+            << QStringList{"Bennelong Point, Sydney, NSW, 2000, Australia",
+                           "Main Street 1, Sampletown"}
             << QList<double>{-33.8568, 151.2153, 53.3385, -6.2376} << 1 << QStringList{};
         QTest::newRow("comma csv with header and line breaks")
             << Format::Csv
-            << QByteArray("\xEF\xBB\xBFName,Latitude,Longitude,Description,Date,Time\r\n"
-                          "\"Two\nlines\",48.1,11.5,\"Street 1, \"\"Town\"\"\",2026/03/14,08:26:53\r\n"
-                          "\r\n"
-                          "Plain,-33.5,151.25,,,\r\n"
-                          "\"Broken\nrecord\",north,east,,,\r\n")
+            << QByteArray(
+                   "\xEF\xBB\xBFName,Latitude,Longitude,Description,Date,Time\r\n"
+                   "\"Two\nlines\",48.1,11.5,\"Street 1, \"\"Town\"\"\",2026/03/14,08:26:53\r\n"
+                   "\r\n"
+                   "Plain,-33.5,151.25,,,\r\n"
+                   "\"Broken\nrecord\",north,east,,,\r\n")
             << QStringList{"Two\nlines", "Plain"} << QStringList{"Street 1, \"Town\"", ""}
             << QList<double>{48.1, 11.5, -33.5, 151.25} << 1 << QStringList{};
         QTest::newRow("csv of GDAL with WKT and semicolons")
             << Format::Csv
             << QByteArray("WKT;name;address\nPOINT (11.5 48.1);A;x\n\"POINT (2 1)\";B;\n")
-            << QStringList{"A", "B"} << QStringList{"x", ""}
-            << QList<double>{48.1, 11.5, 1, 2} << 0 << QStringList{};
+            << QStringList{"A", "B"} << QStringList{"x", ""} << QList<double>{48.1, 11.5, 1, 2} << 0
+            << QStringList{};
         QTest::newRow("app csv with a quoted line break")
             << Format::Csv
             << QByteArray("01.01.2026; 10:00:00;\" Home;\nwork\"; Main St 1/ Town; lat: 1.5000; "
@@ -404,17 +412,18 @@ private slots:
             << QList<double>{1.5, 2.5} << 1 << QStringList{};
         QTest::newRow("geojson of a web map")
             << Format::GeoJson
-            << QByteArray("{\"type\": \"FeatureCollection\", \"features\": ["
-                          "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", "
-                          "\"coordinates\": [11.5, 48.1, 520]}, \"properties\": {\"name\": \"Top\", "
-                          "\"description\": \"<p>Gipfel</p>\"}},"
-                          "{\"type\": \"Feature\", \"geometry\": {\"type\": \"MultiPoint\", "
-                          "\"coordinates\": [[1, 2], [3, 4]]}, \"properties\": null},"
-                          "{\"type\": \"Feature\", \"geometry\": {\"type\": \"LineString\", "
-                          "\"coordinates\": [[1, 2], [3, 4]]}, \"properties\": {}},"
-                          "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", "
-                          "\"coordinates\": [200, 0]}, \"properties\": {}},"
-                          "17]}")
+            << QByteArray(
+                   "{\"type\": \"FeatureCollection\", \"features\": ["
+                   "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", "
+                   "\"coordinates\": [11.5, 48.1, 520]}, \"properties\": {\"name\": \"Top\", "
+                   "\"description\": \"<p>Gipfel</p>\"}},"
+                   "{\"type\": \"Feature\", \"geometry\": {\"type\": \"MultiPoint\", "
+                   "\"coordinates\": [[1, 2], [3, 4]]}, \"properties\": null},"
+                   "{\"type\": \"Feature\", \"geometry\": {\"type\": \"LineString\", "
+                   "\"coordinates\": [[1, 2], [3, 4]]}, \"properties\": {}},"
+                   "{\"type\": \"Feature\", \"geometry\": {\"type\": \"Point\", "
+                   "\"coordinates\": [200, 0]}, \"properties\": {}},"
+                   "17]}")
             << QStringList{"Top", "VCard", "VCard"} << QStringList{"Gipfel", "", ""}
             << QList<double>{48.1, 11.5, 2, 1, 4, 3} << 3 << QStringList{};
     }
@@ -471,8 +480,9 @@ private slots:
         QTest::addColumn<QByteArray>("archive");
         QTest::addColumn<int>("taken");
         QTest::addColumn<bool>("refused");
-        const QByteArray kml = "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Placemark><name>a"
-                               "</name><Point><coordinates>2,1</coordinates></Point></Placemark></kml>";
+        const QByteArray kml =
+            "<kml xmlns=\"http://www.opengis.net/kml/2.2\"><Placemark><name>a"
+            "</name><Point><coordinates>2,1</coordinates></Point></Placemark></kml>";
         QTest::newRow("doc.kml") << ZipArchive::kmzOf(kml) << 1 << false;
         QTest::newRow("not a zip") << QByteArray("PK\x03\x04 nothing") << 0 << true;
         QTest::newRow("a kml, not zipped") << kml << 0 << true;
@@ -497,14 +507,15 @@ private slots:
             1, 2, QStringLiteral("cr\r\nlf ") + QChar(0x01) + QStringLiteral("bell ]]> 🚗"),
             QStringLiteral("  a\rb  "), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)), {})};
         for (Format f : {Format::Gpx, Format::Kml, Format::Kmz}) {
-            const PositionFiles::ImportResult r = PositionFiles::read(f, PositionFiles::write(f, store));
+            const PositionFiles::ImportResult r =
+                PositionFiles::read(f, PositionFiles::write(f, store));
             QVERIFY2(r.error.isEmpty(), qPrintable(r.error));
             QCOMPARE(r.records.size(), 1);
             // Carriage returns and blanks come back; the control character
             // XML cannot hold becomes U+FFFD instead of breaking the file.
-            QCOMPARE(r.records[0].myname_text,
-                     QStringLiteral("cr\r\nlf ") + QChar(QChar::ReplacementCharacter) +
-                         QStringLiteral("bell ]]> 🚗"));
+            QCOMPARE(r.records[0].myname_text, QStringLiteral("cr\r\nlf ") +
+                                                   QChar(QChar::ReplacementCharacter) +
+                                                   QStringLiteral("bell ]]> 🚗"));
             QCOMPARE(r.records[0].adresse_unformated, QStringLiteral("  a\rb  "));
         }
     }
@@ -523,7 +534,7 @@ private slots:
         QVERIFY(card.contains("\r\nGEO:geo:48.13743\\,11.57549\r\n"));
         QVERIFY(card.contains("\r\nUID:urn:uuid:"));
         for (const QByteArray &line : card.split('\n')) {
-            QVERIFY2(line.size() <= 76, line.constData()); // 75 bytes and the CR
+            QVERIFY2(line.size() <= 76, line.constData());     // 75 bytes and the CR
             QVERIFY(QString::fromUtf8(line).toUtf8() == line); // never cut inside a character
         }
         // The same position gives the same card (and UID) in the next export.
@@ -540,11 +551,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("zeit");
         QTest::addColumn<bool>("same");
-        QTest::newRow("identical") << 0.0 << 0.0 << "Car" << "10:00:00" << true;
-        QTest::newRow("within 1e-7") << 0.9e-7 << -0.9e-7 << "Car" << "10:00:00" << true;
-        QTest::newRow("beyond 1e-7") << 1.5e-7 << 0.0 << "Car" << "10:00:00" << false;
-        QTest::newRow("other name") << 0.0 << 0.0 << "Car " << "10:00:00" << false;
-        QTest::newRow("other second") << 0.0 << 0.0 << "Car" << "10:00:01" << false;
+        QTest::newRow("identical") << 0.0 << 0.0 << "Car"
+                                   << "10:00:00" << true;
+        QTest::newRow("within 1e-7") << 0.9e-7 << -0.9e-7 << "Car"
+                                     << "10:00:00" << true;
+        QTest::newRow("beyond 1e-7") << 1.5e-7 << 0.0 << "Car"
+                                     << "10:00:00" << false;
+        QTest::newRow("other name") << 0.0 << 0.0 << "Car "
+                                    << "10:00:00" << false;
+        QTest::newRow("other second") << 0.0 << 0.0 << "Car"
+                                      << "10:00:01" << false;
     }
     void sameRecordMeansPlaceTimeAndName()
     {
