@@ -175,9 +175,8 @@ private slots:
         f.close();
 
         QList<PositionVO> list;
-        bool changed = false;
-        const QString summary = FileCommands::importInto(list, file, &changed);
-        QVERIFY2(changed, qPrintable(summary));
+        const FileCommands::ImportOutcome outcome = FileCommands::importInto(list, file);
+        QVERIFY2(outcome.changed, qPrintable(outcome.summary));
         QCOMPARE(list.size(), 4);
         for (int i = 0; i < 3; ++i)
             QVERIFY2(list.at(i).url.isEmpty(), qPrintable(list.at(i).url));
