@@ -40,7 +40,11 @@ struct Program {
         env.insert(QStringLiteral("XDG_DATA_HOME"), t.home() + QStringLiteral("/data"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), t.home() + QStringLiteral("/run"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The runtime folder is the user's alone, as the session gives it.
         QDir().mkpath(t.home() + QStringLiteral("/run"));
+        QFile::setPermissions(t.home() + QStringLiteral("/run"), QFileDevice::ReadOwner |
+                                                                     QFileDevice::WriteOwner |
+                                                                     QFileDevice::ExeOwner);
     }
     QString storeFile() const
     {
