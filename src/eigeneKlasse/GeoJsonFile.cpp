@@ -64,7 +64,7 @@ void readFeature(const QJsonObject &f, Collector &c, int entry)
     bool other = false;
     pointsOf(f.value(QLatin1String("geometry")).toObject(), points, other, 0);
     if (points.isEmpty()) {
-        c.skip(entry, other ? Lang::own("file_geojson_no_point", "a line or area, not a point")
+        c.skip(entry, other ? Lang::own("file_not_a_point", "a line or area, not a point")
                             : QStringLiteral("no point with readable coordinates"));
         return;
     }
@@ -128,8 +128,7 @@ PositionFiles::ImportResult read(const QByteArray &bytes)
     if (type == QLatin1String("FeatureCollection")) {
         const QJsonValue features = root.value(QLatin1String("features"));
         if (!features.isArray()) {
-            result.error = Lang::own("file_geojson_no_features",
-                                     "the FeatureCollection has no list of features");
+            result.error = Lang::own("file_geojson_not", "not a GeoJSON object");
             return result;
         }
         int entry = 0;
@@ -137,7 +136,7 @@ PositionFiles::ImportResult read(const QByteArray &bytes)
             ++entry;
             if (!f.isObject() ||
                 f.toObject().value(QLatin1String("type")) != QLatin1String("Feature"))
-                c.skip(entry, Lang::own("file_geojson_not_feature", "not a Feature"));
+                c.skip(entry, Lang::own("file_geojson_not", "not a GeoJSON object"));
             else
                 readFeature(f.toObject(), c, entry);
         }

@@ -143,9 +143,8 @@ bool readCoordinates(const QString &text, double *lat, double *lon)
 void takePlacemark(const Placemark &p, Collector &c, int entry)
 {
     if (p.points.isEmpty()) {
-        c.skip(entry, p.otherGeometry
-                          ? Lang::own("file_kml_no_point", "a line or area, not a point")
-                          : QStringLiteral("no point with readable coordinates"));
+        c.skip(entry, p.otherGeometry ? Lang::own("file_not_a_point", "a line or area, not a point")
+                                      : QStringLiteral("no point with readable coordinates"));
         return;
     }
     // One address line: the lines of a description are joined as the
