@@ -58,6 +58,7 @@ struct Homes {
         for (int i = 0; i < 10000; ++i)
             AppVars::positionarr.append(sample(i));
         AppVars::speicherSO();
+        AppVars::flushStore();
         QFile f(empty.path() + QStringLiteral("/data/Pinvale/kestmoor.json"));
         f.open(QIODevice::WriteOnly);
         f.write(R"({"speichern":{"startcounter":5,"current_Language":"en"}})");
@@ -135,6 +136,81 @@ BENCHMARK(BM_StartToFirstFrame)
     ->Arg(10000)
     ->UseManualTime()
     ->Iterations(8)
+    ->Unit(benchmark::kMillisecond);
+
+// From exec to the moment the home screen takes a tap, as a user finds it:
+// from the first frame on, a real X click on the home screen's settings icon
+// every 30 ms (xdotool, as a hand would, into whatever screen is there) until
+// the app says that its settings icon took one (the list icon is not shown
+// with an empty store). In between lie the first screen's
+// slide-in and slide-out and the home screen's slide-in (0.5 s each), during
+// which the icon is still on its way; the address lookup fails at once.
+double execToTap(const QString &home)
+{
+    QProcess p;
+    QProcessEnvironment env = childEnv(home, true);
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("*.debug=false;pinvale.stage.info=true;pinvale.home.taps.info=true"));
+    p.setProcessEnvironment(env);
+    p.setStandardOutputFile(QProcess::nullDevice());
+    p.setReadChannel(QProcess::StandardError);
+    QElapsedTimer t;
+    t.start();
+    p.start(QStringLiteral(PINVALE_APP_BINARY), {});
+    QByteArray err;
+    QString window;
+    double taken = -1;
+    while (t.elapsed() < 20000 && taken < 0) {
+        p.waitForReadyRead(window.isEmpty() ? 50 : 1);
+        err += p.readAllStandardError();
+        if (err.contains("home screen took a tap")) {
+            taken = t.nsecsElapsed() / 1e6;
+            break;
+        }
+        if (!err.contains("first frame shown")) continue;
+        if (window.isEmpty()) {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--pid"),
+                          QString::number(p.processId()), QStringLiteral("--name"),
+                          QStringLiteral("Pinvale")});
+            search.waitForFinished(2000);
+            window = QString::fromLatin1(search.readAllStandardOutput()).split('\n').first();
+            if (window.isEmpty()) continue;
+        }
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                           QStringLiteral("60"), QStringLiteral("680"), QStringLiteral("click"),
+                           QStringLiteral("1")});
+        QThread::msleep(30);
+    }
+    stop(p);
+    return taken;
+}
+
+void BM_ExecToHomeTakesATap(benchmark::State &state)
+{
+    if (qEnvironmentVariable("QT_QPA_PLATFORM") != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        state.SkipWithError("needs an X server and xdotool");
+        return;
+    }
+    Homes &h = homes();
+    for (auto _ : state) {
+        const double ms = execToTap(state.range(0) ? h.full.path() : h.empty.path());
+        if (ms < 0) {
+            state.SkipWithError("the home screen took no tap within 20 s");
+            return;
+        }
+        state.SetIterationTime(ms / 1000);
+    }
+    state.SetLabel(state.range(0) ? "10000 positions" : "empty store");
+}
+BENCHMARK(BM_ExecToHomeTakesATap)
+    ->Arg(0)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
 
 void BM_BareQtViewFirstFrame(benchmark::State &state)

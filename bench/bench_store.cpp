@@ -1,7 +1,9 @@
 // How long writing and restoring the store take. Every store action writes
-// the whole state, every saved position included, on the UI thread, and the
-// restore runs once at start-up before the first screen; both must stay well
-// below 20 ms at 10,000 positions and grow linearly with the list.
+// the whole state, every saved position included: the UI thread only hands a
+// snapshot to the store's file thread (BM_StoreActionUiThread, goal 1 ms at
+// 100,000 positions), which then writes it (BM_speicherSO: hand-over and the
+// wait for the file). The restore runs once at start-up; both grow linearly
+// with the list.
 //
 // The write includes the data sync and rename of the atomic save, so its time
 // depends on the disk under the temporary folder.
@@ -68,6 +70,12 @@ void fillState(int n)
         AppVars::positionarr.append(sample(i));
 }
 
+/** The state written and on disk. */
+bool saveAndWait()
+{
+    return AppVars::speicherSO() && AppVars::flushStore();
+}
+
 qint64 storeBytes()
 {
     return QFileInfo(AppVars::mySO().path()).size();
@@ -77,7 +85,7 @@ void BM_speicherSO(benchmark::State &state)
 {
     fillState(int(state.range(0)));
     for (auto _ : state) {
-        const bool ok = AppVars::speicherSO();
+        const bool ok = AppVars::speicherSO() && AppVars::flushStore();
         if (!ok) {
             state.SkipWithError("the store could not be written");
             break;
@@ -89,11 +97,44 @@ void BM_speicherSO(benchmark::State &state)
 }
 BENCHMARK(BM_speicherSO)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// What a store action costs the UI thread: the user renames a position and
+// the state goes to the store. Arg 1 = 0: the previous write has ended (the
+// usual case: actions come seconds apart); 1: it still runs, so the first
+// change of the list copies it away from the snapshot being written.
+void BM_StoreActionUiThread(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const bool overlapping = state.range(1) != 0;
+    fillState(n);
+    if (!saveAndWait()) {
+        state.SkipWithError("the store could not be written");
+        return;
+    }
+    int round = 0;
+    for (auto _ : state) {
+        AppVars::positionarr[round % n].myname_text = QStringLiteral("renamed %1").arg(round);
+        AppVars::speicherSO();
+        ++round;
+        if (!overlapping) {
+            state.PauseTiming();
+            AppVars::flushStore();
+            state.ResumeTiming();
+        }
+    }
+    AppVars::flushStore();
+    state.SetLabel(overlapping ? "previous write still running" : "previous write ended");
+}
+BENCHMARK(BM_StoreActionUiThread)
+    ->Args({10000, 0})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 void BM_holeSO(benchmark::State &state)
 {
     const int n = int(state.range(0));
     fillState(n);
-    if (!AppVars::speicherSO()) {
+    if (!saveAndWait()) {
         state.SkipWithError("the store could not be written");
         return;
     }

@@ -106,6 +106,7 @@ struct SavedList {
         for (int i = 0; i < 10000; ++i)
             AppVars::positionarr.append(benchPosition(i));
         AppVars::speicherSO();
+        AppVars::flushStore();
         AppVars::resetForTests();
         stage.resize(480, 800);
         stage.setRoot(new Main);

@@ -53,6 +53,10 @@ def mb(v):
     return "-" if v is None else f"{v:.1f} MB"
 
 
+def goal_ms(base, extra):
+    return "" if base is None else f" = {base + extra:.0f} ms"
+
+
 def ratio(a, b):
     return a / b if a is not None and b else None
 
@@ -81,9 +85,23 @@ def main(folder):
          "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(full, bare), "x") + ")"),
         ("First frame, 10,000 positions / empty store", fmt(ratio(full, empty), "x"), "<= 1.15 x",
          "-"),
+        ("Exec to the home screen taking a tap, empty store",
+         fmt(ms(r, "BM_ExecToHomeTakesATap/0"), "ms"),
+         "<= first frame + 1500 ms of slides" + goal_ms(empty, 1500),
+         "bare Qt view's first frame: " + fmt(bare, "ms")),
+        ("Exec to the home screen taking a tap, 10,000 positions",
+         fmt(ms(r, "BM_ExecToHomeTakesATap/10000"), "ms"),
+         "as the empty store's" ,
+         "empty store: " + fmt(ms(r, "BM_ExecToHomeTakesATap/0"), "ms")),
+        ("UI thread per store action, 10,000 positions",
+         fmt(ms(r, "BM_StoreActionUiThread/10000/0"), "ms"), "<= 1 ms",
+         "whole write on the file thread: " + fmt(ms(r, "BM_speicherSO/10000"), "ms")),
+        ("UI thread per store action, 100,000 positions",
+         fmt(ms(r, "BM_StoreActionUiThread/100000/0"), "ms"), "<= 1 ms",
+         "previous write still running: " + fmt(ms(r, "BM_StoreActionUiThread/100000/1"), "ms")),
         ("Store read, 10,000 positions, fresh process", fmt(ms(r, "BM_holeSO_ColdProcess"), "ms"),
          "-", "same read warm: " + fmt(ms(r, "BM_holeSO/10000"), "ms")),
-        ("Store write, 10,000 positions", fmt(ms(r, "BM_speicherSO/10000"), "ms"), "-",
+        ("Store write on the file thread, 10,000 positions", fmt(ms(r, "BM_speicherSO/10000"), "ms"), "-",
          "QJsonDocument: " + fmt(ms(r, "BM_reference_QJsonDocument_write/10000"), "ms")),
         ("CSV export, 10,000 positions", fmt(ms(r, "BM_CsvContent/10000", True), "ms"), "-", "-"),
         ("Place search answer of 1 MB read and listed", fmt(ms(r, "BM_ParseAndFill1MB", True), "ms"),

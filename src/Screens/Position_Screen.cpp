@@ -27,6 +27,9 @@
 #include <algorithm>
 
 Q_LOGGING_CATEGORY(lcHome, "pinvale.home")
+// Off unless asked for: the start-up benchmark waits for this line to learn
+// when the home screen took its first tap.
+Q_LOGGING_CATEGORY(lcHomeTaps, "pinvale.home.taps", QtWarningMsg)
 
 namespace {
 constexpr int kSlide = 500;
@@ -98,6 +101,7 @@ void Position_Screen::onAddedToStage()
     settingsBtn->setPos(-100, kBottomY);
     addChild(settingsBtn);
     connect(settingsBtn, &DisplayObject::clicked, this, [this] {
+        qCInfo(lcHomeTaps) << "home screen took a tap: settings";
         if (isBuilt(Screen::Settings_Screen)) {
             settings_clicked = true;
             leave();
