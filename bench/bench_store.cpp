@@ -124,10 +124,12 @@ void BM_StoreActionUiThread(benchmark::State &state)
     AppVars::flushStore();
     state.SetLabel(overlapping ? "previous write still running" : "previous write ended");
 }
+// A fixed count: each round waits, untimed, for a whole write of the list.
 BENCHMARK(BM_StoreActionUiThread)
     ->Args({10000, 0})
     ->Args({100000, 0})
     ->Args({100000, 1})
+    ->Iterations(40)
     ->Unit(benchmark::kMillisecond);
 
 void BM_holeSO(benchmark::State &state)
