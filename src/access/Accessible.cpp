@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 Stage *stageOf(const QGraphicsItem *item)
@@ -30,11 +32,7 @@ QList<DisplayObject *> shownChildren(const Stage *stage)
     // Rows scrolled out of a list's window are there too: pressing one scrolls to it.
     QList<DisplayObject *> out = Controls::pressable(stage->scene(), true);
     out.append(Controls::labels(stage->scene()));
-    std::stable_sort(out.begin(), out.end(), [](const DisplayObject *a, const DisplayObject *b) {
-        const QRectF ra = Controls::sceneRectOf(a), rb = Controls::sceneRectOf(b);
-        if (std::abs(ra.top() - rb.top()) > 4) return ra.top() < rb.top();
-        return ra.left() < rb.left();
-    });
+    std::stable_sort(out.begin(), out.end(), Controls::inReadingOrder);
     return out;
 }
 
@@ -116,14 +114,20 @@ public:
 /** The window: its children are what the stage shows now. */
 class StageInterface : public QAccessibleWidget {
 public:
-    explicit StageInterface(Stage *stage) : QAccessibleWidget(stage, QAccessible::Pane) {}
+    explicit StageInterface(Stage *stage) : QAccessibleWidget(stage, QAccessible::Pane)
+    {
+        // A reader walks the children one index at a time: they are found
+        // once, and again only after the scene has changed.
+        QObject::connect(stage->scene(), &QGraphicsScene::changed, stage,
+                         [this] { m_stale = true; });
+    }
 
     Stage *stage() const { return static_cast<Stage *>(widget()); }
 
-    int childCount() const override { return int(shownChildren(stage()).size()); }
+    int childCount() const override { return int(children().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<DisplayObject *> c = shownChildren(stage());
+        const QList<DisplayObject *> &c = children();
         return index >= 0 && index < c.size() ? QAccessible::queryAccessibleInterface(c.at(index))
                                               : nullptr;
     }
@@ -131,13 +135,13 @@ public:
     {
         if (!child) return -1;
         auto *obj = qobject_cast<DisplayObject *>(child->object());
-        return obj ? int(shownChildren(stage()).indexOf(obj)) : -1;
+        return obj ? int(children().indexOf(obj)) : -1;
     }
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint local = stage()->viewport()->mapFromGlobal(QPoint(x, y));
         const QPointF at = stage()->mapToScene(local);
-        const QList<DisplayObject *> c = shownChildren(stage());
+        const QList<DisplayObject *> &c = children();
         for (auto it = c.crbegin(); it != c.crend(); ++it)
             if (Controls::sceneRectOf(*it).contains(at))
                 return QAccessible::queryAccessibleInterface(*it);
@@ -148,6 +152,25 @@ public:
         if (t == QAccessible::Name) return stage()->windowTitle();
         return QAccessibleWidget::text(t);
     }
+
+private:
+    // The scene tells of a change only at the next turn of the event loop: an
+    // item deleted before that is noticed by its guard.
+    const QList<DisplayObject *> &children() const
+    {
+        const bool gone = std::any_of(m_guards.cbegin(), m_guards.cend(),
+                                      [](const QPointer<DisplayObject> &g) { return !g; });
+        if (m_stale || gone) {
+            m_children = shownChildren(stage());
+            m_guards = QList<QPointer<DisplayObject>>(m_children.cbegin(), m_children.cend());
+            m_stale = false;
+        }
+        return m_children;
+    }
+
+    mutable QList<DisplayObject *> m_children;
+    mutable QList<QPointer<DisplayObject>> m_guards;
+    mutable bool m_stale = true;
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)

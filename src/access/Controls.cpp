@@ -32,15 +32,6 @@
 namespace Controls {
 namespace {
 
-bool readingOrder(const DisplayObject *a, const DisplayObject *b)
-{
-    const QRectF ra = sceneRectOf(a);
-    const QRectF rb = sceneRectOf(b);
-    // Items whose tops lie within a few units share a line.
-    if (std::abs(ra.top() - rb.top()) > 4) return ra.top() < rb.top();
-    return ra.left() < rb.left();
-}
-
 bool insideDesign(const DisplayObject *item)
 {
     return QRectF(0, 0, 480, 800).intersects(sceneRectOf(item));
@@ -94,6 +85,15 @@ void collectTexts(const QGraphicsItem *item, QStringList &out)
 }
 
 } // namespace
+
+bool inReadingOrder(const DisplayObject *a, const DisplayObject *b)
+{
+    const QRectF ra = sceneRectOf(a);
+    const QRectF rb = sceneRectOf(b);
+    // Items whose tops lie within a few units share a line.
+    if (std::abs(ra.top() - rb.top()) > 4) return ra.top() < rb.top();
+    return ra.left() < rb.left();
+}
 
 bool isShown(const DisplayObject *item)
 {
@@ -172,7 +172,7 @@ QList<DisplayObject *> pressable(const QGraphicsScene *scene, bool listRows)
             if (list && isShown(list) && listOnTop(list)) out.append(d);
         }
     }
-    std::sort(out.begin(), out.end(), readingOrder);
+    std::sort(out.begin(), out.end(), inReadingOrder);
     return out;
 }
 
@@ -190,7 +190,7 @@ QList<DisplayObject *> labels(const QGraphicsScene *scene)
         if (t->isPressable() || insidePressable(t)) continue;
         out.append(t);
     }
-    std::sort(out.begin(), out.end(), readingOrder);
+    std::sort(out.begin(), out.end(), inReadingOrder);
     return out;
 }
 

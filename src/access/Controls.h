@@ -29,6 +29,9 @@ QList<DisplayObject *> pressable(const QGraphicsScene *scene, bool listRows = fa
 /** The texts shown now, outside any control, in reading order. */
 QList<DisplayObject *> labels(const QGraphicsScene *scene);
 
+/** Top to bottom, then left to right (tops within a few units share a line). */
+bool inReadingOrder(const DisplayObject *a, const DisplayObject *b);
+
 /** Whether `item` and all its parents are visible and not transparent. */
 bool isShown(const DisplayObject *item);
 

@@ -58,9 +58,18 @@ void appendCsvField(QString &text, bool blank, QStringView field, bool linesToSl
     if (quote) text.append(QLatin1Char('"'));
 }
 
-// A vCard text value with its backslashes, semicolons and commas escaped and
-// every line break (CR LF, LF or CR) written as "\n"; a value without them
-// stays as it is.
+QString oneLineAddress(const PositionVO &record)
+{
+    if (!record.adresse_unformated.isNull()) return record.adresse_unformated;
+    QStringList lines = record.adresse.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (QString &line : lines)
+        line = line.trimmed();
+    lines.removeAll(QString());
+    return lines.join(QLatin1String(", "));
+}
+
+} // namespace
+
 QString vcardText(const QString &value)
 {
     const auto special = [](QChar c) {
@@ -88,18 +97,6 @@ QString vcardText(const QString &value)
 // The one-line address of the vCard. Records of older stores have none (the
 // field is unset): their display address then serves, its lines joined by
 // ", " as the geocoder wrote them.
-QString oneLineAddress(const PositionVO &record)
-{
-    if (!record.adresse_unformated.isNull()) return record.adresse_unformated;
-    QStringList lines = record.adresse.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString &line : lines)
-        line = line.trimmed();
-    lines.removeAll(QString());
-    return lines.join(QLatin1String(", "));
-}
-
-} // namespace
-
 QString mapLink(double lat, double lon)
 {
     return linkOn(AppVars::maps_Url(), lat, lon);

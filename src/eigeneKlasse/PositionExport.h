@@ -59,6 +59,13 @@ QByteArray vcardContent(PositionVO &record);
 /** The folder "Pinvale" in the user's documents folder; created when missing. */
 QString exportFolder();
 
+/**
+ * A vCard text value with its backslashes, semicolons and commas escaped and
+ * every line break (CR LF, LF or CR) written as "\n"; a value without them
+ * stays as it is. Both the in-app card and the vCard 4.0 export use it.
+ */
+QString vcardText(const QString &value);
+
 /** "Pinvale.csv". */
 QString csvFileName();
 

@@ -22,27 +22,6 @@ constexpr int kMaxLinesPerCard = 2000;
 
 // --- writing ---------------------------------------------------------------
 
-// A text value: backslash, comma, semicolon escaped, line breaks as "\n".
-QString escaped(const QString &value)
-{
-    QString out;
-    out.reserve(value.size() + 8);
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        const QChar c = value.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            if (c == QLatin1Char('\r') && i + 1 < value.size() &&
-                value.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            out.append(QLatin1String("\\n"));
-        } else {
-            if (c == QLatin1Char('\\') || c == QLatin1Char(',') || c == QLatin1Char(';'))
-                out.append(QLatin1Char('\\'));
-            out.append(c);
-        }
-    }
-    return out;
-}
-
 // Folds a content line at 75 bytes, never inside a UTF-8 sequence; each
 // continuation begins with one blank.
 QByteArray folded(const QString &line)
@@ -87,7 +66,7 @@ QStringList adrComponents(const QString &address)
         c[6] = parts.last();
     }
     for (QString &s : c)
-        s = escaped(s);
+        s = PositionExport::vcardText(s);
     return c;
 }
 
@@ -379,7 +358,7 @@ QByteArray write(const QList<PositionVO> &records)
     QByteArray out;
     for (const PositionVO &r : records) {
         if (!validLatLon(r.letztlat, r.letztlon)) continue;
-        const QString name = escaped(r.myname_text);
+        const QString name = PositionExport::vcardText(r.myname_text);
         out += folded(QStringLiteral("BEGIN:VCARD"));
         out += folded(QStringLiteral("VERSION:4.0"));
         out += folded(QStringLiteral("PRODID:-//Pinvale//Pinvale " PINVALE_VERSION "//EN"));
