@@ -108,8 +108,11 @@ def press(app, name):
 
 
 def check_screen(app, label, must_have_buttons, must_have_text=()):
+    # A control of the screen that is leaving can vanish between reading its
+    # role and its name; such a read shows an unnamed button and is taken again.
     b, t = wait_for(app, lambda b, t: all(n in names(b) for n in must_have_buttons) and
-                    all(any(m in x for x in names(t) + names(b)) for m in must_have_text))
+                    all(any(m in x for x in names(t) + names(b)) for m in must_have_text) and
+                    all(names(b)))
     print("%s: buttons %s; texts %s" % (label, names(b), names(t)), flush=True)
     for n in must_have_buttons:
         if n not in names(b):
