@@ -8,6 +8,7 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
 #include "VO/StoreLimits.h"
+#include "display/Clock.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GeocodingRequest.h"
@@ -225,7 +226,7 @@ void Places_Screen::onAnswer(const PlaceAnswer &answer)
     }
     if (answer.skipped > 0)
         qCDebug(lcPlaces) << answer.skipped << "results without address or point left out";
-    posarr = recordsOf(answer, QDateTime::currentDateTime());
+    posarr = recordsOf(answer, Clock::wallNow());
     Main::ms()->status_Screen->set_Status(Lang::places + QStringLiteral(" - ") +
                                           QString::number(posarr.size()));
     fillList();

@@ -8,6 +8,7 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
 #include "VO/StoreLimits.h"
+#include "display/Clock.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
@@ -55,7 +56,7 @@ void Position_Screen::onAddedToStage()
     Messages::exitscreenisshown = false;
 
     // The texts and the prepared record, from the clock and the state now.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = Clock::wallNow();
     const QString zeit = AppVars::convert_date_to_Hour_inclSecond(now);
     const QString datum = AppVars::convert_date_to_Date_fullYear(now);
     const QString lat = PositionFormat::latitudeText(AppVars::letztlat);

@@ -8,6 +8,11 @@ std::function<qint64()> &source()
     static std::function<qint64()> s;
     return s;
 }
+std::function<QDateTime()> &wallSource()
+{
+    static std::function<QDateTime()> s;
+    return s;
+}
 } // namespace
 
 qint64 Clock::nowMs()
@@ -24,4 +29,14 @@ qint64 Clock::nowMs()
 void Clock::setSource(std::function<qint64()> s)
 {
     source() = std::move(s);
+}
+
+QDateTime Clock::wallNow()
+{
+    return wallSource() ? wallSource()() : QDateTime::currentDateTime();
+}
+
+void Clock::setWallSource(std::function<QDateTime()> s)
+{
+    wallSource() = std::move(s);
 }

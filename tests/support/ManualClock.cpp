@@ -20,6 +20,12 @@ ManualClock::ManualClock()
     // animations alone: every animation of this test starts after it.
     if (isRunning()) QAnimationDriver::advance();
     Clock::setSource([this] { return m_total; });
+    // The dates on screen come from the same clock, so a screenshot shows the
+    // same time of day on every run.
+    Clock::setWallSource([this] {
+        static const QDateTime start(QDate(2026, 6, 15), QTime(10, 30));
+        return start.addMSecs(m_total);
+    });
     // Qt stops the driver whenever no animation runs, and on the next start
     // takes its time base from the wall clock: an animation started after a
     // pause in which the test waited in real time (for a worker thread, say)
@@ -34,6 +40,7 @@ ManualClock::~ManualClock()
 {
     delete m_keepRunning;
     Clock::setSource({});
+    Clock::setWallSource({});
     uninstall();
 }
 
