@@ -5,8 +5,8 @@
 
 #include "Main.h"
 #include "VO/PositionVO.h"
+#include "app/Settings.h"
 #include "display/Stage.h"
-#include "eigeneKlasse/Settings.h"
 
 #include <QApplication>
 #include <QByteArray>

@@ -21,8 +21,8 @@
 #include "display/Stage.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PictureFile.h"
 #include "eigeneKlasse/PictureLoader.h"
+#include "pictures/PictureFile.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -26,7 +26,7 @@
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
-#include "eigeneKlasse/PeerMessage.h"
+#include "exchange/PeerMessage.h"
 #include "platform/PeerWire.h"
 
 #include <QApplication>

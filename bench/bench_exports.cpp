@@ -4,7 +4,7 @@
 
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
 
 #include <QCoreApplication>
 #include <QStringList>

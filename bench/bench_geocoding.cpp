@@ -4,7 +4,7 @@
 
 #include "BenchAnswer.h"
 
-#include "eigeneKlasse/GeocodingAnswer.h"
+#include "geocoding/GeocodingAnswer.h"
 
 #include <benchmark/benchmark.h>
 

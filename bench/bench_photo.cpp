@@ -10,7 +10,7 @@
 #include "Items/PictureHolder.h"
 #include "MyGraphics/MyDarken.h"
 #include "Screens/Camera_Screen.h"
-#include "eigeneKlasse/PhotoFile.h"
+#include "pictures/PhotoFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "Screens/Places_Screen.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/GooglePlaces.h"
+#include "geocoding/GooglePlaces.h"
 
 #include <QApplication>
 #include <QDateTime>

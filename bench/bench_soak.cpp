@@ -13,9 +13,9 @@
 #include "Screens/ImportServer_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PictureFile.h"
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/MyList.h"
+#include "pictures/PictureFile.h"
 
 #include <QApplication>
 #include <QDir>

@@ -17,9 +17,9 @@
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "app/Settings.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/Settings.h"
 #include "myListinlays/MyList.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "Items/Assets.h"
 #include "display/Picture.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "files/OwnFiles.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>

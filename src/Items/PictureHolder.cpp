@@ -2,9 +2,9 @@
 
 #include "display/Clock.h"
 #include "display/Gestures.h"
-#include "eigeneKlasse/ExifOrientation.h"
-#include "eigeneKlasse/JpegCheck.h"
-#include "eigeneKlasse/PictureFile.h"
+#include "pictures/ExifOrientation.h"
+#include "pictures/JpegCheck.h"
+#include "pictures/PictureFile.h"
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

@@ -10,14 +10,12 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Sprache/Lang.h"
-#include "VO/StoreLimits.h"
 #include "display/Picture.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
-#include "eigeneKlasse/ForeignPaths.h"
-#include "eigeneKlasse/OwnFiles.h"
-#include "eigeneKlasse/PhotoFile.h"
+#include "files/ForeignPaths.h"
+#include "files/OwnFiles.h"
 #include "myItems/Micropic.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
@@ -25,7 +23,9 @@
 #include "myItems/MyStatusbar.h"
 #include "myItems/MySunrotation.h"
 #include "myItems/My_balloon.h"
+#include "pictures/PhotoFile.h"
 #include "platform/Platform.h"
+#include "store/StoreLimits.h"
 
 #include <QAbstractAnimation>
 #include <QDateTime>

@@ -14,11 +14,11 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
-#include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "eigeneKlasse/Ticker.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Notipic.h"
+#include "pictures/OwnBackground.h"
 #include "platform/Platform.h"
 
 #include <QGraphicsSceneMouseEvent>

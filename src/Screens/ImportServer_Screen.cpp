@@ -9,13 +9,13 @@
 #include "Sprache/Lang.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnBackground.h"
-#include "eigeneKlasse/PictureInstall.h"
 #include "eigeneKlasse/ServerAbfrage.h"
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/Inlay_Folder.h"
 #include "myListinlays/MyList.h"
 #include "myListinlays/NearRows.h"
+#include "pictures/OwnBackground.h"
+#include "pictures/PictureInstall.h"
 
 #include <QLocale>
 #include <QLoggingCategory>

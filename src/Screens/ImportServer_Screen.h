@@ -2,7 +2,7 @@
 
 #include "VO/LoadVO.h"
 #include "display/DisplayObject.h"
-#include "eigeneKlasse/ServerLoader.h"
+#include "pictures/ServerLoader.h"
 
 #include <QList>
 #include <QPointer>

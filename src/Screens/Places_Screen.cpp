@@ -7,12 +7,11 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
-#include "VO/StoreLimits.h"
 #include "display/Clock.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/GeocodingRequest.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
+#include "geocoding/GeocodingRequest.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/My_balloon.h"
@@ -22,6 +21,7 @@
 #include "myListinlays/MyList.h"
 #include "myListinlays/NearRows.h"
 #include "platform/Platform.h"
+#include "store/StoreLimits.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>

@@ -2,7 +2,7 @@
 
 #include "VO/PositionVO.h"
 #include "display/DisplayObject.h"
-#include "eigeneKlasse/PlaceAnswer.h"
+#include "geocoding/PlaceAnswer.h"
 
 #include <QHash>
 #include <QList>

@@ -7,12 +7,11 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
-#include "VO/StoreLimits.h"
 #include "display/Clock.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Refreshbtn.h"
 #include "myItems/Savebtn.h"
@@ -20,6 +19,7 @@
 #include "myItems/SettingsGreen_btn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "platform/Platform.h"
+#include "store/StoreLimits.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>

@@ -9,7 +9,6 @@
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
-#include "eigeneKlasse/OwnBackground.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyMultitouch.h"
@@ -17,6 +16,7 @@
 #include "myItems/MyPhotorotation.h"
 #include "myItems/MyStatusbarDevice.h"
 #include "myItems/My_balloon.h"
+#include "pictures/OwnBackground.h"
 
 #include <QBuffer>
 #include <QFile>

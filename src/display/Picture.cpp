@@ -2,7 +2,7 @@
 
 #include "display/Bands.h"
 #include "display/Tint.h"
-#include "eigeneKlasse/PictureFile.h"
+#include "pictures/PictureFile.h"
 
 #include <QFileInfo>
 #include <QGraphicsScene>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "display/DisplayObject.h"
-#include "eigeneKlasse/PictureFile.h"
+#include "pictures/PictureFile.h"
 
 #include <QImage>
 #include <QPixmap>

@@ -1,8 +1,8 @@
 #include "display/Stage.h"
 
+#include "app/Settings.h"
 #include "display/Bands.h"
 #include "display/DisplayObject.h"
-#include "eigeneKlasse/Settings.h"
 
 #include <QGraphicsScene>
 #include <QLoggingCategory>

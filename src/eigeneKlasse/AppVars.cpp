@@ -2,8 +2,8 @@
 
 #include "Sprache/Lang.h"
 #include "VO/Speicher.h"
+#include "app/Settings.h"
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/Settings.h"
 #include "platform/Platform.h"
 #include "speech/Speech.h"
 

@@ -1,10 +1,10 @@
 #include "eigeneKlasse/Bildholer.h"
 
 #include "Sprache/Lang.h"
+#include "app/Settings.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnFiles.h"
-#include "eigeneKlasse/PictureFile.h"
-#include "eigeneKlasse/Settings.h"
+#include "files/OwnFiles.h"
+#include "pictures/PictureFile.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>

@@ -3,7 +3,7 @@
 #include "Sprache/Lang.h"
 #include "VO/PositionVO.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/GeocodingRequest.h"
+#include "geocoding/GeocodingRequest.h"
 #include "platform/Platform.h"
 
 #include <QGeoPositionInfoSource>

@@ -10,9 +10,9 @@
 // thread from a snapshot of the state (post()), so a store action costs the
 // UI thread no file work at all. Reading is StoreReader's: a stream of
 // events into the record, sound on any bytes.
-#include "VO/StoreLimits.h"
-#include "eigeneKlasse/OwnFiles.h"
-#include "eigeneKlasse/StoreReader.h"
+#include "files/OwnFiles.h"
+#include "store/StoreLimits.h"
+#include "store/StoreReader.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>

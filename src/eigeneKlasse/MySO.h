@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VO/Speicher.h"
-#include "eigeneKlasse/StoreReader.h"
+#include "store/StoreReader.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "eigeneKlasse/PeerConnection_neu.h"
 
 #include "Sprache/Lang.h"
-#include "eigeneKlasse/ForeignPaths.h"
-#include "eigeneKlasse/PeerMessage.h"
-#include "eigeneKlasse/Settings.h"
+#include "app/Settings.h"
+#include "exchange/PeerMessage.h"
+#include "files/ForeignPaths.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>

@@ -1,9 +1,9 @@
 #include "eigeneKlasse/ServerAbfrage.h"
 
-#include "eigeneKlasse/JpegCheck.h"
-#include "eigeneKlasse/OwnFiles.h"
-#include "eigeneKlasse/PictureFile.h"
-#include "eigeneKlasse/ServerLoader.h"
+#include "files/OwnFiles.h"
+#include "pictures/JpegCheck.h"
+#include "pictures/PictureFile.h"
+#include "pictures/ServerLoader.h"
 
 #include <QBuffer>
 #include <QDateTime>

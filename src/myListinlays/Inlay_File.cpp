@@ -6,7 +6,7 @@
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/ServerAbfrage.h"
-#include "eigeneKlasse/ServerLoader.h"
+#include "pictures/ServerLoader.h"
 
 #include <QLoggingCategory>
 #include <QTransform>

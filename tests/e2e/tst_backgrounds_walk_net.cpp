@@ -24,14 +24,14 @@
 #include "Screens/Settings_Screen.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnFiles.h"
-#include "eigeneKlasse/PictureFile.h"
 #include "eigeneKlasse/PictureLoader.h"
+#include "files/OwnFiles.h"
 #include "myItems/MyOk.h"
 #include "myItems/MyStatusbarDevice.h"
 #include "myItems/SettingsGreen_btn.h"
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/MyList.h"
+#include "pictures/PictureFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -23,8 +23,7 @@
 #include "display/Picture.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/ExifOrientation.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "files/OwnFiles.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
 #include "myItems/MyPhotorotation.h"
@@ -32,6 +31,7 @@
 #include "myItems/MySunrotation.h"
 #include "myItems/Savebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
+#include "pictures/ExifOrientation.h"
 
 #include <QDir>
 #include <QFile>

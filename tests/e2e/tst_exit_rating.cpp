@@ -13,7 +13,7 @@
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
 
 #include "platform/Platform.h"
 

@@ -8,7 +8,7 @@
 #include "TestEnv.h"
 
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/PositionFiles.h"
+#include "files/PositionFiles.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/StoreReader.h"
+#include "store/StoreReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,14 +8,14 @@
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Places_Screen.h"
 #include "Screens/Position_Screen.h"
-#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/FileCommands.h"
-#include "eigeneKlasse/GeoLink.h"
-#include "eigeneKlasse/LinkReceiver.h"
-#include "eigeneKlasse/PositionFiles.h"
+#include "files/FileCommands.h"
+#include "files/PositionFiles.h"
+#include "links/GeoLink.h"
+#include "links/LinkReceiver.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "platform/LinkChannel.h"
+#include "store/StoreLimits.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // root and iproute2; skipped otherwise.
 
 #include "eigeneKlasse/PeerConnection_neu.h"
-#include "eigeneKlasse/PeerMessage.h"
+#include "exchange/PeerMessage.h"
 #include "platform/PeerGroup.h"
 
 #include <QCoreApplication>

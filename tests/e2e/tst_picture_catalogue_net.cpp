@@ -21,17 +21,17 @@
 #include "Screens/Settings_Screen.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnBackground.h"
-#include "eigeneKlasse/OwnFiles.h"
-#include "eigeneKlasse/PictureFile.h"
-#include "eigeneKlasse/PictureInstall.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "eigeneKlasse/ServerAbfrage.h"
+#include "files/OwnFiles.h"
 #include "myItems/SettingsGreen_btn.h"
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/Inlay_Folder.h"
 #include "myListinlays/MyList.h"
 #include "myListinlays/NearRows.h"
+#include "pictures/OwnBackground.h"
+#include "pictures/PictureFile.h"
+#include "pictures/PictureInstall.h"
 
 #include <QBuffer>
 #include <QDir>

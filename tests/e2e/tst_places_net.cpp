@@ -16,11 +16,10 @@
 #include "Screens/Position_Screen.h"
 #include "Screens/Request_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
-#include "VO/StoreLimits.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/GeocodingRequest.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
+#include "geocoding/GeocodingRequest.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Micropic.h"
@@ -30,6 +29,7 @@
 #include "myItems/Sharebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
+#include "store/StoreLimits.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 
 #include "Screens/MainScreen_handler.h"
 #include "Screens/Position_Screen.h"
-#include "eigeneKlasse/GeocodingRequest.h"
+#include "geocoding/GeocodingRequest.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 
 #include <QSignalSpy>

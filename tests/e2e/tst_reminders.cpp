@@ -14,7 +14,7 @@
 #include "VO/PositionVO.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
 #include "platform/Platform.h"
 
 #include <QDBusConnection>

@@ -18,13 +18,13 @@
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
-#include "eigeneKlasse/OwnBackground.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "files/OwnFiles.h"
 #include "myItems/MyAbort.h"
 #include "myItems/MyOk.h"
 #include "myItems/MyPhotorotation.h"
 #include "myItems/MyStatusbarDevice.h"
 #include "myItems/SettingsGreen_btn.h"
+#include "pictures/OwnBackground.h"
 
 #include <QDir>
 #include <QImage>

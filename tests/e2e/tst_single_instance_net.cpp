@@ -7,7 +7,7 @@
 
 #include "AppHarness.h"
 
-#include "eigeneKlasse/PositionFiles.h"
+#include "files/PositionFiles.h"
 #include "platform/LinkChannel.h"
 
 #include <QCryptographicHash>

@@ -20,15 +20,15 @@
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Position_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
-#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
-#include "eigeneKlasse/PeerMessage.h"
+#include "exchange/PeerMessage.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Savebtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "platform/PeerWire.h"
+#include "store/StoreLimits.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -2,8 +2,8 @@
 // and the scaled decode of a row's picture. Any bytes must end in an answer,
 // the same answer twice, and a decoded picture is never larger than stored.
 
-#include "eigeneKlasse/PictureFile.h"
 #include "eigeneKlasse/ServerAbfrage.h"
+#include "pictures/PictureFile.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // The EXIF orientation reader of the photo screen: it must end on any bytes,
 // never read past them, and give the same answer twice.
 
-#include "eigeneKlasse/ExifOrientation.h"
+#include "pictures/ExifOrientation.h"
 
 #include <cstddef>
 #include <cstdint>

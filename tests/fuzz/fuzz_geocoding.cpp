@@ -1,7 +1,7 @@
 // The geocoding service's XML answer on any bytes, as a hostile server or a
 // broken proxy would send it.
 
-#include "eigeneKlasse/GeocodingAnswer.h"
+#include "geocoding/GeocodingAnswer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // geo: links handed to the app by browsers, other apps and second starts,
 // and the messages of the local socket that carries them, on any bytes.
 
-#include "eigeneKlasse/GeoLink.h"
+#include "links/GeoLink.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // The walk over a JPEG's markers that tells a picture cut short: it must end
 // on any bytes, never read past them, and give the same answer twice.
 
-#include "eigeneKlasse/JpegCheck.h"
+#include "pictures/JpegCheck.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Answers of the OpenStreetMap address service, reverse and search, on any
 // bytes. The first byte picks the kind of answer, the rest is the body.
 
-#include "eigeneKlasse/NominatimAnswer.h"
-#include "eigeneKlasse/NominatimPlaces.h"
+#include "geocoding/NominatimAnswer.h"
+#include "geocoding/NominatimPlaces.h"
 
 #include <cmath>
 #include <cstddef>

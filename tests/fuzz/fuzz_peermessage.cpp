@@ -2,7 +2,7 @@
 // positions, the length-prefixed frame it travels in, and the announcement
 // datagram of a member.
 
-#include "eigeneKlasse/PeerMessage.h"
+#include "exchange/PeerMessage.h"
 #include "platform/PeerWire.h"
 
 #include <cstddef>

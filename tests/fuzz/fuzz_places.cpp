@@ -1,7 +1,7 @@
 // The geocoding service's answer to a place search on any bytes, as a hostile
 // server or a broken proxy would send it.
 
-#include "eigeneKlasse/GooglePlaces.h"
+#include "geocoding/GooglePlaces.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Position files of other programs (GPX, KML, CSV, vCard, the JSON backup) on
 // any bytes. The first byte picks the format, the rest is the file.
 
-#include "eigeneKlasse/PositionFiles.h"
+#include "files/PositionFiles.h"
 
 #include <cstddef>
 #include <cstdint>

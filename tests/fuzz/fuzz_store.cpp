@@ -4,7 +4,7 @@
 // Reading only the settings decides readability exactly as the whole read,
 // and gives the same settings.
 
-#include "eigeneKlasse/StoreReader.h"
+#include "store/StoreReader.h"
 
 #include <QByteArray>
 

@@ -22,8 +22,8 @@
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Messages.h"
-#include "eigeneKlasse/PictureFile.h"
-#include "eigeneKlasse/StoreReader.h"
+#include "pictures/PictureFile.h"
+#include "store/StoreReader.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "HardNames.h"
 
-#include "VO/StoreLimits.h"
-#include "eigeneKlasse/PositionFiles.h"
+#include "files/PositionFiles.h"
+#include "store/StoreLimits.h"
 
 #include <QDateTime>
 

@@ -1,8 +1,8 @@
 #include "TestEnv.h"
 
+#include "app/Settings.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // background position listener fed by a real NMEA source, the network type,
 // the build settings and their overrides, and the small text helpers.
 
+#include "app/Settings.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/Settings.h"
 #include "speech/Speech.h"
 #include "support/TestEnv.h"
 

@@ -14,7 +14,7 @@
 #include "display/Picture.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "files/OwnFiles.h"
 #include "myFields/MyTextfield.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Editbtn.h"

@@ -4,7 +4,7 @@
 
 #include "TestEnv.h"
 
-#include "eigeneKlasse/ExifOrientation.h"
+#include "pictures/ExifOrientation.h"
 
 #include <QFile>
 #include <QTest>

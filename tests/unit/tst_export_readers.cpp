@@ -8,7 +8,7 @@
 
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PositionExport.h"
+#include "files/PositionExport.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -5,11 +5,11 @@
 #include "support/TestEnv.h"
 
 #include "Sprache/Lang.h"
+#include "app/Settings.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/ExportFile.h"
-#include "eigeneKlasse/Exporter.h"
-#include "eigeneKlasse/PositionExport.h"
-#include "eigeneKlasse/Settings.h"
+#include "files/ExportFile.h"
+#include "files/Exporter.h"
+#include "files/PositionExport.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // photo is deleted only when nothing else names it.
 
 #include "VO/PositionVO.h"
-#include "eigeneKlasse/FileCommands.h"
-#include "eigeneKlasse/ForeignPaths.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "files/FileCommands.h"
+#include "files/ForeignPaths.h"
+#include "files/OwnFiles.h"
 #include "support/TestEnv.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "HardNames.h"
 #include "TestEnv.h"
 
-#include "eigeneKlasse/FileFields.h"
-#include "eigeneKlasse/PositionFiles.h"
+#include "files/FileFields.h"
+#include "files/PositionFiles.h"
 
 #include <QFile>
 #include <QJsonArray>

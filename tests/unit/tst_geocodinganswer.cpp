@@ -4,7 +4,7 @@
 
 #include "support/GeocodingServer.h"
 
-#include "eigeneKlasse/GeocodingAnswer.h"
+#include "geocoding/GeocodingAnswer.h"
 
 #include <QTest>
 

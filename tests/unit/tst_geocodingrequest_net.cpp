@@ -5,8 +5,8 @@
 #include "support/GeocodingServer.h"
 #include "support/TestEnv.h"
 
-#include "eigeneKlasse/GeocodingRequest.h"
-#include "eigeneKlasse/Settings.h"
+#include "app/Settings.h"
+#include "geocoding/GeocodingRequest.h"
 
 #include <QSignalSpy>
 #include <QTest>

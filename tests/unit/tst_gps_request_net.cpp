@@ -8,9 +8,9 @@
 
 #include "Sprache/Lang.h"
 #include "VO/PositionVO.h"
+#include "app/Settings.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/GPS_Request.h"
-#include "eigeneKlasse/Settings.h"
 #include "platform/Platform.h"
 
 #include <QSignalSpy>

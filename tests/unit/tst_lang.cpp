@@ -3,10 +3,10 @@
 // trip), the 36 setters, the keys that stay English and the picker names.
 
 #include "Sprache/Lang.h"
-#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PhotoFile.h"
+#include "pictures/PhotoFile.h"
 #include "platform/Texts.h"
+#include "store/StoreLimits.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

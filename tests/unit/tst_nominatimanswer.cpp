@@ -1,7 +1,7 @@
 // Answers of the OpenStreetMap address service: the address the app shows,
 // and broken or hostile answers that must give no address at all.
 
-#include "eigeneKlasse/NominatimAnswer.h"
+#include "geocoding/NominatimAnswer.h"
 
 #include <QTest>
 

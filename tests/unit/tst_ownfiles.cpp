@@ -4,7 +4,7 @@
 // private to the user.
 
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnFiles.h"
+#include "files/OwnFiles.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
 

@@ -1,7 +1,7 @@
 // The message of positions between phones: what one phone writes, another
 // reads back field for field; whatever else arrives is read with care.
 
-#include "eigeneKlasse/PeerMessage.h"
+#include "exchange/PeerMessage.h"
 
 #include <QTest>
 

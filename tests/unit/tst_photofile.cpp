@@ -1,9 +1,9 @@
 // The stored photo's name, its JPEG encoding, a name that is taken, a folder
 // that cannot take it; and the check that tells a JPEG cut short.
 
-#include "eigeneKlasse/JpegCheck.h"
-#include "eigeneKlasse/PhotoFile.h"
 #include "eigeneKlasse/ServerAbfrage.h"
+#include "pictures/JpegCheck.h"
+#include "pictures/PhotoFile.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
 

@@ -3,7 +3,7 @@
 // before any decoding, and the asynchronous read decodes away from the UI
 // thread and answers on it.
 
-#include "eigeneKlasse/PictureFile.h"
+#include "pictures/PictureFile.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
 

@@ -4,7 +4,7 @@
 
 #include "support/GeocodingServer.h"
 
-#include "eigeneKlasse/GooglePlaces.h"
+#include "geocoding/GooglePlaces.h"
 
 #include <QTest>
 

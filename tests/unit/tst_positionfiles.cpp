@@ -5,9 +5,9 @@
 
 #include "TestEnv.h"
 
-#include "eigeneKlasse/FileCommands.h"
-#include "eigeneKlasse/PositionFiles.h"
-#include "eigeneKlasse/ZipArchive.h"
+#include "files/FileCommands.h"
+#include "files/PositionFiles.h"
+#include "files/ZipArchive.h"
 
 #include <QFile>
 #include <QProcess>

@@ -7,7 +7,7 @@
 
 #include "CatalogueServer.h"
 #include "eigeneKlasse/ServerAbfrage.h"
-#include "eigeneKlasse/ServerLoader.h"
+#include "pictures/ServerLoader.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -4,10 +4,10 @@
 #include "AppHarness.h"
 
 #include "Main.h"
+#include "app/Settings.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MyPush.h"
-#include "eigeneKlasse/Settings.h"
 #include "eigeneKlasse/Ticker.h"
 
 #include <QSignalSpy>

@@ -5,11 +5,11 @@
 // bytes are kept aside before the store is written again, and the store is
 // theirs alone.
 
-#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/Exporter.h"
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/StoreReader.h"
+#include "files/Exporter.h"
+#include "store/StoreLimits.h"
+#include "store/StoreReader.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
 

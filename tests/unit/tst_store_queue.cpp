@@ -7,7 +7,7 @@
 #include "VO/Speicher.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
-#include "eigeneKlasse/StoreReader.h"
+#include "store/StoreReader.h"
 #include "support/TestEnv.h"
 
 #include <QCoreApplication>

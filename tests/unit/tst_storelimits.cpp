@@ -2,8 +2,8 @@
 // a message, and nothing already stored is pushed out.
 
 #include "Screens/Position_Screen.h"
-#include "VO/StoreLimits.h"
 #include "eigeneKlasse/AppVars.h"
+#include "store/StoreLimits.h"
 #include "support/TestEnv.h"
 
 #include <QTest>

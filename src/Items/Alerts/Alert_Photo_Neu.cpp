@@ -4,10 +4,10 @@
 #include "MyGraphics/MyDarken.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PictureFile.h"
 #include "myItems/Deletebtn.h"
 #include "myItems/Mapsbtn.h"
 #include "myItems/Sharebtn.h"
+#include "pictures/PictureFile.h"
 
 Alert_Photo_Neu::Alert_Photo_Neu(QGraphicsItem *parent) : DisplayObject(parent) {}
 

@@ -9,8 +9,8 @@
 #include "display/Clock.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/OwnFiles.h"
 #include "eigeneKlasse/PictureLoader.h"
+#include "files/OwnFiles.h"
 
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>

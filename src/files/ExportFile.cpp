@@ -1,0 +1,106 @@
+#include "files/ExportFile.h"
+
+#include "Sprache/Lang.h"
+#include "files/OwnFiles.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QRunnable>
+#include <QSaveFile>
+#include <QThreadPool>
+
+Q_LOGGING_CATEGORY(lcExportFile, "pinvale.export.file")
+
+namespace {
+
+// One worker thread for all export writes: the queue runs in the order the
+// writes were started, so a later export of the same file always wins.
+QThreadPool &writerPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        // A write still running when the app ends is finished first, so the
+        // user's file is not left as a stray temporary.
+        qAddPostRoutine([] { writerPool().waitForDone(); });
+        return p;
+    }();
+    return *pool;
+}
+
+// Lives on the starting thread and carries the result back there. The owner is
+// looked at only on that thread, so an ExportFile deleted meanwhile (its screen
+// went away) is simply not told.
+struct Completion : QObject {
+    QPointer<ExportFile> owner;
+};
+
+struct Outcome {
+    bool ok = false;
+    QString reason;
+    // The file took fewer bytes than written; told in the user's language
+    // once back on the UI thread.
+    bool shortWrite = false;
+};
+
+Outcome writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    // Never fall back to writing the target in place: that would destroy the
+    // earlier file when the new write breaks off.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    // An export is the user's location history: readable by them alone.
+    OwnFiles::makePrivate(file.handle());
+    // On an early return the QSaveFile discards its temporary file; the
+    // target is untouched.
+    const qint64 done = file.write(bytes);
+    if (done < 0) return {false, file.errorString()};
+    // A short write reports no error of its own (a full disk, a size limit),
+    // and committing it would replace the earlier file with a truncated one.
+    if (done != bytes.size()) return {false, {}, true};
+    if (!file.commit()) return {false, file.errorString()};
+    return {true, {}};
+}
+
+} // namespace
+
+ExportFile::ExportFile(QObject *parent) : QObject(parent) {}
+
+ExportFile::~ExportFile() = default;
+
+void ExportFile::write(const QString &path, const QByteArray &bytes)
+{
+    auto *completion = new Completion;
+    completion->owner = this;
+    writerPool().start(QRunnable::create([completion, path, bytes] {
+        const Outcome outcome = writeWhole(path, bytes);
+        QMetaObject::invokeMethod(
+            completion,
+            [completion, path, outcome] {
+                ExportFile *owner = completion->owner.data();
+                delete completion;
+                if (outcome.ok) {
+                    qCDebug(lcExportFile) << "written" << path;
+                    if (owner) emit owner->written(path);
+                } else {
+                    qCDebug(lcExportFile) << "could not write" << path << ":" << outcome.reason;
+                    if (owner)
+                        emit owner->failed(
+                            Lang::own("file_not_written", "The file could not be written: %1")
+                                .arg(outcome.shortWrite
+                                         ? Lang::own("storage_full",
+                                                     "the storage is full or takes no file "
+                                                     "this large")
+                                         : outcome.reason));
+                }
+            },
+            Qt::QueuedConnection);
+    }));
+}
+
+void ExportFile::waitForAll()
+{
+    writerPool().waitForDone();
+}
