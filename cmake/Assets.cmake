@@ -1,4 +1,7 @@
-# Pictures, icons and the app font, compiled into pinvale_app's resources.
+# Pictures, icons and the app font, compiled into the resources of the
+# libraries that read them: the font and the built-in backgrounds into
+# pinvale_core (the state loads the font, the picture fetcher copies the
+# backgrounds), the icons into pinvale_ui.
 # Icons are SVGs of our own (src/assets/icons); the five built-in backgrounds are
 # painted at build time by tools/make_backgrounds; the font is taken from
 # Debian's fonts-noto-core at build time and not committed.
@@ -29,14 +32,14 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tools/make_backgrounds.cpp)
     COMMENT "Painting the built-in backgrounds")
 endif()
 
-qt_add_resources(pinvale_app "pinvale_generated_assets"
+qt_add_resources(pinvale_core "pinvale_generated_assets"
   PREFIX "/"
   BASE ${pinvale_gen}
   FILES ${pinvale_gen}/assets/fonts/NotoSans-Regular.ttf ${pinvale_gen}/assets/fonts/NotoSans-Bold.ttf ${pinvale_backgrounds})
 
 file(GLOB pinvale_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/assets/icons/*.svg)
 if(pinvale_icons)
-  qt_add_resources(pinvale_app "pinvale_icons"
+  qt_add_resources(pinvale_ui "pinvale_icons"
     PREFIX "/"
     BASE ${CMAKE_CURRENT_SOURCE_DIR}/src
     FILES ${pinvale_icons})

@@ -21,6 +21,7 @@
 #include "eigeneKlasse/MyPush.h"
 #include "eigeneKlasse/Ticker.h"
 #include "platform/Platform.h"
+#include "platform/UiFacilities.h"
 #include "speech/Speech.h"
 
 #include <QGraphicsScene>
@@ -44,6 +45,9 @@ const QString kPolicyMessage = QStringLiteral(
 Main::Main()
 {
     g_main = this;
+    // The camera, the gallery and the voice are the user interface's: the
+    // layers below reach them through the platform's interfaces.
+    platform::installUiFacilities();
     // The manager and the tick source exist before the root object's start-up.
     if (!ms()) new MainScreen_handler;
     ticker();

@@ -1,6 +1,5 @@
 #include "platform/DesktopSpeechSide.h"
 
-#include "platform/DesktopVoice.h"
 #include "platform/Platform.h"
 
 #include <QFileInfo>
@@ -12,6 +11,18 @@
 Q_LOGGING_CATEGORY(lcNativeSpeech, "pinvale.platform.speech")
 
 namespace platform {
+namespace {
+VoiceMaker &voiceMaker()
+{
+    static VoiceMaker make;
+    return make;
+}
+} // namespace
+
+void DesktopSpeechSide::setVoiceMaker(VoiceMaker make)
+{
+    voiceMaker() = std::move(make);
+}
 
 DesktopSpeechSide::DesktopSpeechSide()
 {
@@ -152,8 +163,10 @@ QVariant DesktopSpeechSide::call(const QString &name, const QVariantList &args)
             QStringLiteral("%1: continuous listening is not offered on the desktop").arg(name));
 
     if (name.startsWith(QLatin1String("tts_")) && !m_voice) {
-        m_voice = new DesktopVoice(this);
-        connect(m_voice, &DesktopVoice::status, this, &DesktopSpeechSide::status);
+        const VoiceMaker &make = voiceMaker();
+        if (!make) throw NativeError(QStringLiteral("%1: this program has no voice").arg(name));
+        m_voice = make(this);
+        connect(m_voice, &Voice::status, this, &DesktopSpeechSide::status);
     }
     const auto text = [&](int i) { return args.value(i).toString(); };
     const auto number = [&](int i) {

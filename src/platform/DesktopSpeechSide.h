@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/NativeExtensions.h"
+#include "platform/Voice.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -9,8 +10,6 @@
 class QProcess;
 
 namespace platform {
-
-class DesktopVoice;
 
 /**
  * The desktop's native side of the speech extension. Recognition runs the
@@ -23,8 +22,9 @@ class DesktopVoice;
  *
  * The prompt and the number of results wanted reach the program in the
  * environment variables PINVALE_SPEECH_PROMPT and PINVALE_SPEECH_MAX_RESULTS.
- * Speech output goes through DesktopVoice. Continuous listening for commands
- * is not offered on the desktop.
+ * Speech output goes through the voice of setVoiceMaker() (the desktop's is
+ * DesktopVoice); without one, every "tts_" function fails. Continuous
+ * listening for commands is not offered on the desktop.
  */
 class DesktopSpeechSide final : public NativeContext {
     Q_OBJECT
@@ -50,6 +50,9 @@ public:
     /** The candidates of recogniser output: trimmed non-blank lines, at most `max`. */
     static QStringList candidates(const QByteArray &output, int max);
 
+    /** Makes the voice of speech output (installUiFacilities() installs the desktop's). */
+    static void setVoiceMaker(VoiceMaker make);
+
 private:
     void listen();
     void finishListening(int exitCode, bool crashed);
@@ -62,7 +65,7 @@ private:
     QPointer<QProcess> m_process;
     QByteArray m_output;
     QTimer m_timeout;
-    DesktopVoice *m_voice = nullptr;
+    Voice *m_voice = nullptr;
 };
 
 } // namespace platform

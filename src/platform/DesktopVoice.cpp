@@ -10,7 +10,7 @@ Q_LOGGING_CATEGORY(lcVoice, "pinvale.platform.voice")
 
 namespace platform {
 
-DesktopVoice::DesktopVoice(QObject *parent) : QObject(parent) {}
+DesktopVoice::DesktopVoice(QObject *parent) : Voice(parent) {}
 
 DesktopVoice::~DesktopVoice() = default;
 

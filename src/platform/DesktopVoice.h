@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/Voice.h"
+
 #include <QList>
 #include <QLocale>
-#include <QObject>
 #include <QString>
 
 class QTextToSpeech;
@@ -15,37 +16,27 @@ namespace platform {
  * is reported as "Speech_Complete" with that text. Reports go out through
  * the `status` signal with the status codes of the speech extension.
  */
-class DesktopVoice : public QObject {
+class DesktopVoice final : public Voice {
     Q_OBJECT
 public:
     explicit DesktopVoice(QObject *parent = nullptr);
     ~DesktopVoice() override;
 
-    /** Starts the speech engine; "TTS_ready" or "TTS_fault" follows. */
-    void init();
-    void say(const QString &text);
-    /** A pause of `ms` before whatever is said next. */
-    void playSilence(int ms);
-    /** Stops speaking and forgets what was waiting. */
-    void stop();
-    /** Ends the engine; "TTS_destroy" follows. */
-    void destroy();
-    /** Speaks in `code` ("de", "en_US", ...); false when the engine has no such language. */
-    bool setLanguage(const QString &code);
-    bool isLanguageSupported(const QString &code) const;
-    /** 1 is the normal rate, 2 twice as fast, 0.5 half as fast. */
-    void setSpeechRate(double rate);
-    /** 1 is the normal pitch. */
-    void setPitch(double pitch);
-    void setDefaultLanguage();
+    void init() override;
+    void say(const QString &text) override;
+    void playSilence(int ms) override;
+    void stop() override;
+    void destroy() override;
+    bool setLanguage(const QString &code) override;
+    bool isLanguageSupported(const QString &code) const override;
+    void setSpeechRate(double rate) override;
+    void setPitch(double pitch) override;
+    void setDefaultLanguage() override;
 
     /** The engine's language that serves `code`, or the C locale when there is none. */
     static QLocale matchLocale(const QString &code, const QList<QLocale> &available);
     /** A factor around 1 (rate, pitch) on the engine's scale from -1 to 1, 0 normal. */
     static double engineScale(double factor);
-
-signals:
-    void status(const QString &code, const QString &level);
 
 private:
     struct Item {

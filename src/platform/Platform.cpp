@@ -17,6 +17,7 @@ struct Registry {
     std::unique_ptr<Notifications> notifications;
     std::unique_ptr<MediaPicker> media;
     std::unique_ptr<Accelerometer> accelerometer;
+    std::function<std::unique_ptr<MediaPicker>()> mediaMaker;
     QString positionSource = QStringLiteral("default");
     QString speechCommand;
     double nmeaUere = 5.0;
@@ -77,7 +78,8 @@ Notifications &Platform::notifications()
 }
 MediaPicker &Platform::media()
 {
-    return get(registry().media, createMediaPicker);
+    auto &r = registry();
+    return get(r.media, [&] { return r.mediaMaker ? r.mediaMaker() : createNoMediaPicker(); });
 }
 Accelerometer &Platform::accelerometer()
 {
@@ -127,6 +129,11 @@ void Platform::setMedia(std::unique_ptr<MediaPicker> m)
 void Platform::setAccelerometer(std::unique_ptr<Accelerometer> a)
 {
     registry().accelerometer = std::move(a);
+}
+
+void Platform::setMediaMaker(std::function<std::unique_ptr<MediaPicker>()> make)
+{
+    registry().mediaMaker = std::move(make);
 }
 
 void Platform::configureSpeechCommand(const QString &commandLine)

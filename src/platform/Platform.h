@@ -213,6 +213,15 @@ public:
     static void setAccelerometer(std::unique_ptr<Accelerometer> a);
 
     /**
+     * The maker of the media picker that media() makes when none was set.
+     * The desktop's picker opens windows of its own (the gallery's file
+     * dialog, the camera's capture view), so it lives with the user
+     * interface, which installs it (installUiFacilities()); a program without
+     * one has no camera and no gallery.
+     */
+    static void setMediaMaker(std::function<std::unique_ptr<MediaPicker>()> make);
+
+    /**
      * The speech recogniser program of the desktop: a command line (split
      * into program and arguments like a shell would, but never run by one);
      * empty when there is none.
@@ -245,7 +254,8 @@ std::unique_ptr<Push> createPush();
  * beside the app's own program).
  */
 std::unique_ptr<Notifications> createNotifications(const QString &helperProgram = {});
-std::unique_ptr<MediaPicker> createMediaPicker();
+/** A media picker without camera and gallery: every request answers notStarted(). */
+std::unique_ptr<MediaPicker> createNoMediaPicker();
 std::unique_ptr<Accelerometer> createAccelerometer();
 
 } // namespace platform

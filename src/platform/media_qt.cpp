@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/Texts.h"
+#include "platform/UiFacilities.h"
 
 #include <QApplication>
 #include <QCamera>

@@ -16,6 +16,7 @@
 #include "eigeneKlasse/AppVars.h"
 #include "myItems/SettingsGreen_btn.h"
 #include "platform/Platform.h"
+#include "platform/UiFacilities.h"
 
 #include <QApplication>
 #include <QFile>

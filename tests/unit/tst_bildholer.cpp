@@ -5,6 +5,7 @@
 
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
+#include "platform/UiFacilities.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
 

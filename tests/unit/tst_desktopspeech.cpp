@@ -5,6 +5,7 @@
 #include "platform/DesktopSpeechSide.h"
 #include "platform/DesktopVoice.h"
 #include "platform/Platform.h"
+#include "platform/UiFacilities.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,8 @@ void TestDesktopSpeech::voiceHelpers()
 void TestDesktopSpeech::speechOutput()
 {
     if (runningSpeechServer().isEmpty()) QSKIP("no speech server is running");
+    // The voice is the user interface's, which installs it as the app does.
+    platform::installUiFacilities();
     platform::DesktopSpeechSide side;
     QSignalSpy status(&side, &platform::NativeContext::status);
     side.call(QStringLiteral("tts_init"), {});
