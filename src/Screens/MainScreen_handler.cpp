@@ -26,8 +26,10 @@
 #include "myItems/Micropic.h"
 #include "myItems/Notipic.h"
 #include "platform/Platform.h"
+#include "platform/WindowFront.h"
 #include "speech/Speech.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPropertyAnimation>
@@ -344,4 +346,58 @@ void MainScreen_handler::onSpeechNotRecognized()
     qCDebug(lcScreens) << "speech not recognised";
     // The user sees that listening has ended and may press the microphone again.
     listeningEnded(notRecognisedText());
+}
+
+bool MainScreen_handler::hasScreen() const
+{
+    return currentScreen() != nullptr;
+}
+
+void MainScreen_handler::showMessage(const QString &text)
+{
+    auto *alert = new Alert_OK;
+    alert->message = text;
+    addChild(alert);
+}
+
+void MainScreen_handler::reloadBackground()
+{
+    pictureLoader->loadIMG();
+}
+
+QMetaObject::Connection MainScreen_handler::whenBackgroundShown(QObject *context,
+                                                                std::function<void()> then)
+{
+    return connect(pictureLoader, &PictureLoader::on_Bild_geladen, context, std::move(then),
+                   Qt::SingleShotConnection);
+}
+
+void MainScreen_handler::savedPositionsChanged()
+{
+    if (active_Screen == Screen::SavedPositions_Screen && currentScreen())
+        switchTo(Screen::SavedPositions_Screen);
+}
+
+void MainScreen_handler::showRequestScreen()
+{
+    entferneWindows();
+    switchTo(Screen::Request_Screen);
+}
+
+void MainScreen_handler::showPlaceSearch()
+{
+    entferneWindows();
+    switchTo(Screen::Places_Screen);
+}
+
+bool MainScreen_handler::bringWindowToFront(const QByteArray &token)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (qobject_cast<Stage *>(w)) {
+            platform::bringToFront(w, token);
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Screens/Screen.h"
+#include "app/UserInterface.h"
 #include "display/DisplayObject.h"
 
 #include <QPointer>
@@ -30,8 +31,10 @@ class PictureLoader;
  * screen in front, title bars, status line, hint and microphone buttons) and
  * switches screens. Dialogs are added on top of it by their owners;
  * entferneWindows() closes the open message and yes/no dialogs together.
+ * It is the user interface that the code below the screens asks for
+ * messages, the background and the screens of links (UserInterface).
  */
-class MainScreen_handler : public DisplayObject {
+class MainScreen_handler : public DisplayObject, public UserInterface {
     Q_OBJECT
 public:
     MainScreen_handler();
@@ -103,6 +106,17 @@ public:
      * that it is on the clipboard all the same.
      */
     static void tellShared(bool handedOver);
+
+    // What the code below the screens asks of them.
+    bool hasScreen() const override;
+    void showMessage(const QString &text) override;
+    void reloadBackground() override;
+    QMetaObject::Connection whenBackgroundShown(QObject *context,
+                                                std::function<void()> then) override;
+    void savedPositionsChanged() override;
+    void showRequestScreen() override;
+    void showPlaceSearch() override;
+    bool bringWindowToFront(const QByteArray &token) override;
 
 signals:
     void on_windows_entfernt();

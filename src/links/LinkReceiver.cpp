@@ -1,14 +1,10 @@
 #include "links/LinkReceiver.h"
 
-#include "Main.h"
-#include "Screens/MainScreen_handler.h"
-#include "display/Stage.h"
+#include "app/UserInterface.h"
 #include "eigeneKlasse/AppVars.h"
 #include "files/FileCommands.h"
 #include "platform/LinkChannel.h"
-#include "platform/WindowFront.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 
@@ -61,9 +57,7 @@ QByteArray LinkReceiver::handle(const QByteArray &message, const QByteArray &tok
             FileCommands::importInto(AppVars::positionarr, path);
         if (outcome.changed) {
             AppVars::speicherSO();
-            MainScreen_handler *ms = Main::ms();
-            if (ms && ms->active_Screen == Screen::SavedPositions_Screen && ms->currentScreen())
-                ms->switchTo(Screen::SavedPositions_Screen);
+            if (UserInterface *ui = UserInterface::current()) ui->savedPositionsChanged();
         }
         qCDebug(lcLinkReceiver) << "import of" << path << ":" << outcome.summary;
         return outcome.toMessage();
@@ -78,14 +72,8 @@ QByteArray LinkReceiver::handle(const QByteArray &message, const QByteArray &tok
 
 bool LinkReceiver::bringWindowToFront(const QByteArray &token)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (qobject_cast<Stage *>(w)) {
-            platform::bringToFront(w, token);
-            return true;
-        }
-    }
-    return false;
+    UserInterface *ui = UserInterface::current();
+    return ui && ui->bringWindowToFront(token);
 }
 
 void LinkReceiver::showLink(const GeoLink &link)
@@ -99,22 +87,18 @@ void LinkReceiver::showLink(const GeoLink &link)
     AppVars::linked_acc = link.uncertainty >= 0 ? link.uncertainty : kLinkAccuracy;
     AppVars::linked_position = true;
     qCDebug(lcLinkReceiver) << "showing the linked position" << link.toString();
-    MainScreen_handler *ms = Main::ms();
-    if (ms && ms->currentScreen()) {
-        ms->entferneWindows();
-        ms->switchTo(Screen::Request_Screen);
-    }
+    UserInterface *ui = UserInterface::current();
+    if (ui && ui->hasScreen()) ui->showRequestScreen();
 }
 
 bool LinkReceiver::searchPlace(const QString &place)
 {
-    MainScreen_handler *ms = Main::ms();
-    if (!ms || !ms->currentScreen()) return false;
+    UserInterface *ui = UserInterface::current();
+    if (!ui || !ui->hasScreen()) return false;
     qCDebug(lcLinkReceiver) << "searching the linked place";
     // The place search takes the text as a spoken phrase: searched at once.
     AppVars::comes_from_speech = true;
     AppVars::speechString = place;
-    ms->entferneWindows();
-    ms->switchTo(Screen::Places_Screen);
+    ui->showPlaceSearch();
     return true;
 }

@@ -1,10 +1,8 @@
 #include "pictures/OwnBackground.h"
 
-#include "Main.h"
-#include "Screens/MainScreen_handler.h"
 #include "Sprache/Lang.h"
+#include "app/UserInterface.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PictureLoader.h"
 #include "files/OwnFiles.h"
 #include "store/StoreLimits.h"
 
@@ -101,6 +99,6 @@ bool OwnBackground::enter(const QString &path)
     AppVars::backgroundurl = QUrl::fromLocalFile(path).toString();
     AppVars::background_array_own.prepend(AppVars::backgroundurl);
     AppVars::speicherSO();
-    Main::ms()->pictureLoader->loadIMG();
+    if (UserInterface *ui = UserInterface::current()) ui->reloadBackground();
     return true;
 }

@@ -44,9 +44,9 @@ public:
 
     /**
      * Makes the file at `path` the current background and the first own
-     * picture, writes the store and reloads the background (the picture
-     * loader's on_Bild_geladen() follows). UI thread. False, and nothing
-     * entered, when there is no room for another own picture (hasRoom()).
+     * picture, writes the store and reloads the background
+     * (UserInterface::reloadBackground(); whenBackgroundShown() follows). UI thread. False, and
+     * nothing entered, when there is no room for another own picture (hasRoom()).
      */
     static bool enter(const QString &path);
 };

@@ -1,10 +1,7 @@
 #include "pictures/PictureInstall.h"
 
-#include "Items/Alerts/Alert_OK.h"
-#include "Main.h"
-#include "Screens/MainScreen_handler.h"
+#include "app/UserInterface.h"
 #include "eigeneKlasse/AppVars.h"
-#include "eigeneKlasse/PictureLoader.h"
 #include "eigeneKlasse/ServerAbfrage.h"
 #include "pictures/OwnBackground.h"
 #include "pictures/ServerLoader.h"
@@ -80,13 +77,13 @@ void PictureInstall::onStored(const QString &path, const QString &error)
         return;
     }
     qCDebug(lcPictureInstall) << m_cataloguePath << "stored as" << path;
-    connect(Main::ms()->pictureLoader, &PictureLoader::on_Bild_geladen, this,
-            &PictureInstall::onShown, Qt::SingleShotConnection);
+    QMetaObject::Connection shown;
+    if (UserInterface *ui = UserInterface::current())
+        shown = ui->whenBackgroundShown(this, [this] { onShown(); });
     if (!OwnBackground::enter(path)) {
         // The strip filled up while the picture was on its way (the editor
         // saved one meanwhile): no file is kept without its entry.
-        disconnect(Main::ms()->pictureLoader, &PictureLoader::on_Bild_geladen, this,
-                   &PictureInstall::onShown);
+        disconnect(shown);
         QFile::remove(path);
         fail(QStringLiteral("no room for another own picture"), OwnBackground::fullText());
         return;
@@ -116,8 +113,7 @@ void PictureInstall::fail(const QString &why, const QString &message)
 {
     qCDebug(lcPictureInstall) << m_cataloguePath << "not installed:" << why;
     emit failed(why);
-    auto *a = new Alert_OK;
-    a->message = message.isEmpty() ? errorMessage : message;
-    Main::ms()->addChild(a);
+    if (UserInterface *ui = UserInterface::current())
+        ui->showMessage(message.isEmpty() ? errorMessage : message);
     deleteLater();
 }
