@@ -21,8 +21,10 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -151,7 +153,62 @@ void BM_holeSO(benchmark::State &state)
     state.SetItemsProcessed(int64_t(state.iterations()) * n);
     state.SetBytesProcessed(int64_t(state.iterations()) * storeBytes());
 }
-BENCHMARK(BM_holeSO)->Arg(10)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_holeSO)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The anchor of the store read: a plain simdjson program reads the same file
+// into the same records, every text a QString, every number a double, with no
+// checks beyond simdjson's own. The store read's goal is 1.2 times this.
+void BM_reference_simdjson_read(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    fillState(n);
+    if (!saveAndWait()) {
+        state.SkipWithError("the store could not be written");
+        return;
+    }
+    const std::string path = AppVars::mySO().path().toStdString();
+    simdjson::ondemand::parser parser;
+    qsizetype read = 0;
+    for (auto _ : state) {
+        simdjson::padded_string text;
+        if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS) {
+            state.SkipWithError("the store could not be read");
+            break;
+        }
+        QList<PositionVO> list;
+        simdjson::ondemand::document doc;
+        simdjson::ondemand::array positions;
+        if (parser.iterate(text).get(doc) != simdjson::SUCCESS ||
+            doc["speichern"]["positionsarray"].get_array().get(positions) != simdjson::SUCCESS) {
+            state.SkipWithError("the store is no JSON");
+            break;
+        }
+        for (auto entry : positions) {
+            simdjson::ondemand::object o;
+            if (entry.get_object().get(o) != simdjson::SUCCESS) continue;
+            PositionVO &p = list.emplace_back();
+            for (auto member : o) {
+                simdjson::ondemand::field f;
+                if (std::move(member).get(f) != simdjson::SUCCESS) break;
+                std::string_view key;
+                if (f.unescaped_key().get(key) != simdjson::SUCCESS || key.size() > 31) break;
+                char name[32];
+                std::memcpy(name, key.data(), key.size());
+                name[key.size()] = '\0';
+                std::string_view text_;
+                double number = 0;
+                if (f.value().get_string().get(text_) == simdjson::SUCCESS)
+                    p.setText(name, QString::fromUtf8(text_.data(), qsizetype(text_.size())));
+                else if (f.value().get_double().get(number) == simdjson::SUCCESS)
+                    p.setNumber(name, number);
+            }
+        }
+        read = list.size();
+        benchmark::DoNotOptimize(list.data());
+    }
+    if (read != n) state.SkipWithError("the anchor lost positions");
+}
+BENCHMARK(BM_reference_simdjson_read)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // For comparison only: the same record through QJsonDocument, which the store
 // does not use because of these figures.

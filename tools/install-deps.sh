@@ -24,6 +24,8 @@ packages=(
   libxcb1-dev
   # JSON writer and parser for the store, benchmarks
   rapidjson-dev libbenchmark-dev
+  # the store's fast reading, and the anchor of its benchmark
+  libsimdjson-dev
   # fuzzing: clang with libFuzzer and the sanitizer runtimes (tools/fuzz.sh)
   clang libclang-rt-14-dev llvm
   # app font and CJK fallback

@@ -16,6 +16,11 @@
 
 #include <QStringDecoder>
 
+#include <simdjson.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -534,9 +539,364 @@ bool mendNumber(QByteArray &text, size_t at)
     return true;
 }
 
+// --- The fast reading ------------------------------------------------------
+//
+// simdjson finds where every token of the text starts (a vectorised pass
+// over the whole text, which also refuses bytes that are not UTF-8) and its
+// on-demand iterator checks the brackets, commas and colons between them.
+// Every token is then checked here as RapidJSON checks it, and the same
+// events, with the same decoded bytes, go to the same Handler. So a text that
+// this reading takes gives exactly the Result of the reference reading. Any
+// text it does not take whole (damaged, a number beyond a double, invalid
+// UTF-8, a handler that stops) is read again by the reference reading, which
+// decides how it is mended or why it is refused.
+
+bool isJsonSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
+const char *trimEnd(const char *begin, const char *end)
+{
+    while (end > begin && isJsonSpace(end[-1]))
+        --end;
+    return end;
+}
+
+// The first byte in [p, end) that is a quote, a backslash or a control
+// character (below 0x20), or end. Reads whole blocks of 16 bytes, so up to
+// 15 bytes past `end` must be readable: the text's padding.
+const char *firstSpecial(const char *p, const char *end)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    const __m128i lastControl = _mm_set1_epi8(0x1F);
+    for (; p < end; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        // min(v, 0x1F) == v exactly for the unsigned bytes up to 0x1F.
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, lastControl), v);
+        const __m128i hit = _mm_or_si128(
+            _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), control);
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0) return std::min(p + __builtin_ctz(unsigned(mask)), end);
+    }
+    return end;
+#else
+    for (; p < end; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"' || c == '\\' || c < 0x20) return p;
+    }
+    return end;
+#endif
+}
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+bool hex4(const char *&p, const char *limit, unsigned &codepoint)
+{
+    if (limit - p < 4) return false;
+    codepoint = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int h = hexDigit(p[i]);
+        if (h < 0) return false;
+        codepoint = (codepoint << 4) | unsigned(h);
+    }
+    p += 4;
+    return true;
+}
+
+// UTF-8 of any code point up to 0x10FFFF, a lone surrogate included (which
+// the Handler then takes for bytes that are not UTF-8), as RapidJSON
+// writes it.
+void appendUtf8(std::string &out, unsigned cp)
+{
+    if (cp <= 0x7F) {
+        out += char(cp);
+    } else if (cp <= 0x7FF) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp <= 0xFFFF) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes the text of a string that starts at `p` (just after its opening
+// quote) and lies before `limit`, escapes and all, by RapidJSON's rules;
+// returns its closing quote, or nullptr when the text is no string that
+// ends before `limit`.
+const char *decodeString(const char *p, const char *limit, std::string &out)
+{
+    out.clear();
+    for (;;) {
+        const char *q = firstSpecial(p, limit);
+        out.append(p, q);
+        p = q;
+        if (p >= limit) return nullptr;
+        if (*p == '"') return p;
+        if (*p != '\\' || limit - p < 2) return nullptr; // a control character, or a cut escape
+        const char e = p[1];
+        p += 2;
+        switch (e) {
+        case '"':
+        case '\\':
+        case '/':
+            out += e;
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'u': {
+            unsigned cp = 0;
+            if (!hex4(p, limit, cp)) return nullptr;
+            if (cp >= 0xD800 && cp <= 0xDBFF) {
+                unsigned low = 0;
+                if (limit - p < 2 || p[0] != '\\' || p[1] != 'u') return nullptr;
+                p += 2;
+                if (!hex4(p, limit, low) || low < 0xDC00 || low > 0xDFFF) return nullptr;
+                cp = (((cp - 0xD800) << 10) | (low - 0xDC00)) + 0x10000;
+            }
+            appendUtf8(out, cp);
+            break;
+        }
+        default:
+            return nullptr;
+        }
+    }
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// A number token as RapidJSON takes it, and one it can take without a
+// mend: its "number too big" needs an exponent above 308 or an integer part
+// of more than 300 digits, which are left to the reference reading.
+bool plainNumber(const char *b, const char *e)
+{
+    const char *p = b;
+    if (p < e && *p == '-') ++p;
+    const char *integer = p;
+    if (p < e && *p == '0') {
+        ++p;
+    } else if (p < e && *p >= '1' && *p <= '9') {
+        while (p < e && isDigit(*p))
+            ++p;
+    } else {
+        return false;
+    }
+    if (p - integer > 300) return false;
+    if (p < e && *p == '.') {
+        const char *fraction = ++p;
+        while (p < e && isDigit(*p))
+            ++p;
+        if (p == fraction) return false;
+    }
+    if (p < e && (*p == 'e' || *p == 'E')) {
+        ++p;
+        bool negative = false;
+        if (p < e && (*p == '+' || *p == '-')) negative = *p++ == '-';
+        const char *digits = p;
+        long exponent = 0;
+        while (p < e && isDigit(*p)) {
+            if (exponent < 100000) exponent = exponent * 10 + (*p - '0');
+            ++p;
+        }
+        if (p == digits || (!negative && exponent > 308)) return false;
+    }
+    return p == e;
+}
+
+class FastReader {
+public:
+    explicit FastReader(Handler &handler) : m_h(handler) {}
+
+    /** False when the text is left to the reference reading. */
+    bool read(const char *text, size_t size, size_t allocated)
+    {
+        simdjson::ondemand::parser parser;
+        simdjson::ondemand::document doc;
+        if (parser.iterate(text, size, allocated).get(doc) != simdjson::SUCCESS) return false;
+        simdjson::ondemand::json_type type{};
+        if (doc.type().get(type) != simdjson::SUCCESS ||
+            type != simdjson::ondemand::json_type::object)
+            return false;
+        simdjson::ondemand::object root;
+        if (doc.get_object().get(root) != simdjson::SUCCESS || !object(root)) return false;
+        // Nothing but blanks after the record.
+        const char *after = nullptr;
+        return doc.current_location().get(after) == simdjson::OUT_OF_BOUNDS;
+    }
+
+private:
+    bool value(simdjson::ondemand::value v)
+    {
+        using simdjson::ondemand::json_type;
+        json_type type{};
+        if (v.type().get(type) != simdjson::SUCCESS) return false;
+        if (type != json_type::object && type != json_type::array) {
+            // A value that is not read through the iterator is passed over
+            // by it, and the iterator takes a string before a colon for a
+            // member name ("[\"a\":1]" would pass). The token after every
+            // value read here is therefore never a colon; a comma or bracket
+            // there is checked by the iterator itself.
+            const std::string_view token = v.raw_json_token();
+            if (token.data()[token.size()] == ':') return false;
+        }
+        switch (type) {
+        case json_type::object: {
+            simdjson::ondemand::object o;
+            return v.get_object().get(o) == simdjson::SUCCESS && object(o);
+        }
+        case json_type::array: {
+            simdjson::ondemand::array a;
+            return v.get_array().get(a) == simdjson::SUCCESS && array(a);
+        }
+        case json_type::string:
+            return string(v.raw_json_token());
+        case json_type::number: {
+            const std::string_view token = v.raw_json_token();
+            const char *b = token.data();
+            const char *e = trimEnd(b, b + token.size());
+            return plainNumber(b, e) && m_h.RawNumber(b, SizeType(e - b), false);
+        }
+        case json_type::boolean:
+        case json_type::null: {
+            const std::string_view token = v.raw_json_token();
+            const std::string_view word(
+                token.data(),
+                size_t(trimEnd(token.data(), token.data() + token.size()) - token.data()));
+            if (word == "null") return m_h.Null();
+            if (word == "true") return m_h.Bool(true);
+            if (word == "false") return m_h.Bool(false);
+            return false;
+        }
+        }
+        return false;
+    }
+
+    bool object(simdjson::ondemand::object o)
+    {
+        if (!m_h.StartObject()) return false;
+        for (auto member : o) {
+            simdjson::ondemand::field field;
+            if (std::move(member).get(field) != simdjson::SUCCESS) return false;
+            simdjson::ondemand::value &v = field.value();
+            if (!key(field.key().raw(), v.raw_json_token().data())) return false;
+            if (!value(v)) return false;
+        }
+        return m_h.EndObject(0);
+    }
+
+    bool array(simdjson::ondemand::array a)
+    {
+        if (!m_h.StartArray()) return false;
+        for (auto element : a) {
+            simdjson::ondemand::value v;
+            if (std::move(element).get(v) != simdjson::SUCCESS || !value(v)) return false;
+        }
+        return m_h.EndArray(0);
+    }
+
+    // A string value: exactly one string, then blanks.
+    bool string(std::string_view token)
+    {
+        const char *b = token.data();
+        const char *e = trimEnd(b, b + token.size());
+        if (e - b < 2 || *b != '"' || e[-1] != '"') return false;
+        const char *close = e - 1;
+        const char *first = b + 1;
+        const char *special = firstSpecial(first, e);
+        if (special == close) return m_h.String(first, SizeType(close - first), false);
+        if (*special == '"' || decodeString(first, e, m_scratch) != close) return false;
+        return m_h.String(m_scratch.data(), SizeType(m_scratch.size()), false);
+    }
+
+    // A member name from `start` (just after its quote) up to the value at
+    // `valueStart`: the name, its closing quote, blanks, the colon, blanks.
+    bool key(const char *start, const char *valueStart)
+    {
+        if (valueStart <= start) return false;
+        const char *special = firstSpecial(start, valueStart);
+        const char *close = nullptr;
+        bool ok = true;
+        if (special < valueStart && *special == '"') {
+            close = special;
+            ok = m_h.Key(start, SizeType(close - start), false);
+        } else {
+            close = decodeString(start, valueStart, m_scratch);
+            if (close == nullptr) return false;
+            ok = m_h.Key(m_scratch.data(), SizeType(m_scratch.size()), false);
+        }
+        const char *p = close + 1;
+        while (p < valueStart && isJsonSpace(*p))
+            ++p;
+        if (p >= valueStart || *p != ':') return false;
+        ++p;
+        while (p < valueStart && isJsonSpace(*p))
+            ++p;
+        return ok && p == valueStart;
+    }
+
+    Handler &m_h;
+    std::string m_scratch;
+};
+
+bool readFast(const QByteArray &bytes, StoreReader::Scope scope, StoreReader::Result &out)
+{
+    StoreReader::Result r;
+    Handler handler(r, bytes.size(), scope == StoreReader::Scope::Whole);
+    // simdjson reads whole blocks past the end of the text; its own copy
+    // has room for them.
+    const simdjson::padded_string text(bytes.constData(), size_t(bytes.size()));
+    FastReader reader(handler);
+    if (!reader.read(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING))
+        return false;
+    if (!handler.fatal().isEmpty() || !handler.sawRecord()) return false;
+    r.readable = true;
+    out = std::move(r);
+    return true;
+}
+
 } // namespace
 
 StoreReader::Result StoreReader::parse(const QByteArray &bytes, Scope scope)
+{
+    // A NUL is refused by the reference reading, with its own reason.
+    if (!bytes.contains('\0')) {
+        Result r;
+        if (readFast(bytes, scope, r)) return r;
+    }
+    return parseReference(bytes, scope);
+}
+
+StoreReader::Result StoreReader::parseReference(const QByteArray &bytes, Scope scope)
 {
     // JSON text never holds a raw NUL, and the reader would take one for the
     // end of the text and ignore what follows.

@@ -65,8 +65,20 @@ public:
         Settings,
     };
 
-    /** Reads the store text `bytes`. */
+    /**
+     * Reads the store text `bytes`. A sound text is read with simdjson, whose
+     * tokens are checked one by one as the reference reading checks them;
+     * every text that reading does not take whole goes to parseReference().
+     * The Result is always exactly that of parseReference().
+     */
     static Result parse(const QByteArray &bytes, Scope scope = Scope::Whole);
+
+    /**
+     * Reads `bytes` with RapidJSON's event reader alone: slower, and the one
+     * reading that mends a damaged text or says why it is refused. The fuzz
+     * target holds parse() to it.
+     */
+    static Result parseReference(const QByteArray &bytes, Scope scope = Scope::Whole);
 
     /** Copies the members that `result` holds onto `target`, by name; the others stay. */
     static void apply(const Result &result, Speicher &target);
