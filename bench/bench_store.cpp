@@ -11,8 +11,10 @@
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
+#include "store/StoreReader.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,6 +157,42 @@ void BM_holeSO(benchmark::State &state)
 }
 BENCHMARK(BM_holeSO)->Arg(10)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+/** The store file's bytes, as the app wrote them for `n` positions; empty when the write failed. */
+QByteArray writtenStore(int n)
+{
+    fillState(n);
+    if (!saveAndWait()) return {};
+    QFile f(AppVars::mySO().path());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The reader alone on the bytes in memory, without the file: Arg 1 = 0 the
+// store's reading, 1 the reference reading that damaged texts go to.
+void BM_StoreReader(benchmark::State &state)
+{
+    const int n = int(state.range(0));
+    const bool reference = state.range(1) != 0;
+    const QByteArray bytes = writtenStore(n);
+    qsizetype read = 0;
+    for (auto _ : state) {
+        StoreReader::Result r =
+            reference ? StoreReader::parseReference(bytes) : StoreReader::parse(bytes);
+        state.PauseTiming();
+        read = r.record.positionsarray.size();
+        r = StoreReader::Result();
+        state.ResumeTiming();
+    }
+    if (read != n) state.SkipWithError("the read lost positions");
+    state.SetLabel(reference ? "reference reading" : "store reading");
+    state.SetBytesProcessed(int64_t(state.iterations()) * bytes.size());
+}
+BENCHMARK(BM_StoreReader)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
+
 // The anchor of the store read: a plain simdjson program reads the same file
 // into the same records, every text a QString, every number a double, with no
 // checks beyond simdjson's own. The store read's goal is 1.2 times this.
@@ -169,20 +207,27 @@ void BM_reference_simdjson_read(benchmark::State &state)
     const std::string path = AppVars::mySO().path().toStdString();
     simdjson::ondemand::parser parser;
     qsizetype read = 0;
+    QList<PositionVO> list;
     for (auto _ : state) {
+        // As for the store read: the list of the round before goes untimed.
+        state.PauseTiming();
+        list = QList<PositionVO>();
+        state.ResumeTiming();
         simdjson::padded_string text;
         if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS) {
             state.SkipWithError("the store could not be read");
             break;
         }
-        QList<PositionVO> list;
         simdjson::ondemand::document doc;
         simdjson::ondemand::array positions;
+        size_t count = 0;
         if (parser.iterate(text).get(doc) != simdjson::SUCCESS ||
-            doc["speichern"]["positionsarray"].get_array().get(positions) != simdjson::SUCCESS) {
+            doc["speichern"]["positionsarray"].get_array().get(positions) != simdjson::SUCCESS ||
+            positions.count_elements().get(count) != simdjson::SUCCESS) {
             state.SkipWithError("the store is no JSON");
             break;
         }
+        list.reserve(qsizetype(count));
         for (auto entry : positions) {
             simdjson::ondemand::object o;
             if (entry.get_object().get(o) != simdjson::SUCCESS) continue;

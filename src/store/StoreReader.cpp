@@ -22,6 +22,7 @@
 #endif
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -189,18 +190,41 @@ private:
         return Slot::Unknown;
     }
 
+    // The names of a position's fields with their lengths, measured once:
+    // every member of every position is looked up here.
+    struct FieldName {
+        std::string_view name;
+        Slot slot;
+        int field;
+    };
+    static constexpr size_t kFieldNames =
+        std::size(PositionVO::textFields) + std::size(PositionVO::numberFields);
+
+    static const std::array<FieldName, kFieldNames> &fieldNames()
+    {
+        static const std::array<FieldName, kFieldNames> names = [] {
+            std::array<FieldName, kFieldNames> all{};
+            size_t k = 0;
+            for (int i = 0; i < int(std::size(PositionVO::textFields)); ++i)
+                all[k++] = {PositionVO::textFields[i].name, Slot::PosText, i};
+            for (int i = 0; i < int(std::size(PositionVO::numberFields)); ++i)
+                all[k++] = {PositionVO::numberFields[i].name, Slot::PosNumber, i};
+            return all;
+        }();
+        return names;
+    }
+
     Slot positionSlot(const char *s, SizeType n)
     {
-        for (int i = 0; i < int(std::size(PositionVO::textFields)); ++i) {
-            if (same(s, n, PositionVO::textFields[i].name)) {
-                m_field = i;
-                return Slot::PosText;
-            }
-        }
-        for (int i = 0; i < int(std::size(PositionVO::numberFields)); ++i) {
-            if (same(s, n, PositionVO::numberFields[i].name)) {
-                m_field = i;
-                return Slot::PosNumber;
+        // Positions are written with their members in one order, so the
+        // search starts after the member found last.
+        const std::array<FieldName, kFieldNames> &names = fieldNames();
+        for (size_t k = 0; k < kFieldNames; ++k) {
+            const size_t i = (m_lastName + 1 + k) % kFieldNames;
+            if (same(s, n, names[i].name)) {
+                m_lastName = i;
+                m_field = names[i].field;
+                return names[i].slot;
             }
         }
         return Slot::Unknown;
@@ -513,6 +537,7 @@ private:
     std::vector<Ctx> m_stack;
     Slot m_slot = Slot::None;
     int m_field = 0;
+    size_t m_lastName = kFieldNames - 1;
     unsigned m_posSeen = 0;
     bool m_bool = false;
     long m_skip = 0;
