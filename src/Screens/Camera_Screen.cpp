@@ -344,12 +344,20 @@ bool Camera_Screen::canAttach(QString *message) const
     const bool noAddress = AppVars::adresse == Lang::no_local_query;
     const QString lat4 = PositionFormat::fourDecimals(AppVars::letztlat);
     const QString lon4 = PositionFormat::fourDecimals(AppVars::letztlon);
-    const qsizetype same = std::count_if(list.cbegin(), list.cend(), [&](const PositionVO &r) {
-        return noAddress ? PositionFormat::fourDecimals(r.letztlat) == lat4 &&
-                               PositionFormat::fourDecimals(r.letztlon) == lon4
-                         : r.adresse == AppVars::adresse;
-    });
-    if (StoreLimits::roomForPositions(list.size() - same) == 0) {
+    qsizetype staying = 0;
+    qint64 stayingBytes = 0;
+    for (const PositionVO &r : list) {
+        const bool same = noAddress ? PositionFormat::fourDecimals(r.letztlat) == lat4 &&
+                                          PositionFormat::fourDecimals(r.letztlon) == lon4
+                                    : r.adresse == AppVars::adresse;
+        if (same) continue;
+        ++staying;
+        stayingBytes += StoreLimits::storedBytes(r);
+    }
+    // The photo's path is not known before it is taken: room for the
+    // longest is held back.
+    if (!StoreLimits::roomFor(staying, stayingBytes, AppVars::positionVO,
+                              StoreLimits::maxTextBytes)) {
         *message = StoreLimits::listFullText();
         return false;
     }

@@ -219,30 +219,34 @@ bool Position_Screen::storePosition(QString *message)
                          : r.adresse == AppVars::adresse;
     };
     auto &list = AppVars::positionarr;
+    // The new record replaces the entries of the same place and takes over
+    // their photo and the name the user gave (it goes with the place).
+    QString carried;
+    QString carriedName;
+    qsizetype staying = 0;
+    qint64 stayingBytes = 0;
+    for (const PositionVO &r : std::as_const(list)) {
+        if (!samePlace(r)) {
+            ++staying;
+            stayingBytes += StoreLimits::storedBytes(r);
+            continue;
+        }
+        if (!r.url.isEmpty()) carried = r.url;
+        if (!r.myname_text.isEmpty() && r.myname_text != QLatin1String("VCard"))
+            carriedName = r.myname_text;
+    }
+    PositionVO record = AppVars::positionVO;
+    record.url = carried;
+    if (!carriedName.isEmpty()) record.myname_text = carriedName;
     // A full list takes no new place; it stays as it is, entries of the same
     // place included, and the user is told.
-    const qsizetype replaced = std::count_if(list.cbegin(), list.cend(), samePlace);
-    if (StoreLimits::roomForPositions(list.size() - replaced) == 0) {
+    if (!StoreLimits::roomFor(staying, stayingBytes, record)) {
         if (message) *message = StoreLimits::listFullText();
         qCDebug(lcHome) << "position not stored: the list is full";
         return false;
     }
-    QString carried;
-    QString carriedName;
-    for (qsizetype i = 0; i < list.size();) {
-        const PositionVO &r = list.at(i);
-        if (!samePlace(r)) {
-            ++i;
-            continue;
-        }
-        if (!r.url.isEmpty()) carried = r.url;
-        // The name the user gave goes with the place, like its photo.
-        if (!r.myname_text.isEmpty() && r.myname_text != QLatin1String("VCard"))
-            carriedName = r.myname_text;
-        list.removeAt(i);
-    }
-    AppVars::positionVO.url = carried;
-    if (!carriedName.isEmpty()) AppVars::positionVO.myname_text = carriedName;
+    list.removeIf(samePlace);
+    AppVars::positionVO = std::move(record);
     StoreLimits::prependPosition(list, AppVars::positionVO);
     AppVars::speicherSO();
     return true;

@@ -47,7 +47,7 @@ Q_LOGGING_CATEGORY(lcStore, "pinvale.store")
 
 namespace {
 
-// A store of 10,000 real positions is a few megabytes; the writer never
+// A store of 100,000 real positions is a few dozen megabytes; the writer never
 // writes more than the bounds allow. A file beyond them is not read into
 // memory at all; it is treated as unreadable and kept.
 constexpr qint64 kMaxStoreBytes = StoreLimits::maxStoreBytes;
@@ -232,7 +232,7 @@ void writeRecord(StoreWriter &w, const Speicher &s)
     // lists stop at the bounds already, so this is only the last guard.
     w.Name("positionsarray");
     w.StartArray();
-    const qsizetype positions = std::min(s.positionsarray.size(), StoreLimits::maxPositions);
+    const qsizetype positions = StoreLimits::withinBounds(s.positionsarray);
     for (qsizetype i = 0; i < positions; ++i)
         writePosition(w, s.positionsarray.at(i));
     w.EndArray();
@@ -244,6 +244,29 @@ void writeRecord(StoreWriter &w, const Speicher &s)
     w.EndArray();
     w.EndObject();
     w.EndObject();
+}
+
+/**
+ * The store text read, with a list no larger than the writer writes back.
+ * A file within the reader's bounds can still hold more than that (a list
+ * of bare records or of texts that are mended on the way grows when it is
+ * written again): the positions beyond the list's bounds are left out like
+ * any other repair, so the original is kept aside before the next write and
+ * that write stays one the reader takes.
+ */
+StoreReader::Result parseWithinBounds(const QByteArray &bytes,
+                                      StoreReader::Scope scope = StoreReader::Scope::Whole)
+{
+    StoreReader::Result r = StoreReader::parse(bytes, scope);
+    QList<PositionVO> &list = r.record.positionsarray;
+    const qsizetype keep = StoreLimits::withinBounds(list);
+    if (keep < list.size()) {
+        r.repairs.append(
+            QStringLiteral("%1 positions beyond the bytes the list holds").arg(list.size() - keep));
+        r.repairCount += list.size() - keep;
+        list.resize(keep);
+    }
+    return r;
 }
 
 } // namespace
@@ -454,7 +477,11 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
         return nullptr;
     }
     // Never more than the limit, even when the file grows while it is read.
-    const QByteArray bytes = f.read(kMaxStoreBytes + 1);
+    // The buffer is made for the size the file has (a read of the limit
+    // would reserve the whole limit first); only a file that grew is read on.
+    QByteArray bytes = f.read(qint64(st.st_size) + 1);
+    if (bytes.size() > qint64(st.st_size) && f.error() == QFileDevice::NoError)
+        bytes += f.read(kMaxStoreBytes + 1 - bytes.size());
     if (f.error() != QFileDevice::NoError || bytes.size() > kMaxStoreBytes) {
         setAside(f.error() != QFileDevice::NoError ? f.errorString()
                                                    : QStringLiteral("grew past the limit"));
@@ -462,7 +489,7 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
     }
     f.close();
 
-    parsed->result = StoreReader::parse(bytes, scope);
+    parsed->result = parseWithinBounds(bytes, scope);
     if (!parsed->result.readable) {
         setAside(parsed->result.error);
         return nullptr;
@@ -498,7 +525,7 @@ void MySO::readRestAhead()
         m_restAhead =
             std::async(std::launch::async, [this, bytes = m_rest, notifier = m_restNotifier.get()] {
                 if (beforeRestRead) beforeRestRead();
-                StoreReader::Result r = StoreReader::parse(bytes);
+                StoreReader::Result r = parseWithinBounds(bytes);
                 QMetaObject::invokeMethod(
                     notifier, [this] { runRestWaiters(); }, Qt::QueuedConnection);
                 return r;
@@ -535,7 +562,7 @@ void MySO::finishRest()
     if (waitingForRest && (!m_restAhead.valid() || m_restAhead.wait_for(std::chrono::seconds(0)) !=
                                                        std::future_status::ready))
         waitingForRest();
-    m_restResult = m_restAhead.valid() ? m_restAhead.get() : StoreReader::parse(m_rest);
+    m_restResult = m_restAhead.valid() ? m_restAhead.get() : parseWithinBounds(m_rest);
     m_rest = QByteArray();
     const StoreReader::Result &r = *m_restResult;
     if (r.repaired()) {
@@ -710,7 +737,8 @@ bool MySO::write(const Speicher &value)
         size_t(512 + std::min(value.positionsarray.size(), StoreLimits::maxPositions) * 400));
     StoreWriter writer(buffer);
     writeRecord(writer, value);
-    if (writer.clippedTexts || value.positionsarray.size() > StoreLimits::maxPositions ||
+    if (writer.clippedTexts ||
+        StoreLimits::withinBounds(value.positionsarray) < value.positionsarray.size() ||
         value.background_array_own.size() > StoreLimits::maxOwnBackgrounds)
         qCDebug(lcStore) << "store written within its bounds: texts, positions or own pictures "
                             "beyond them were left out";

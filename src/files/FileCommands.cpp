@@ -169,8 +169,7 @@ ImportOutcome importInto(QList<PositionVO> &list, const QString &path)
     }
     result.records = std::move(fresh);
 
-    const qsizetype take =
-        std::min(StoreLimits::roomForPositions(list.size()), result.records.size());
+    const qsizetype take = StoreLimits::roomFor(list, result.records);
     if (take < result.records.size()) {
         result.skipped += int(result.records.size() - take);
         result.notes.prepend(QStringLiteral("%1 not taken: ").arg(result.records.size() - take) +
@@ -266,7 +265,7 @@ int runRestore(const QString &path)
             err() << n << Qt::endl;
         return 1;
     }
-    if (restored.positionsarray.size() > StoreLimits::maxPositions ||
+    if (StoreLimits::withinBounds(restored.positionsarray) < restored.positionsarray.size() ||
         restored.background_array_own.size() > StoreLimits::maxOwnBackgrounds)
         return refuse(StoreLimits::listFullText());
 

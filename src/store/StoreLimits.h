@@ -11,33 +11,73 @@
  * reader always accepts this much, so a store the app wrote is always one it
  * can read again; the largest store the reader takes follows from them.
  *
- * Every road that grows the list (storing a position or a found place, a
- * photo, positions received from another phone) goes through the helpers
- * here: a record that does not fit is refused and the user is told why, and
- * nothing already stored is pushed out.
+ * The list is bounded twice: by its number of positions and by the bytes
+ * they take in the store, so that a list of long texts cannot make a store
+ * larger than the reader takes. Every road that grows the list (storing a
+ * position or a found place, a photo, an import, positions received from
+ * another phone) goes through the helpers here: a record that does not fit
+ * is refused and the user is told that the list is full, and nothing
+ * already stored is pushed out.
  */
 class StoreLimits {
 public:
     /** Most saved positions the list holds. */
-    static constexpr qsizetype maxPositions = 10'000;
+    static constexpr qsizetype maxPositions = 100'000;
     /** Most own background pictures. */
     static constexpr qsizetype maxOwnBackgrounds = 1'000;
     /** Longest text of one field, in UTF-16 units (an address, a name, a path). */
     static constexpr qsizetype maxTextLength = 512;
 
     /**
-     * Largest store file the reader accepts: enough for maxPositions records
-     * with every text at maxTextLength, each unit written in its longest
-     * escaped form (six bytes, "\u001F"), and maxOwnBackgrounds paths.
+     * Most bytes a text of `units` UTF-16 units takes in the store: every
+     * unit in its longest escaped form (six bytes, "\u001F") and the quotes,
+     * or "null" for a text that was never set.
      */
-    static constexpr qint64 maxStoreBytes =
-        qint64(maxPositions) * (9 * (maxTextLength * 6 + 32) + 2 * 40 + 64) +
-        qint64(maxOwnBackgrounds) * (maxTextLength * 6 + 4) + 64 * 1024;
+    static constexpr qint64 textBytes(qsizetype units) { return 6 * qint64(units) + 4; }
+    /** textBytes() of a text of maxTextLength. */
+    static constexpr qint64 maxTextBytes = 6 * qint64(maxTextLength) + 4;
+    /**
+     * Most bytes of one stored position besides its texts: the member names,
+     * the punctuation and the two coordinates in their longest form.
+     */
+    static constexpr qint64 positionOverheadBytes = 256;
+    /**
+     * Most bytes the saved positions may take in the store, each counted by
+     * storedBytes(). A list of 100,000 positions of everyday addresses counts
+     * about half of it; a list of long texts fills up sooner, and is full
+     * exactly as a list of maxPositions is.
+     */
+    static constexpr qint64 maxListBytes = 256LL * 1024 * 1024;
 
-    /** How many more positions a list of `count` records can take (0 when it is full). */
-    static qsizetype roomForPositions(qsizetype count);
+    /**
+     * Largest store file the reader accepts: the list's bytes, the other
+     * texts of the record, maxOwnBackgrounds paths and room for the rest.
+     * Every list within both bounds is written within it.
+     */
+    static constexpr qint64 maxStoreBytes = maxListBytes + 8 * maxTextBytes +
+                                            qint64(maxOwnBackgrounds) * (maxTextBytes + 1) +
+                                            64 * 1024;
 
-    /** The sentence shown when the list is full: "The list is full: at most 10000 positions …". */
+    /** The bytes `record` takes in the store at most, its texts cut to maxTextLength. */
+    static qint64 storedBytes(const PositionVO &record);
+    /** The bytes the positions of `list` take in the store at most. */
+    static qint64 storedBytes(const QList<PositionVO> &list);
+
+    /**
+     * Whether `record` fits beside `count` positions that take `bytes`
+     * (storedBytes()), with `reserve` more bytes held back for it (a photo
+     * path still to come).
+     */
+    static bool roomFor(qsizetype count, qint64 bytes, const PositionVO &record,
+                        qint64 reserve = 0);
+    /** Whether `record` fits beside the positions of `list`. */
+    static bool roomFor(const QList<PositionVO> &list, const PositionVO &record);
+    /** How many of `incoming`, from its front, fit beside the positions of `list`. */
+    static qsizetype roomFor(const QList<PositionVO> &list, const QList<PositionVO> &incoming);
+    /** How many positions of `list`, from its front, are within both bounds. */
+    static qsizetype withinBounds(const QList<PositionVO> &list);
+
+    /** The sentence shown when the list is full: "The list is full: at most 100000 positions …". */
     static QString listFullText();
 
     /**

@@ -77,6 +77,7 @@ private slots:
     void storeIsPrivate_data();
     void storeIsPrivate();
     void exportsArePrivate();
+    void listBeyondItsBytesIsReadWithinThem();
 };
 
 void tst_StoreHostile::numbersAtTheEdgesOfADouble_data()
@@ -389,6 +390,43 @@ void tst_StoreHostile::exportsArePrivate()
     QVERIFY(!files.isEmpty());
     for (const QString &f : files)
         QCOMPARE(modeOf(folder + QLatin1Char('/') + f), mode_t(0600));
+}
+
+void tst_StoreHostile::listBeyondItsBytesIsReadWithinThem()
+{
+    // A file within the reader's bounds whose list of long texts takes more
+    // than the list's bytes: written back whole, it could grow past what the
+    // reader takes. The positions within the bounds are read, the original
+    // is kept aside, and the store written next reads back as it is.
+    TestEnv env;
+    const QByteArray longest(StoreLimits::maxTextLength, 'x');
+    QByteArray position = "{";
+    for (const PositionVO::TextField &f : PositionVO::textFields)
+        position += '"' + QByteArray(f.name) + "\":\"" + longest + "\",";
+    position += R"("letztlat":1,"letztlon":2},)";
+    PositionVO largest;
+    for (const PositionVO::TextField &f : PositionVO::textFields)
+        largest.*f.member = QString::fromLatin1(longest);
+    const qsizetype fit = qsizetype(StoreLimits::maxListBytes / StoreLimits::storedBytes(largest));
+    QByteArray bytes = R"({"speichern":{"startcounter":4,"positionsarray":[)";
+    bytes.reserve(bytes.size() + (fit + 20) * position.size() + 8);
+    for (qsizetype i = 0; i < fit + 20; ++i)
+        bytes += position;
+    bytes.chop(1);
+    bytes += "]}}";
+    QVERIFY(bytes.size() <= StoreLimits::maxStoreBytes);
+    QVERIFY(HostileFiles::write(env.storeFile(), bytes));
+
+    AppVars::holeSO();
+    QCOMPARE(AppVars::positionarr.size(), fit);
+    QVERIFY(TestEnv::saveNow());
+    QCOMPARE(filesLike(env.appData(), QStringLiteral("kestmoor.json.repaired-*")).size(), 1);
+    const QByteArray written = contentOf(env.storeFile());
+    QVERIFY(written.size() <= StoreLimits::maxStoreBytes);
+    const StoreReader::Result r = StoreReader::parse(written);
+    QVERIFY(r.readable);
+    QVERIFY2(!r.repaired(), qPrintable(r.repairs.join(QStringLiteral("; "))));
+    QCOMPARE(r.record.positionsarray.size(), fit);
 }
 
 QTEST_GUILESS_MAIN(tst_StoreHostile)

@@ -3,9 +3,13 @@
 
 #include "Screens/Position_Screen.h"
 #include "eigeneKlasse/AppVars.h"
+#include "files/FileCommands.h"
+#include "files/PositionExport.h"
 #include "store/StoreLimits.h"
 #include "support/TestEnv.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -24,6 +28,28 @@ QList<PositionVO> positions(qsizetype n, const QString &prefix)
     return list;
 }
 
+// A record whose every text is as long as a text can be. All of them share
+// one text, so a list of thousands costs no memory to speak of.
+PositionVO largest()
+{
+    static const QString longest(StoreLimits::maxTextLength, QLatin1Char('x'));
+    PositionVO p;
+    for (const PositionVO::TextField &f : PositionVO::textFields)
+        p.*f.member = longest;
+    p.letztlat = 1;
+    p.letztlon = 2;
+    return p;
+}
+
+// A list of records of the longest texts, as many as the list's bytes hold:
+// far fewer than maxPositions, and no room left for one more such record.
+QList<PositionVO> fullByBytes()
+{
+    const PositionVO p = largest();
+    const qsizetype n = qsizetype(StoreLimits::maxListBytes / StoreLimits::storedBytes(p));
+    return QList<PositionVO>(n, p);
+}
+
 } // namespace
 
 class tst_StoreLimits : public QObject {
@@ -34,6 +60,9 @@ private slots:
     void storingIntoAFullList_data();
     void storingIntoAFullList();
     void longTextsAreCut();
+    void longTextsFillTheListBeforeItsCount_data();
+    void longTextsFillTheListBeforeItsCount();
+    void importStopsAtTheListsBytes();
 };
 
 void tst_StoreLimits::importTakesWhatFits_data()
@@ -106,6 +135,75 @@ void tst_StoreLimits::longTextsAreCut()
     // A surrogate pair at the cut is dropped whole, never split.
     QCOMPARE(list.first().adresse, QString(StoreLimits::maxTextLength - 1, QLatin1Char('a')));
     QCOMPARE(list.first().myname_text.size(), StoreLimits::maxTextLength);
+}
+
+void tst_StoreLimits::longTextsFillTheListBeforeItsCount_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::newRow("stored position") << "store";
+    QTest::newRow("found place") << "place";
+    QTest::newRow("received from another phone") << "exchange";
+}
+
+void tst_StoreLimits::longTextsFillTheListBeforeItsCount()
+{
+    QFETCH(QString, road);
+    TestEnv env;
+    AppVars::positionarr = fullByBytes();
+    QVERIFY(AppVars::positionarr.size() < StoreLimits::maxPositions);
+    QVERIFY(StoreLimits::storedBytes(AppVars::positionarr) <= StoreLimits::maxListBytes);
+    const QList<PositionVO> before = AppVars::positionarr;
+    PositionVO next = largest();
+    next.adresse = QStringLiteral("elsewhere");
+    QString message;
+    if (road == "store") {
+        AppVars::adresse = next.adresse;
+        AppVars::positionVO = next;
+        QVERIFY(!Position_Screen::storePosition(&message));
+    } else if (road == "place") {
+        QVERIFY(!StoreLimits::prependPosition(AppVars::positionarr, next, &message));
+    } else {
+        QCOMPARE(StoreLimits::appendPositions(AppVars::positionarr, {next, next}, &message), 0);
+    }
+    // Refused as a list full by its count is, and nothing of the user's went.
+    QVERIFY2(message.contains(StoreLimits::listFullText()), qPrintable(message));
+    QCOMPARE(AppVars::positionarr, before);
+    // A record of short texts still finds the room that is left.
+    PositionVO small;
+    small.adresse = QStringLiteral("short");
+    QVERIFY(StoreLimits::prependPosition(AppVars::positionarr, small));
+    QVERIFY(StoreLimits::storedBytes(AppVars::positionarr) <= StoreLimits::maxListBytes);
+    QCOMPARE(StoreLimits::withinBounds(AppVars::positionarr), AppVars::positionarr.size());
+}
+
+void tst_StoreLimits::importStopsAtTheListsBytes()
+{
+    TestEnv env;
+    QList<PositionVO> list = fullByBytes();
+    const qsizetype have = list.size();
+    QList<PositionVO> incoming;
+    for (int i = 0; i < 40; ++i) {
+        PositionVO p = largest();
+        p.myname_text = QStringLiteral("import %1").arg(i);
+        p.adresse = QString(StoreLimits::maxTextLength / 8, QLatin1Char(char('a' + i % 26)));
+        p.adresse_unformated = p.adresse;
+        p.url.clear();
+        for (QString *t : {&p.breitengrad, &p.laengengrad, &p.genauigkeit, &p.zeit, &p.datum})
+            *t = QString::number(i);
+        incoming.append(p);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("import.csv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(PositionExport::csvContent(incoming));
+    f.close();
+
+    const FileCommands::ImportOutcome outcome = FileCommands::importInto(list, path);
+    const qsizetype taken = list.size() - have;
+    QVERIFY2(taken > 0 && taken < incoming.size(), qPrintable(QString::number(taken)));
+    QVERIFY(StoreLimits::storedBytes(list) <= StoreLimits::maxListBytes);
+    QVERIFY2(outcome.summary.contains(StoreLimits::listFullText()), qPrintable(outcome.summary));
 }
 
 QTEST_MAIN(tst_StoreLimits)
