@@ -1,97 +1,73 @@
-// Frames of a real window: the saved list with 10,000 positions thrown
-// through on an X server (Xvfb under tools/bench.sh), each frame painted and
-// flushed to the window system by the event loop as the app's frames are. The
-// CPU figure counts every thread of the process (the raster engine's helpers
-// included). Skipped when the program does not run on an X display.
+// Frames of a real window while the saved list is thrown by mouse: 10,000
+// (and 100,000) positions on an X server (Xvfb under tools/bench.sh), a real
+// press, six moves and a release given to the window by the X server
+// (xdotool), so that the list's own kinetic ticker runs the throw and the
+// event loop paints and flushes each frame as in the app. The figure is the
+// CPU time of the whole process (every thread) from the press to one second
+// after the release, divided by the frames the viewport painted in that time.
+// Skipped when the program does not run on an X display or xdotool is missing.
 //
-// Each run first lets the window come to rest (the screen's slide-in and
-// every other start-up animation over), so that a frame is the list's own
-// frame and nothing else. The counter `painted_px` is the area the window
-// repainted per frame (the list's window is 460 × 540 = 248,400).
-//
-// Anchors in the same run: the same frame painted into a QImage (no window
-// system, no flush), and a bare Qt QGraphicsView of the same size scrolling a
-// comparable scene (a picture, a darkening, clipped rows of text and icons).
+// The anchor, in the same run and in alternating rounds: the bare Qt program
+// bench/anchor_throw.cpp (a QGraphicsView holding the same rows as scene
+// items, scrolled by QScroller), in a process of its own beside the app's
+// window, thrown by the same X events and measured the same way.
 
 #include "BenchApp.h"
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "ThrowMeter.h"
 #include "app/Settings.h"
 #include "display/Stage.h"
+#include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
+#include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QGraphicsPixmapItem>
-#include <QGraphicsRectItem>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
-#include <QGraphicsView>
-#include <QLinearGradient>
-#include <QPaintEvent>
-#include <QPainter>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace {
-
-bool onX()
+// Whether the throw can be given: an X display, and xdotool to give it.
+bool canThrow(benchmark::State &state)
 {
-    return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// Counts the viewport's paint events and the area they cover.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget *viewport) { viewport->installEventFilter(this); }
-    qint64 paints = 0;
-    qint64 pixels = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            for (const QRect &r : static_cast<QPaintEvent *>(event)->region())
-                pixels += qint64(r.width()) * r.height();
-        }
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        state.SkipWithError("no X display (run under Xvfb: tools/bench.sh does)");
         return false;
     }
-};
-
-// Lets the window paint until it has painted nothing for 300 ms (at most 10 s).
-bool settle(const PaintCounter &counter)
-{
-    QElapsedTimer total, still;
-    total.start();
-    still.start();
-    qint64 seen = counter.paints;
-    while (total.elapsed() < 10000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (counter.paints != seen) {
-            seen = counter.paints;
-            still.restart();
-        } else if (still.elapsed() >= 300) {
-            return true;
-        }
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        state.SkipWithError("needs xdotool (tools/install-deps.sh installs it)");
+        return false;
     }
-    return false;
+    return true;
 }
 
-// The app on the saved list with 10,000 positions, at rest.
+// The date line of a row, as the saved list writes it.
+QString dateLine(const PositionVO &r)
+{
+    return r.datum + QStringLiteral("     ") + r.zeit;
+}
+
+// The app in its window at (0, 0) on the saved list with `n` positions.
 struct SavedList {
     QTemporaryDir home;
     Stage stage;
     MyList *list = nullptr;
-    std::unique_ptr<PaintCounter> counter;
+    std::unique_ptr<ThrowMeter> meter;
 
-    SavedList()
+    explicit SavedList(int n)
     {
         qputenv("HOME", home.path().toUtf8());
         qputenv("PINVALE_POSITION_SOURCE", "none");
@@ -103,186 +79,189 @@ struct SavedList {
         AppVars::resetForTests();
         AppVars::startcounter = 5;
         AppVars::current_Language = QStringLiteral("en");
-        for (int i = 0; i < 10000; ++i)
-            AppVars::positionarr.append(benchPosition(i));
         AppVars::speicherSO();
         AppVars::flushStore();
         AppVars::resetForTests();
         stage.resize(480, 800);
+        stage.move(0, 0);
         stage.setRoot(new Main);
-        stage.setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-        stage.setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
         stage.show();
-        counter = std::make_unique<PaintCounter>(stage.viewport());
+        // The positions as the store's read leaves them.
+        AppVars::awaitPositions();
+        QList<PositionVO> all;
+        all.reserve(n);
+        for (int i = 0; i < n; ++i)
+            all.append(benchPosition(i));
+        AppVars::positionarr = std::move(all);
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
         list = Main::ms()->savedPositions_Screen->list;
+        meter = std::make_unique<ThrowMeter>(stage.viewport(), [this] { return list->mc->y(); });
     }
     ~SavedList() { Main::ms()->switchTo(Screen::Position_Screen); }
+
+    // Back at the top of the list, at rest, and ready to measure a throw.
+    bool rest()
+    {
+        Tween::killTweensOf(list->mc);
+        list->mc->setY(0);
+        const bool still = settlePaints([this] { return meter->paints(); });
+        meter->arm();
+        return still;
+    }
+
+    // One throw of the list by mouse, measured.
+    std::optional<ThrowFigures> throwOnce()
+    {
+        QEventLoop loop;
+        meter->onDone = [&loop] { loop.quit(); };
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        startThrowByMouse(stage.winId());
+        loop.exec();
+        meter->onDone = nullptr;
+        if (!meter->done()) return std::nullopt;
+        return meter->figures();
+    }
 };
 
-// `step` design units a frame: 23 is a throw of about 1,400 units a second at
-// 60 frames a second, 230 the first frames of a hard flick.
+// The bare Qt program with the same rows, in a process of its own while it lives.
+struct AnchorThrow {
+    QTemporaryDir dir;
+    QProcess process;
+    quint64 window = 0;
+
+    explicit AnchorThrow(int n)
+    {
+        const QString path = dir.filePath(QStringLiteral("rows.txt"));
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly)) return;
+        QByteArray rows = AppVars::s3.toUtf8() + '\n';
+        for (int i = 0; i < n; ++i) {
+            const PositionVO r = benchPosition(i);
+            const double height =
+                Inlay_Positions_neu::measure(dateLine(r), r.myname_text, r.adresse, r.genauigkeit);
+            QString address = r.adresse;
+            address.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+            const QStringList fields = {QString::number(height),
+                                        dateLine(r),
+                                        r.myname_text,
+                                        address,
+                                        r.breitengrad + QStringLiteral("  ") + r.laengengrad,
+                                        r.genauigkeit};
+            rows += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+        }
+        f.write(rows);
+        f.close();
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QStringLiteral(PINVALE_ANCHOR_THROW_BINARY), {path});
+        const QByteArray ready = readLine(30000);
+        if (ready.startsWith("ready ")) window = ready.mid(6).toULongLong();
+    }
+    ~AnchorThrow()
+    {
+        process.closeWriteChannel();
+        if (!process.waitForFinished(3000)) process.kill();
+        process.waitForFinished(1000);
+    }
+
+    // Waits (this process idle) for the program's next line.
+    QByteArray readLine(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!process.canReadLine() && t.elapsed() < ms)
+            if (!process.waitForReadyRead(int(std::max<qint64>(1, ms - t.elapsed())))) break;
+        return process.canReadLine() ? process.readLine().trimmed() : QByteArray();
+    }
+
+    // One throw of its list by mouse, as it measured it.
+    std::optional<ThrowFigures> throwOnce()
+    {
+        startThrowByMouse(window);
+        const QList<QByteArray> said = readLine(15000).split(' ');
+        if (readLine(15000) != "ready" || said.size() != 5 || said.at(0) != "throw")
+            return std::nullopt;
+        ThrowFigures f;
+        f.cpuMs = said.at(1).toDouble();
+        f.wallMs = said.at(2).toDouble();
+        f.frames = said.at(3).toInt();
+        f.travel = said.at(4).toDouble();
+        return f;
+    }
+};
+
+void add(ThrowFigures &sum, const ThrowFigures &f)
+{
+    sum.cpuMs += f.cpuMs;
+    sum.wallMs += f.wallMs;
+    sum.frames += f.frames;
+    sum.travel += f.travel;
+}
+
+// The counters of `rounds` throws summed in `sum`, named with `prefix`.
+void report(benchmark::State &state, const std::string &prefix, const ThrowFigures &sum, int rounds)
+{
+    if (rounds == 0 || sum.frames == 0) return;
+    state.counters[prefix + "cpu_ms_per_frame"] = sum.cpuMs / sum.frames;
+    state.counters[prefix + "frames_per_throw"] = double(sum.frames) / rounds;
+    state.counters[prefix + "frames_per_s"] = sum.frames / (sum.wallMs / 1000);
+    state.counters[prefix + "travel_px"] = sum.travel / rounds;
+}
+
+// The time of each iteration is the app's process CPU per frame of one throw.
 void BM_WindowFrameWhileThrown(benchmark::State &state)
 {
-    if (!onX()) {
-        state.SkipWithError("no X display (run under Xvfb: tools/bench.sh does)");
-        return;
-    }
-    SavedList app;
-    const bool rest = settle(*app.counter);
-    if (!rest) {
+    if (!canThrow(state)) return;
+    const int n = int(state.range(0));
+    SavedList app(n);
+    if (!app.rest()) {
         state.SkipWithError("the window never came to rest");
         return;
     }
-    MyList *l = app.list;
-    const double bottom = l->restMin();
-    const double step = double(state.range(0));
-    const qint64 paints = app.counter->paints, pixels = app.counter->pixels;
-    double y = 0;
-    for (auto _ : state) {
-        y -= step;
-        if (y < bottom) y = 0;
-        l->mc->setY(y);
-        QCoreApplication::processEvents(); // paints and flushes what changed
+    // The anchor holds every row as scene items: beyond 10,000 it measures
+    // the building of a million items, not a frame.
+    std::unique_ptr<AnchorThrow> anchor;
+    if (n <= 10000) {
+        anchor = std::make_unique<AnchorThrow>(n);
+        if (!anchor->window) {
+            state.SkipWithError("the bare Qt program did not start");
+            return;
+        }
     }
-    const double frames = double(std::max<qint64>(1, app.counter->paints - paints));
-    state.counters["painted_px"] = double(app.counter->pixels - pixels) / frames;
-    state.counters["frames_per_iteration"] =
-        double(app.counter->paints - paints) / double(state.iterations());
-    state.SetLabel(std::to_string(state.range(0)) + " units a frame");
+    ThrowFigures ours, bare;
+    int rounds = 0;
+    for (auto _ : state) {
+        const std::optional<ThrowFigures> f = app.throwOnce();
+        if (!f || f->frames == 0) {
+            state.SkipWithError("the list was not thrown");
+            return;
+        }
+        state.SetIterationTime(f->cpuMs / f->frames / 1000);
+        add(ours, *f);
+        if (!app.rest()) {
+            state.SkipWithError("the window never came to rest");
+            return;
+        }
+        if (anchor) {
+            const std::optional<ThrowFigures> g = anchor->throwOnce();
+            if (!g || g->frames == 0) {
+                state.SkipWithError("the bare Qt program's list was not thrown");
+                return;
+            }
+            add(bare, *g);
+        }
+        ++rounds;
+    }
+    report(state, "", ours, rounds);
+    report(state, "anchor_", bare, anchor ? rounds : 0);
+    if (anchor && bare.frames && ours.frames)
+        state.counters["app_per_anchor"] = (ours.cpuMs / ours.frames) / (bare.cpuMs / bare.frames);
+    state.SetLabel(std::to_string(n) + " rows, CPU ms per frame, throw by mouse");
 }
 BENCHMARK(BM_WindowFrameWhileThrown)
-    ->Arg(23)
-    ->Arg(230)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-
-// Anchor: the same frame (the list's window) painted into an image of the
-// window's pixel format, without the window system.
-void BM_WindowFrameIntoImage(benchmark::State &state)
-{
-    if (!onX()) {
-        state.SkipWithError("no X display (run under Xvfb: tools/bench.sh does)");
-        return;
-    }
-    SavedList app;
-    if (!settle(*app.counter)) {
-        state.SkipWithError("the window never came to rest");
-        return;
-    }
-    MyList *l = app.list;
-    const QRect window =
-        app.stage.mapFromScene(l->mapRectToScene(l->listholder->boundingRect())).boundingRect();
-    QImage frame(window.size(), QImage::Format_RGB32);
-    const double bottom = l->restMin();
-    const double step = double(state.range(0));
-    double y = 0;
-    for (auto _ : state) {
-        y -= step;
-        if (y < bottom) y = 0;
-        l->mc->setY(y);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QPainter p(&frame);
-        app.stage.render(&p, QRectF(frame.rect()), window);
-    }
-    state.SetLabel(std::to_string(state.range(0)) + " units a frame");
-}
-BENCHMARK(BM_WindowFrameIntoImage)
-    ->Arg(23)
-    ->Arg(230)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
-
-// Anchor: a bare Qt view of the same size scrolling a comparable scene — a
-// full-window picture, a black layer at 40 %, and a 460 × 540 clipped window
-// of rows, each with five lines of text and four icons.
-void BM_BareQtViewFrameWhileThrown(benchmark::State &state)
-{
-    if (!onX()) {
-        state.SkipWithError("no X display (run under Xvfb: tools/bench.sh does)");
-        return;
-    }
-    QGraphicsScene scene(0, 0, 480, 800);
-    QImage picture(480, 800, QImage::Format_RGB32);
-    {
-        QPainter p(&picture);
-        QLinearGradient g(0, 0, 480, 800);
-        g.setColorAt(0, QColor(40, 90, 160));
-        g.setColorAt(1, QColor(200, 120, 40));
-        p.fillRect(picture.rect(), g);
-    }
-    scene.addPixmap(QPixmap::fromImage(picture));
-    QGraphicsRectItem *dark = scene.addRect(0, 0, 480, 800, Qt::NoPen, Qt::black);
-    dark->setOpacity(0.4);
-    auto *window = scene.addRect(0, 0, 460, 540, Qt::NoPen, Qt::NoBrush);
-    window->setPos(10, 125);
-    window->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
-    auto *content = new QGraphicsRectItem(0, 0, 0, 0, window);
-    content->setPen(Qt::NoPen);
-    QPixmap icon(50, 50);
-    icon.fill(Qt::transparent);
-    {
-        QPainter p(&icon);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setBrush(Qt::white);
-        p.drawEllipse(icon.rect().adjusted(2, 2, -2, -2));
-    }
-    QFont small, large;
-    small.setPixelSize(15);
-    large.setPixelSize(30);
-    const double rowHeight = 300;
-    const int rows = 60; // the content scrolls through them and starts over
-    for (int i = 0; i < rows; ++i) {
-        const PositionVO r = benchPosition(i);
-        const double top = i * rowHeight;
-        const QString lines[] = {r.datum + QStringLiteral("     ") + r.zeit, r.myname_text,
-                                 r.adresse, r.breitengrad + QStringLiteral("  ") + r.laengengrad,
-                                 r.genauigkeit};
-        double y = top + 5;
-        for (int k = 0; k < 5; ++k) {
-            auto *t = new QGraphicsSimpleTextItem(lines[k], content);
-            t->setFont(k == 1 || k == 2 ? large : small);
-            t->setBrush(Qt::white);
-            t->setPos(10, y);
-            y += k == 1 || k == 2 ? 40 : 20;
-        }
-        for (int k = 0; k < 4; ++k) {
-            auto *pi = new QGraphicsPixmapItem(icon, content);
-            pi->setPos(10 + k * 65, top + rowHeight - 55);
-        }
-        auto *line = new QGraphicsRectItem(0, top + rowHeight - 1, 460, 1, content);
-        line->setPen(Qt::NoPen);
-        line->setBrush(Qt::white);
-    }
-    QGraphicsView view(&scene);
-    view.setFrameShape(QFrame::NoFrame);
-    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    view.setBackgroundBrush(Qt::black);
-    view.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                        QPainter::SmoothPixmapTransform);
-    view.resize(480, 800);
-    view.show();
-    PaintCounter counter(view.viewport());
-    if (!settle(counter)) {
-        state.SkipWithError("the window never came to rest");
-        return;
-    }
-    const double bottom = -(rows * rowHeight - 540);
-    const double step = double(state.range(0));
-    double y = 0;
-    for (auto _ : state) {
-        y -= step;
-        if (y < bottom) y = 0;
-        content->setY(y);
-        QCoreApplication::processEvents();
-    }
-    state.SetLabel(std::to_string(state.range(0)) + " units a frame");
-}
-BENCHMARK(BM_BareQtViewFrameWhileThrown)
-    ->Arg(23)
-    ->Arg(230)
-    ->MeasureProcessCPUTime()
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
