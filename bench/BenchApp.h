@@ -87,10 +87,14 @@ template <typename App> App &benchApp()
     return *slot;
 }
 
-/** The main() of a benchmark program of the whole app offscreen, whose app is `App`. */
+/**
+ * The main() of a benchmark program of the whole app, whose app is `App`:
+ * offscreen unless QT_QPA_PLATFORM names a platform (tools/bench.sh runs the
+ * programs with shown windows on an X server).
+ */
 template <typename App> int runAppBenchmarks(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pinvale"));
     benchmark::Initialize(&argc, argv);
