@@ -46,11 +46,21 @@ def fmt(v, unit):
         return f"{v:.1f} %"
     if unit == "x":
         return f"{v:.2f} x"
+    if unit == "fps":
+        return f"{v:.0f} frames/s"
     return f"{v:.2f} ms" if v < 100 else f"{v:.0f} ms"
 
 
 def mb(v):
     return "-" if v is None else f"{v:.1f} MB"
+
+
+def minus(a, b):
+    return a - b if a is not None and b is not None else None
+
+
+def fmt_count(v):
+    return "-" if v is None else f"{v:,.0f}"
 
 
 def goal_ms(base, extra):
@@ -71,14 +81,35 @@ def main(folder):
          fmt(counter(r, "BM_IdleCpuPulsingDialog", "cpu_percent"), "%"), "<= 2 % of a core",
          "bare Qt view: " + fmt(counter(r, "BM_IdleCpuBareQtView", "cpu_percent"), "%")),
         ("Pulse frame, offscreen paint path", fmt(ms(r, "BM_PulseFrame", True), "ms"), "-", "-"),
-        ("Refill of the saved list, 10,000 rows", fmt(ms(r, "BM_FillList/10000", True), "ms"),
-         "< 20 ms", "1,000 rows: " + fmt(ms(r, "BM_FillList/1000", True), "ms")),
-        ("Refill of the saved list, 100,000 rows", fmt(ms(r, "BM_FillList/100000", True), "ms"),
-         "< 200 ms", "-"),
-        ("CPU a frame, real window, list thrown (10,000 rows)",
-         fmt(ms(r, "BM_WindowFrameWhileThrown/23", True), "ms"), "< 2 ms",
-         "same frame into a QImage: " + fmt(ms(r, "BM_WindowFrameIntoImage/23", True), "ms") +
-         "; bare Qt view: " + fmt(ms(r, "BM_BareQtViewFrameWhileThrown/23", True), "ms")),
+    ]
+    tap10 = ms(r, "BM_TapListIconToListDrawn/10")
+    for n, label in ((10, "10"), (10000, "10,000"), (100000, "100,000")):
+        tap = "BM_TapListIconToListDrawn/%d" % n
+        slides = counter(r, tap, "slides_ms")
+        rows.append((
+            "Tap on the list icon to the list drawn, " + label + " positions",
+            fmt(ms(r, tap), "ms") + " (beyond the slides: " +
+            fmt(minus(ms(r, tap), slides), "ms") + ")",
+            ("<= slides + 20 ms" + ("" if slides is None else " = " + fmt(slides + 20, "ms")))
+            if n == 10 else
+            "as at 10 (<= +17 ms)" + ("" if tap10 is None else " = " + fmt(tap10 + 17, "ms")),
+            "the two slides: " + fmt(slides, "ms") + "; bare QGraphicsView, " + label +
+            " text rows to its frame: " + fmt(ms(r, "BM_BareQtViewFillToFrame/%d" % n), "ms")))
+    throw10 = counter(r, "BM_WindowFrameWhileThrown/10000", "cpu_ms_per_frame")
+    rows += [
+        ("Process CPU a frame, list of 10,000 thrown by mouse",
+         fmt(throw10, "ms") + " (" +
+         fmt(counter(r, "BM_WindowFrameWhileThrown/10000", "frames_per_s"), "fps") + ")",
+         "< 2 ms, <= bare Qt",
+         "bare QGraphicsView + QScroller, same rows: " +
+         fmt(counter(r, "BM_WindowFrameWhileThrown/10000", "anchor_cpu_ms_per_frame"), "ms") +
+         " (app " + fmt(counter(r, "BM_WindowFrameWhileThrown/10000", "app_per_anchor"), "x") +
+         ")"),
+        ("Process CPU a frame, list of 100,000 thrown by mouse",
+         fmt(counter(r, "BM_WindowFrameWhileThrown/100000", "cpu_ms_per_frame"), "ms") + " (" +
+         fmt(counter(r, "BM_WindowFrameWhileThrown/100000", "frames_per_s"), "fps") + ")",
+         "as at 10,000 (<= 1.1 x)" + ("" if throw10 is None else " = " + fmt(1.1 * throw10, "ms")),
+         "10,000 rows: " + fmt(throw10, "ms")),
         ("Exec to first frame, empty store", fmt(empty, "ms"), "-",
          "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(empty, bare), "x") + ")"),
         ("Exec to first frame, 10,000 positions", fmt(full, "ms"), "-",
@@ -104,8 +135,20 @@ def main(folder):
         ("Store write on the file thread, 10,000 positions", fmt(ms(r, "BM_speicherSO/10000"), "ms"), "-",
          "QJsonDocument: " + fmt(ms(r, "BM_reference_QJsonDocument_write/10000"), "ms")),
         ("CSV export, 10,000 positions", fmt(ms(r, "BM_CsvContent/10000", True), "ms"), "-", "-"),
-        ("Place search answer of 1 MB read and listed", fmt(ms(r, "BM_ParseAndFill1MB", True), "ms"),
-         "< 30 ms", "address answer of 1 MB read: " + fmt(ms(r, "BM_Parse1MB", True), "ms")),
+    ]
+    place = "BM_PlaceSearchOkToResultsDrawn"
+    animations = counter(r, place, "animations_ms")
+    rows += [
+        ("Place search OK to the results drawn, answer of 1 MB (%s matches)" %
+         fmt_count(counter(r, place, "matches")),
+         fmt(ms(r, place), "ms") + " (beyond the drop and slide: " +
+         fmt(minus(ms(r, place), animations), "ms") + ")",
+         "<= drop + slide + 30 ms" +
+         ("" if animations is None else " = " + fmt(animations + 30, "ms")),
+         "drop + slide: " + fmt(animations, "ms") +
+         "; bare Qt (GET, QXmlStreamReader, QGraphicsView rows) to its frame: " +
+         fmt(ms(r, "BM_BarePlaceSearchToFrame"), "ms") + "; the answer read: " +
+         fmt(ms(r, "BM_ParseForward1MB", True), "ms")),
         ("Photo: 12 MP JPEG to the stored 480 x 800 q70 file", fmt(ms(r, "BM_PhotoPath"), "ms"),
          "<= 0.7 x convert (size hint)",
          "convert, size hint: " + fmt(ms(r, "BM_ImageMagickWithSizeHint"), "ms") + " (app " +
