@@ -90,7 +90,8 @@ def main(folder):
             "Tap on the list icon to the list drawn, " + label + " positions",
             fmt(ms(r, tap), "ms") + " (beyond the slides: " +
             fmt(minus(ms(r, tap), slides), "ms") + ")",
-            ("<= slides + 20 ms" + ("" if slides is None else " = " + fmt(slides + 20, "ms")))
+            # Each slide ends on a frame of the animation clock (60 a second).
+            ("<= slides + 2 frames" + ("" if slides is None else " = " + fmt(slides + 33, "ms")))
             if n == 10 else
             "as at 10 (<= +17 ms)" + ("" if tap10 is None else " = " + fmt(tap10 + 17, "ms")),
             "the two slides: " + fmt(slides, "ms") + "; bare QGraphicsView, " + label +
