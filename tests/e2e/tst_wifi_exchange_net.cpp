@@ -265,7 +265,11 @@ private slots:
         Phone c;
         QVERIFY(w.waitFor([&] { return c.received.size() == 1; }));
         QCOMPARE(c.received.first(), records(QStringLiteral("Mine"), 3));
-        QVERIFY(!w.waitFor([&] { return b.received.size() != 1; }, 1000));
+        // Every post of the app has ended and the first importer reads nothing more.
+        QVERIFY(w.waitFor([&] {
+            return w.peer()->group()->outgoingCount() == 0 && b.group->incomingCount() == 0;
+        }));
+        QCOMPARE(b.received.size(), 1);
         QCOMPARE(AppVars::positionarr, records(QStringLiteral("Mine"), 3));
     }
 
@@ -280,7 +284,9 @@ private slots:
         QCOMPARE(AppVars::positionarr.mid(0, 2), AppVars::positionarr.mid(2, 2));
         b.post();
         b.post();
-        QVERIFY(!w.waitFor([] { return AppVars::positionarr.size() != 4; }, 1500));
+        // Both have arrived, and neither was taken.
+        QVERIFY(w.waitFor([&] { return w.codes.count(QStringLiteral("message received")) == 3; }));
+        QCOMPARE(AppVars::positionarr.size(), 4);
         QVERIFY(w.app->statusText().startsWith(QStringLiteral("2 positions from ")));
     }
 
@@ -311,7 +317,9 @@ private slots:
         QVERIFY(w.waitFor([&] { return b.joined(); }));
         w.choose(import);
         QVERIFY(w.waitFor([&] { return b.group->neighbourCount() == 1; }));
-        QVERIFY(w.waitFor([] { return AppVars::positionarr.size() == 3; }) || !import);
+        // The exchange has happened: the importer took the list, or the other phone got it.
+        QVERIFY(w.waitFor(
+            [&] { return import ? AppVars::positionarr.size() == 3 : b.received.size() == 1; }));
         w.app->click(w.list()->backBtn);
         w.app->advance(1200);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
