@@ -367,7 +367,7 @@ void tst_CameraScreen::exifOrientationsComeOutUpright()
         QCOMPARE(ExifOrientation::ofFile(file), -1);
     } else {
         const QString data = TestEnv::sharedTestData();
-        if (data.isEmpty()) QSKIP("the shared test data is absent");
+        SKIP_WITHOUT_SHARED_TESTDATA();
         file = data + QStringLiteral("/images/exif-orientation/") + file;
         QVERIFY(ExifOrientation::ofFile(file) >= 0);
     }
@@ -574,7 +574,7 @@ void tst_CameraScreen::brokenPictureSaysPictureError()
     QString file = probe.home() + QStringLiteral("/broken.jpg");
     const QString data = TestEnv::sharedTestData();
     if (kind == QLatin1String("truncated") || kind == QLatin1String("missing-sos")) {
-        if (data.isEmpty()) QSKIP("the shared test data is absent");
+        SKIP_WITHOUT_SHARED_TESTDATA();
         file = data + (kind == QLatin1String("truncated")
                            ? QStringLiteral("/images/malformed/truncated-landscape-4-3_1.jpg")
                            : QStringLiteral("/images/malformed/missing-sos.jpg"));

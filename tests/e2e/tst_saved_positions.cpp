@@ -522,7 +522,7 @@ private slots:
             photo = ownPhoto(w.env, QStringLiteral("p.jpg"), size);
         } else {
             const QString data = TestEnv::sharedTestData();
-            if (data.isEmpty()) QSKIP("the shared test data is absent");
+            SKIP_WITHOUT_SHARED_TESTDATA();
             photo = data + QStringLiteral("/images/") + file;
             QVERIFY(QFile::exists(photo));
         }

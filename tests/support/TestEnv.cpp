@@ -105,3 +105,15 @@ QString TestEnv::sharedTestData()
     const QString p = QStringLiteral(PINVALE_SHARED_TESTDATA);
     return QDir(p).exists() ? QDir(p).canonicalPath() : QString();
 }
+
+bool TestEnv::sharedTestDataRequired()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+QByteArray TestEnv::sharedTestDataMissing()
+{
+    return QByteArray("the shared test data folder " PINVALE_SHARED_TESTDATA
+                      " is missing; CI (CI=true) runs every test with it: put it there or "
+                      "configure with -DPINVALE_SHARED_TESTDATA=<folder>");
+}

@@ -14,6 +14,20 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+
+/**
+ * Ends the calling test when the shared test data folder is absent: a skip on
+ * a developer's machine, a failure in CI.
+ */
+#define SKIP_WITHOUT_SHARED_TESTDATA()                                                             \
+    do {                                                                                           \
+        if (TestEnv::sharedTestData().isEmpty()) {                                                 \
+            if (TestEnv::sharedTestDataRequired())                                                 \
+                QFAIL(TestEnv::sharedTestDataMissing().constData());                               \
+            QSKIP("the shared test data is absent");                                               \
+        }                                                                                          \
+    } while (false)
 
 class TestEnv {
 public:
@@ -57,8 +71,19 @@ public:
     /** The store as it is on disk now, read the way the next start reads it. */
     static Speicher stored();
 
-    /** The shared test data folder, or empty when it is absent (callers QSKIP). */
+    /**
+     * The shared test data folder, or empty when it is absent: callers then
+     * use SKIP_WITHOUT_SHARED_TESTDATA().
+     */
     static QString sharedTestData();
+    /**
+     * Whether a missing shared test data folder fails the test instead of
+     * skipping it: in CI (CI=true), where a run without the data would test
+     * less than it claims while still reporting every test passed.
+     */
+    static bool sharedTestDataRequired();
+    /** What a test says when the shared test data is missing under CI. */
+    static QByteArray sharedTestDataMissing();
 
 private:
     static void clearSettings();

@@ -53,7 +53,7 @@ void tst_Bildholer::galleryPictureArrivesUnchanged()
 {
     QFETCH(QString, file);
     const QString data = TestEnv::sharedTestData();
-    if (data.isEmpty()) QSKIP("the shared test data is absent");
+    SKIP_WITHOUT_SHARED_TESTDATA();
     TestEnv env;
     AppVars::mode = AppMode::Mobile;
     Bildholer holer;

@@ -423,7 +423,7 @@ void tst_Controls::fotopicShowsPhotoOrCamera()
         QVERIFY(img.save(file, "JPEG", 70));
         url = url == QLatin1String("PHOTO-URL") ? QUrl::fromLocalFile(file).toString() : file;
     } else if (url.startsWith(QLatin1String("SHARED:"))) {
-        if (TestEnv::sharedTestData().isEmpty()) QSKIP("shared test data absent");
+        SKIP_WITHOUT_SHARED_TESTDATA();
         url = TestEnv::sharedTestData() + QLatin1Char('/') + url.mid(7);
     }
     World w;

@@ -65,7 +65,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, orientation);
         const QString data = TestEnv::sharedTestData();
-        if (data.isEmpty()) QSKIP("the shared test data is absent");
+        SKIP_WITHOUT_SHARED_TESTDATA();
         QCOMPARE(ExifOrientation::ofFile(data + QStringLiteral("/images/") + file), orientation);
     }
 

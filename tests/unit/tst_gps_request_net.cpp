@@ -541,7 +541,8 @@ void TestGpsRequestNet::gpsdRecordings()
 
     TestEnv env;
     const QString path = NmeaFeed::strippedGpsdLog(log, env.home());
-    if (path.isEmpty()) QSKIP("the shared NMEA recordings are absent");
+    SKIP_WITHOUT_SHARED_TESTDATA();
+    QVERIFY2(!path.isEmpty(), qPrintable(log));
     GeocodingServer server;
     env.set("GEOCODING_URL", server.url().toUtf8());
     AppVars::mode = AppVars::Mode::Mobile;

@@ -195,7 +195,7 @@ void tst_PhotoFile::sharedJpegs()
     QFETCH(QString, file);
     QFETCH(bool, complete);
     const QString data = TestEnv::sharedTestData();
-    if (data.isEmpty()) QSKIP("the shared test data is absent");
+    SKIP_WITHOUT_SHARED_TESTDATA();
     const QString path = data + QStringLiteral("/images/") + file;
     QCOMPARE(JpegCheck::isComplete(bytesOf(path)), complete);
     QString why;

@@ -116,7 +116,7 @@ void tst_Picture::exifOrientationIsApplied()
     QFETCH(QString, file);
     QFETCH(QSizeF, shownSize);
     TestEnv env;
-    if (TestEnv::sharedTestData().isEmpty()) QSKIP("shared test data absent");
+    SKIP_WITHOUT_SHARED_TESTDATA();
     Picture upright(shared(QStringLiteral("images/exif-orientation/landscape-4-3_1.jpg")));
     Picture p(shared(file));
     QVERIFY(p.isLoaded());
@@ -175,7 +175,7 @@ void tst_Picture::brokenSourceShowsFallback()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("this is not a picture\n");
     } else if (needsShared) {
-        if (TestEnv::sharedTestData().isEmpty()) QSKIP("shared test data absent");
+        SKIP_WITHOUT_SHARED_TESTDATA();
         source = shared(source);
     }
     Picture p;
