@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -173,7 +174,8 @@ void TestDesktopShare::theOutcomeIsTheLaunchersAnswer()
     QVERIFY(started);
     QTRY_COMPARE(answers, 1);
     QCOMPARE(handedOver, exitCode == 0);
-    QTest::qWait(50);
+    // The launcher has gone, and with it everything that could answer again.
+    QTRY_VERIFY(QCoreApplication::instance()->findChildren<QProcess *>().isEmpty());
     QCOMPARE(answers, 1); // once only
     qputenv("PATH", oldPath);
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,7 +36,10 @@ std::pair<QString, QString> listenOnce(platform::DesktopSpeechSide &side, int ma
     side.call(QStringLiteral("speech_init"), {prompt, maxResults, false});
     side.call(QStringLiteral("speech_listen"), {});
     if (!status.wait(10000)) return {};
-    QTest::qWait(50); // a second status would be a fault
+    // The listen is over once its recogniser process has gone (with it every
+    // signal that could bring a second status, which would be a fault).
+    if (!QTest::qWaitFor([&] { return side.findChildren<QProcess *>().isEmpty(); }, 10000))
+        return {QStringLiteral("the recogniser process stays"), {}};
     if (status.size() != 1) return {QStringLiteral("%1 statuses").arg(status.size()), {}};
     return {status.first().at(0).toString(), status.first().at(1).toString()};
 }

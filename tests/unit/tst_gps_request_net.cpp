@@ -217,12 +217,15 @@ void TestGpsRequestNet::readingWithoutAccuracyIsNotTaken()
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 0);
 
+    LogCapture log;
     Probe p;
     p.gps.init();
     QVERIFY(feed.waitForClients(1));
     for (const NmeaFeed::Reading &r : NmeaFeed::series(53.3385, -6.2376, {1, 0.5}))
         feed.push(r);
-    QTest::qWait(300);
+    // Both readings have reached the request, which passed them over.
+    QTRY_COMPARE(log.lines().count(QStringLiteral("reading without a horizontal accuracy ignored")),
+                 2);
     QVERIFY(p.texts.isEmpty());
     QVERIFY(p.gps.isWaitingForReading());
     QVERIFY(server.requests().isEmpty());

@@ -9,6 +9,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QNetworkDatagram>
 #include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QSysInfo>
@@ -64,6 +65,37 @@ struct Member {
     QList<PeerGroup::Neighbour> neighbours;
 };
 
+/**
+ * Hears every announcement on the group's address as the members on this
+ * machine hear it: once it has heard a member's n-th announcement, every
+ * member has had its earlier ones.
+ */
+struct Ear {
+    QUdpSocket udp;
+    QList<platform::peerwire::Announcement> heard;
+    Ear()
+    {
+        if (!udp.bind(QHostAddress::AnyIPv4, 35353,
+                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint) ||
+            !udp.joinMulticastGroup(QHostAddress(QStringLiteral("224.255.0.0")),
+                                    QNetworkInterface::interfaceFromName(QStringLiteral("lo"))))
+            qFatal("cannot listen to the announcements: %s", qPrintable(udp.errorString()));
+        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
+            while (udp.hasPendingDatagrams()) {
+                const QNetworkDatagram d = udp.receiveDatagram();
+                if (const auto a = platform::peerwire::parseAnnouncement(d.data()))
+                    heard.append(*a);
+            }
+        });
+    }
+    /** The announcements of `member` heard so far. */
+    int from(const QString &member) const
+    {
+        return int(std::count_if(heard.cbegin(), heard.cend(),
+                                 [&](const auto &a) { return a.member == member; }));
+    }
+};
+
 } // namespace
 
 class tst_PeerGroup : public QObject {
@@ -94,7 +126,8 @@ private slots:
         QCOMPARE(b.codes.at(b.statuses.indexOf(Status::MessageReceived)),
                  QStringLiteral("message received"));
         // Announcements go on, but a neighbour is reported once.
-        QTest::qWait(400);
+        Ear ear;
+        QTRY_VERIFY(ear.from(b.peer->memberId()) >= 4);
         QCOMPARE(a.count(Status::NeighbourJoined), 1);
         QVERIFY(a.messages.isEmpty());
     }
@@ -131,7 +164,9 @@ private slots:
         // sent it is not told).
         QCOMPARE(b.senders.first().address, QHostAddress(QHostAddress::LocalHost));
         QCOMPARE(b.senders.first().host, QSysInfo::machineHostName());
-        QTest::qWait(300);
+        // Every post of a has ended and every message that came has been read.
+        QTRY_VERIFY(a.peer->outgoingCount() == 0 && b.peer->incomingCount() == 0 &&
+                    c.peer->incomingCount() == 0);
         QVERIFY(c.messages.isEmpty());
     }
 
@@ -159,8 +194,10 @@ private slots:
         QVERIFY(early.waitForConnected(3000));
         early.write(platform::peerwire::frame("early"));
         QVERIFY(early.waitForBytesWritten(3000));
-        QTest::qWait(100);
-        QVERIFY(a.messages.isEmpty()); // not read before its sender is heard
+        // Taken in, and held unread until its sender is heard.
+        QTRY_COMPARE(a.peer->incomingCount(), 1);
+        QCoreApplication::processEvents();
+        QVERIFY(a.messages.isEmpty());
         udp.writeDatagram(announcement, QHostAddress(QStringLiteral("224.255.0.0")), 35353);
         QTRY_COMPARE(a.count(Status::NeighbourJoined), 1);
         QTRY_COMPARE(a.messages, QList<QByteArray>{"early"});
@@ -255,8 +292,10 @@ private slots:
     void membersOfAnotherGroupAreNoNeighbours()
     {
         Member a(m_group), other(m_group + QStringLiteral("-other"));
+        Ear ear;
         QVERIFY(a.start() && other.start());
-        QTest::qWait(500);
+        // Each has had several announcements of the other.
+        QTRY_VERIFY(ear.from(a.peer->memberId()) >= 4 && ear.from(other.peer->memberId()) >= 4);
         QCOMPARE(a.count(Status::NeighbourJoined), 0);
         QCOMPARE(other.count(Status::NeighbourJoined), 0);
     }
@@ -270,7 +309,9 @@ private slots:
         a.peer->close();
         b.peer->close();
         const qsizetype seen = b.statuses.size();
-        QTest::qWait(400);
+        // Every socket of both has gone, with whatever was under way.
+        QTRY_VERIFY(a.peer->findChildren<QAbstractSocket *>().isEmpty() &&
+                    b.peer->findChildren<QAbstractSocket *>().isEmpty());
         QCOMPARE(b.statuses.size(), seen);
         QCOMPARE(a.peer->listenPort(), quint16(0));
     }
@@ -414,14 +455,15 @@ private slots:
                             {m_group, a.peer->memberId(), 4000, 1, {}, false}),
                         group, 35353);
         s.writeDatagram(platform::peerwire::encodeAnnouncement(
-                            {m_group, QStringLiteral("x"), 4000, 2, {}, false}),
+                            {m_group, QStringLiteral("y"), 4000, 2, {}, false}),
                         group, 35353);
-        QTest::qWait(300);
-        QCOMPARE(a.count(Status::NeighbourJoined), 0);
+        // A good one last: once it is taken, the two before it have been read.
         s.writeDatagram(platform::peerwire::encodeAnnouncement(
                             {m_group, QStringLiteral("x"), 4000, 1, {}, false}),
                         group, 35353);
         QTRY_COMPARE(a.count(Status::NeighbourJoined), 1);
+        QCOMPARE(a.neighbours.first().member, QStringLiteral("x"));
+        QCOMPARE(a.peer->neighbourCount(), 1);
     }
 
 private:
