@@ -49,11 +49,24 @@ private slots:
         const QString store = env.home() + QStringLiteral("/.local/share/Pinvale/kestmoor.json");
 
         QProcess app;
-        app.setProcessEnvironment(appEnvironment(env));
+        QProcessEnvironment e = appEnvironment(env);
+        // The stage says when its first frame is on the screen.
+        e.insert(QStringLiteral("QT_LOGGING_RULES"),
+                 QStringLiteral("qt.qpa.*=false;pinvale.stage.info=true"));
+        app.setProcessEnvironment(e);
         app.start(QStringLiteral(PINVALE_APP_BINARY), {});
         QVERIFY(app.waitForStarted());
-        // First start: the privacy notice holds back the start-up write.
-        QTest::qWait(1500);
+        // First start: the privacy notice holds back the start-up write, also
+        // once the first frame is shown.
+        QByteArray err;
+        QVERIFY2(QTest::qWaitFor(
+                     [&] {
+                         err += app.readAllStandardError();
+                         return err.contains("first frame shown") ||
+                                app.state() != QProcess::Running;
+                     },
+                     30000),
+                 err.constData());
         QCOMPARE(app.state(), QProcess::Running);
         QVERIFY(!QFile::exists(store));
 

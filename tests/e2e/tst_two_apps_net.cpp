@@ -19,12 +19,18 @@
 #include "Screens/SavedPositions_Screen.h"
 #include "eigeneKlasse/AppVars.h"
 #include "myItems/Savebtn.h"
+#include "platform/PeerWire.h"
+#include "store/StoreReader.h"
 
 #include <QDir>
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QNetworkInterface>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUdpSocket>
 
 #include <csignal>
 
@@ -63,6 +69,45 @@ bool xdotool(const QString &display, const QStringList &args, QByteArray *out = 
     if (out) *out = p.readAllStandardOutput();
     return p.exitCode() == 0;
 }
+
+/** The whole screen of `display` as raw pixels; empty when it cannot be read. */
+QByteArray screen(const QString &display)
+{
+    QProcess p;
+    p.start(QStringLiteral("import"),
+            {"-display", display, "-window", "root", "-depth", "8", "rgb:-"});
+    if (!p.waitForFinished(10000) || p.exitCode() != 0) return {};
+    return p.readAllStandardOutput();
+}
+
+/** The positions in the store under `home`, read as the next start reads them; -1 while none. */
+qsizetype storedCount(const QString &home)
+{
+    QFile f(home + QStringLiteral("/.local/share/Pinvale/kestmoor.json"));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const StoreReader::Result r = StoreReader::parse(f.readAll());
+    return r.readable ? r.record.positionsarray.size() : -1;
+}
+
+/** Counts the announcements of the app's group on the network of the test. */
+struct Ear {
+    QUdpSocket udp;
+    int heard = 0;
+    Ear()
+    {
+        if (!udp.bind(QHostAddress::AnyIPv4, 35353,
+                      QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint) ||
+            !udp.joinMulticastGroup(QHostAddress(QStringLiteral("224.255.0.0")),
+                                    QNetworkInterface::interfaceFromName(QStringLiteral("lo"))))
+            qFatal("cannot listen to the announcements: %s", qPrintable(udp.errorString()));
+        QObject::connect(&udp, &QUdpSocket::readyRead, &udp, [this] {
+            while (udp.hasPendingDatagrams()) {
+                const auto a = platform::peerwire::parseAnnouncement(udp.receiveDatagram().data());
+                if (a && a->group == QLatin1String("Pinvale")) ++heard;
+            }
+        });
+    }
+};
 
 } // namespace
 
@@ -202,24 +247,44 @@ private slots:
                                                              QStringLiteral("/tst_two_apps_net_") +
                                                              name + QStringLiteral(".png")});
         };
-        // The apps run on the wall clock; each step waits out its 0.5 s slides.
-        auto settle = [](int ms) { QTest::qWait(ms); };
-        settle(3000); // start-up and the address of the desktop trial
+        // The apps run on the wall clock: after each step the test waits
+        // until both windows have stopped changing, past their slides.
+        auto settled = [&] {
+            QByteArray last;
+            return QTest::qWaitFor(
+                [&] {
+                    const QByteArray now = screen(display);
+                    const bool still = !now.isEmpty() && now == last;
+                    last = now;
+                    return still;
+                },
+                20000);
+        };
+        // Both have started and have the address of the desktop trial.
+        QVERIFY(QTest::qWaitFor([&] { return geo.requests().size() >= 2; }, 20000));
+        QVERIFY(settled());
         shot(QStringLiteral("home"));
         for (const QString &w : {wa, wb}) {
             QVERIFY(click(w, at.saved));
         }
-        settle(1500);
+        QVERIFY(settled());
         shot(QStringLiteral("lists"));
         for (const QString &w : {wa, wb}) {
             QVERIFY(click(w, at.transfer));
         }
-        settle(1200);
+        QVERIFY(settled());
         shot(QStringLiteral("dialogs"));
+        // The importer waits in the group before the exporter comes: it is
+        // heard announcing itself.
+        Ear ear;
         QVERIFY(click(wa, at.import));
-        settle(1500); // the importer waits in the group before the exporter comes
+        QVERIFY(QTest::qWaitFor([&] { return ear.heard > 0; }, 20000));
+        QVERIFY(settled());
         QVERIFY(click(wb, at.exportBtn));
-        settle(5000); // announcements once a second; the list then goes at once
+        // The list goes as soon as the two hear each other; the importer
+        // stores it at once.
+        QVERIFY(QTest::qWaitFor([&] { return storedCount(homeA.path()) == 5; }, 20000));
+        QVERIFY(settled());
 
         // Both windows as the user sees them now.
         shot(QStringLiteral("exchanged"));
