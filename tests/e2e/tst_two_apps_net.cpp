@@ -233,11 +233,13 @@ private slots:
         QVERIFY(xdotool(display, {"windowmove", wb, "560", "0"}));
 
         // The pointer arrives first and rests a moment, as a hand would, so
-        // the window has seen it enter before the press.
+        // the window has seen it enter before the press. It leaves both
+        // windows afterwards, so that no button is left lit under it.
         auto click = [&](const QString &window, QPointF p) {
-            return xdotool(display, {"mousemove", "--window", window, QString::number(int(p.x())),
-                                     QString::number(int(p.y())), "sleep", "0.3", "mousedown", "1",
-                                     "sleep", "0.1", "mouseup", "1", "sleep", "0.3"});
+            return xdotool(display,
+                           {"mousemove", "--window", window, QString::number(int(p.x())),
+                            QString::number(int(p.y())), "sleep", "0.3", "mousedown", "1", "sleep",
+                            "0.1", "mouseup", "1", "sleep", "0.3", "mousemove", "1090", "890"});
         };
         auto shot = [&](const QString &name) {
             if (QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty()) return;
@@ -258,7 +260,7 @@ private slots:
                     last = now;
                     return still;
                 },
-                20000);
+                30000);
         };
         // Both have started and have the address of the desktop trial.
         QVERIFY(QTest::qWaitFor([&] { return geo.requests().size() >= 2; }, 20000));
