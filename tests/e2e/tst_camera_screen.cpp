@@ -7,6 +7,7 @@
 #include "AppHarness.h"
 #include "GeocodingServer.h"
 #include "HostileFiles.h"
+#include "TestPosition.h"
 
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Fotopic.h"
@@ -47,19 +48,16 @@ namespace {
 
 PositionVO record(int i, const QString &adresse = {}, const QString &photo = {})
 {
-    PositionVO r;
-    r.adresse = adresse.isEmpty() ? QStringLiteral("Street %1\nTown").arg(i) : adresse;
-    r.adresse_unformated = r.adresse;
-    r.letztlat = 50 + i / 100.0;
-    r.letztlon = 8 - i / 100.0;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:0%1").arg(i % 10);
-    r.myname_text = QStringLiteral("Name %1").arg(i);
-    r.url = photo;
-    return r;
+    // The address as one text, the same in both forms.
+    const QString a = adresse.isEmpty() ? QStringLiteral("Street %1\nTown").arg(i) : adresse;
+    return TestPosition()
+        .named(QStringLiteral("Name %1").arg(i))
+        .address(a)
+        .shownAs(a)
+        .at(50 + i / 100.0, 8 - i / 100.0)
+        .accuracy(12)
+        .taken(QStringLiteral("06.07.2015"), QStringLiteral("14:11:0%1").arg(i % 10))
+        .photo(photo);
 }
 
 // A landscape picture, its left half blue and its right half green, so that

@@ -3,6 +3,7 @@
 // what the store holds afterwards, and the reminder handed to the device.
 
 #include "AppHarness.h"
+#include "TestPosition.h"
 
 #include "Items/Alerts/Alert_Rate.h"
 #include "Main.h"
@@ -22,13 +23,7 @@
 namespace {
 PositionVO record(const QString &oneLine)
 {
-    PositionVO r;
-    r.adresse_unformated = oneLine;
-    r.adresse = PositionFormat::displayAddress(oneLine);
-    r.letztlat = 48.8584;
-    r.letztlon = 2.2945;
-
-    return r;
+    return TestPosition().address(oneLine).coordinates(48.8584, 2.2945);
 }
 
 // A desktop trial start whose start count will be `count` (0: the very first

@@ -4,6 +4,7 @@
 // that is up and can multicast), the exporter is given its interface. Needs
 // root and iproute2; skipped otherwise.
 
+#include "TestPosition.h"
 #include "eigeneKlasse/PeerConnection_neu.h"
 #include "exchange/PeerMessage.h"
 #include "platform/PeerGroup.h"
@@ -26,11 +27,8 @@ QList<PositionVO> records(int n)
 {
     QList<PositionVO> out;
     for (int i = 1; i <= n; ++i) {
-        PositionVO r;
-        r.adresse = QStringLiteral("Far Street %1").arg(i);
-        r.letztlat = 50 + i;
-        r.letztlon = 8;
-        out.append(r);
+        out.append(
+            TestPosition().shownAs(QStringLiteral("Far Street %1").arg(i)).coordinates(50 + i, 8));
     }
     return out;
 }

@@ -4,6 +4,7 @@
 
 #include "AppHarness.h"
 #include "GeocodingServer.h"
+#include "TestPosition.h"
 
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Search.h"
@@ -234,11 +235,8 @@ private slots:
 
     void aFullListTakesNoMatch()
     {
-        PositionVO r;
-        r.adresse_unformated = QStringLiteral("Street, Town, Country");
-        r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-        r.letztlat = 50;
-        r.letztlon = 8;
+        const PositionVO r =
+            TestPosition().address(QStringLiteral("Street, Town, Country")).coordinates(50, 8);
         World w(QList<PositionVO>(StoreLimits::maxPositions, r));
         QVERIFY(w.toPlaces());
         QVERIFY(w.search(QStringLiteral("Cork")));

@@ -5,6 +5,7 @@
 #include "AppHarness.h"
 #include "GeocodingServer.h"
 #include "NmeaFeed.h"
+#include "TestPosition.h"
 
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Share.h"
@@ -268,13 +269,11 @@ private slots:
     void storingTheSameAddressTwiceKeepsOneRecordWithItsPhotoAndName()
     {
         World w;
-        PositionVO earlier;
-        earlier.adresse = PositionFormat::displayAddress(kAddress);
-        earlier.adresse_unformated = kAddress;
-        earlier.letztlat = 53.3;
-        earlier.letztlon = -6.2;
-        earlier.url = w.env.appData() + QStringLiteral("/photo.jpg");
-        earlier.myname_text = QStringLiteral("Home");
+        const PositionVO earlier = TestPosition()
+                                       .named(QStringLiteral("Home"))
+                                       .address(kAddress)
+                                       .coordinates(53.3, -6.2)
+                                       .photo(w.env.appData() + QStringLiteral("/photo.jpg"));
         AppVars::positionarr = {earlier};
         toHome(w);
         w.app->advance(600);

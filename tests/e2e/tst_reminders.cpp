@@ -6,6 +6,7 @@
 
 #include "AppHarness.h"
 #include "PrivateSessionBus.h"
+#include "TestPosition.h"
 
 #include "Main.h"
 #include "Screens/MainScreen_handler.h"
@@ -66,12 +67,7 @@ signals:
 namespace {
 PositionVO record(const QString &oneLine, double lat, double lon)
 {
-    PositionVO r;
-    r.adresse_unformated = oneLine;
-    r.adresse = PositionFormat::displayAddress(oneLine);
-    r.letztlat = lat;
-    r.letztlon = lon;
-    return r;
+    return TestPosition().address(oneLine).coordinates(lat, lon);
 }
 
 QString reminderFolder()

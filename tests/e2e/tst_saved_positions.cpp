@@ -4,6 +4,7 @@
 
 #include "AppHarness.h"
 #include "GeocodingServer.h"
+#include "TestPosition.h"
 
 #include "Items/Alerts/Alert_Delete.h"
 #include "Items/Alerts/Alert_Name.h"
@@ -45,18 +46,12 @@
 namespace {
 PositionVO record(int i, const QString &photo = {})
 {
-    PositionVO r;
-    r.adresse_unformated = QStringLiteral("Street %1, Town, Country").arg(i);
-    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-    r.letztlat = 50 + i / 100.0;
-    r.letztlon = 8 - i / 100.0;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:0%1").arg(i % 10);
-    r.url = photo;
-    return r;
+    return TestPosition()
+        .address(QStringLiteral("Street %1, Town, Country").arg(i))
+        .at(50 + i / 100.0, 8 - i / 100.0)
+        .accuracy(12)
+        .taken(QStringLiteral("06.07.2015"), QStringLiteral("14:11:0%1").arg(i % 10))
+        .photo(photo);
 }
 
 // A real JPEG of the app's own, in its photo folder.

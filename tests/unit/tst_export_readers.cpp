@@ -5,6 +5,7 @@
 // next is a file the user's spreadsheet or address book gets wrong.
 
 #include "support/TestEnv.h"
+#include "support/TestPosition.h"
 
 #include "Sprache/Lang.h"
 #include "eigeneKlasse/AppVars.h"
@@ -69,18 +70,12 @@ print(json.dumps({
 
 PositionVO recordOf(const QString &name, const QString &oneLine)
 {
-    PositionVO r;
-    r.myname_text = name;
-    r.adresse_unformated = oneLine;
-    r.adresse = PositionFormat::displayAddress(oneLine);
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:05");
-    r.letztlat = 53.3385;
-    r.letztlon = -6.2376;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    return r;
+    return TestPosition()
+        .named(name)
+        .address(oneLine)
+        .taken(QStringLiteral("06.07.2015"), QStringLiteral("14:11:05"))
+        .at(53.3385, -6.2376)
+        .accuracy(12);
 }
 
 QString written(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)

@@ -3,6 +3,7 @@
 // file opener only once the file is complete.
 
 #include "support/TestEnv.h"
+#include "support/TestPosition.h"
 
 #include "Sprache/Lang.h"
 #include "app/Settings.h"
@@ -38,47 +39,37 @@ public:
     }
 };
 
-PositionVO record(const QString &name, const QString &datum, const QString &zeit,
-                  const QString &oneLine, const QString &display, double lat, double lon,
-                  const QString &latText, const QString &lonText)
-{
-    PositionVO r;
-    r.myname_text = name;
-    r.datum = datum;
-    r.zeit = zeit;
-    r.adresse_unformated = oneLine;
-    r.adresse = display;
-    r.letztlat = lat;
-    r.letztlon = lon;
-    r.breitengrad = latText;
-    r.laengengrad = lonText;
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    return r;
-}
-
 PositionVO car()
 {
-    return record(QStringLiteral("Car"), QStringLiteral("06.07.2015"), QStringLiteral("14:11:05"),
-                  QStringLiteral("Main Street 1, Sampletown, Germany"),
-                  QStringLiteral("Main Street 1\n Sampletown\n Germany"), 53.3385, -6.2376,
-                  QStringLiteral("lat: 53.3385"), QStringLiteral("lon: -6.2376"));
+    return TestPosition()
+        .named(QStringLiteral("Car"))
+        .taken(QStringLiteral("06.07.2015"), QStringLiteral("14:11:05"))
+        .address(QStringLiteral("Main Street 1, Sampletown, Germany"))
+        .at(53.3385, -6.2376)
+        .accuracy(12);
 }
 
 PositionVO vienna(const QString &name)
 {
-    return record(name, QStringLiteral("05.03.2016"), QStringLiteral("09:07:03"),
-                  QStringLiteral("Kärntner Straße 5, 1010 Wien, Österreich"),
-                  QStringLiteral("Kärntner Straße 5\n 1010 Wien\n Österreich"), 48.2052, 16.3708,
-                  QStringLiteral("lat: 48.2052"), QStringLiteral("lon: 16.3708"));
+    return TestPosition()
+        .named(name)
+        .taken(QStringLiteral("05.03.2016"), QStringLiteral("09:07:03"))
+        .address(QStringLiteral("Kärntner Straße 5, 1010 Wien, Österreich"))
+        .at(48.2052, 16.3708)
+        .accuracy(12);
 }
 
 // A record stored while the address lookup failed: the no-address text as
 // display address, and whatever one-line address the state held then.
 PositionVO lost(const QString &oneLine)
 {
-    return record(QStringLiteral("Hut"), QStringLiteral("10.12.2020"), QStringLiteral("00:00:00"),
-                  oneLine, Lang::no_local_query, -33.8688, 151.2093,
-                  QStringLiteral("lat: -33.8688"), QStringLiteral("lon: 151.2093"));
+    return TestPosition()
+        .named(QStringLiteral("Hut"))
+        .taken(QStringLiteral("10.12.2020"), QStringLiteral("00:00:00"))
+        .address(oneLine)
+        .shownAs(Lang::no_local_query)
+        .at(-33.8688, 151.2093)
+        .accuracy(12);
 }
 
 QByteArray contentOf(const QString &path)

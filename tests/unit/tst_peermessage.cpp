@@ -1,6 +1,7 @@
 // The message of positions between phones: what one phone writes, another
 // reads back field for field; whatever else arrives is read with care.
 
+#include "TestPosition.h"
 #include "exchange/PeerMessage.h"
 
 #include <QTest>
@@ -13,19 +14,13 @@ using Result = PeerMessage::Decoded::Result;
 namespace {
 PositionVO record(int i)
 {
-    PositionVO r;
-    r.adresse_unformated = QStringLiteral("Straße %1, \"Ort\", Country").arg(i);
-    r.adresse = PositionFormat::displayAddress(r.adresse_unformated);
-    r.letztlat = 48.85837009999999 + i;
-    r.letztlon = -6.2376;
-    r.breitengrad = PositionFormat::latitudeText(r.letztlat);
-    r.laengengrad = PositionFormat::longitudeText(r.letztlon);
-    r.genauigkeit = QStringLiteral("accuracy: 12 meter");
-    r.datum = QStringLiteral("06.07.2015");
-    r.zeit = QStringLiteral("14:11:05");
-    r.url = QStringLiteral("/storage/emulated/0/Documents/Pinvale/p%1.jpg").arg(i);
-    r.myname_text = QStringLiteral("北京 \\ %1").arg(i);
-    return r;
+    return TestPosition()
+        .named(QStringLiteral("北京 \\ %1").arg(i))
+        .address(QStringLiteral("Straße %1, \"Ort\", Country").arg(i))
+        .at(48.85837009999999 + i, -6.2376)
+        .accuracy(12)
+        .taken(QStringLiteral("06.07.2015"), QStringLiteral("14:11:05"))
+        .photo(QStringLiteral("/storage/emulated/0/Documents/Pinvale/p%1.jpg").arg(i));
 }
 
 QByteArray message(const QByteArray &positions)

@@ -7,6 +7,7 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
 #include "support/TestEnv.h"
+#include "support/TestPosition.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,13 +37,10 @@ QList<PositionVO> positions(int n)
 {
     QList<PositionVO> list;
     for (int i = 0; i < n; ++i) {
-        PositionVO p;
-        p.adresse_unformated = QStringLiteral("%1 Quay Street, Galway, Ireland").arg(i);
-        p.adresse = QStringLiteral("%1 Quay Street\n Galway\n Ireland").arg(i);
-        p.letztlat = 53.27 + i * 1e-5;
-        p.letztlon = -9.05 - i * 1e-5;
-        p.myname_text = QStringLiteral("place %1").arg(i);
-        list.append(p);
+        list.append(TestPosition()
+                        .named(QStringLiteral("place %1").arg(i))
+                        .address(QStringLiteral("%1 Quay Street, Galway, Ireland").arg(i))
+                        .coordinates(53.27 + i * 1e-5, -9.05 - i * 1e-5));
     }
     return list;
 }

@@ -9,6 +9,7 @@
 #include "eigeneKlasse/MySO.h"
 #include "store/StoreReader.h"
 #include "support/TestEnv.h"
+#include "support/TestPosition.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,13 +31,9 @@ QList<PositionVO> positions(int n, const QString &name)
 {
     QList<PositionVO> list;
     for (int i = 0; i < n; ++i) {
-        PositionVO p;
-        p.adresse_unformated = QStringLiteral("%1 Shore Road, Sligo, Ireland").arg(i);
-        p.adresse = p.adresse_unformated;
-        p.myname_text = name;
-        p.letztlat = 54.27 + i * 1e-5;
-        p.letztlon = -8.47;
-        list.append(p);
+        const QString a = QStringLiteral("%1 Shore Road, Sligo, Ireland").arg(i);
+        list.append(
+            TestPosition().named(name).address(a).shownAs(a).coordinates(54.27 + i * 1e-5, -8.47));
     }
     return list;
 }

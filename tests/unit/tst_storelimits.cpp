@@ -7,6 +7,7 @@
 #include "files/PositionExport.h"
 #include "store/StoreLimits.h"
 #include "support/TestEnv.h"
+#include "support/TestPosition.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,11 +20,8 @@ QList<PositionVO> positions(qsizetype n, const QString &prefix)
     QList<PositionVO> list;
     list.reserve(n);
     for (qsizetype i = 0; i < n; ++i) {
-        PositionVO p;
-        p.adresse = prefix + QString::number(i);
-        p.letztlat = double(i % 90);
-        p.letztlon = 1;
-        list.append(p);
+        list.append(
+            TestPosition().shownAs(prefix + QString::number(i)).coordinates(double(i % 90), 1));
     }
     return list;
 }
