@@ -196,9 +196,12 @@ BENCHMARK(BM_StoreReader)
 // The anchor of the store read: a plain simdjson program reads the same file
 // into the same records, every text a QString, every number a double, with no
 // checks beyond simdjson's own. The store read's goal is 1.2 times this.
+// Arg 1 = 1: the floor below it, each text made a QString and let go at once
+// (the same parse and conversions, no records kept).
 void BM_reference_simdjson_read(benchmark::State &state)
 {
     const int n = int(state.range(0));
+    const bool textsOnly = state.range(1) != 0;
     fillState(n);
     if (!saveAndWait()) {
         state.SkipWithError("the store could not be written");
@@ -227,11 +230,14 @@ void BM_reference_simdjson_read(benchmark::State &state)
             state.SkipWithError("the store is no JSON");
             break;
         }
-        list.reserve(qsizetype(count));
+        if (!textsOnly) list.reserve(qsizetype(count));
+        qsizetype entries = 0;
+        PositionVO scratch;
         for (auto entry : positions) {
             simdjson::ondemand::object o;
             if (entry.get_object().get(o) != simdjson::SUCCESS) continue;
-            PositionVO &p = list.emplace_back();
+            ++entries;
+            PositionVO &p = textsOnly ? scratch : list.emplace_back();
             for (auto member : o) {
                 simdjson::ondemand::field f;
                 if (std::move(member).get(f) != simdjson::SUCCESS) break;
@@ -242,18 +248,29 @@ void BM_reference_simdjson_read(benchmark::State &state)
                 name[key.size()] = '\0';
                 std::string_view text_;
                 double number = 0;
-                if (f.value().get_string().get(text_) == simdjson::SUCCESS)
-                    p.setText(name, QString::fromUtf8(text_.data(), qsizetype(text_.size())));
-                else if (f.value().get_double().get(number) == simdjson::SUCCESS)
+                if (f.value().get_string().get(text_) == simdjson::SUCCESS) {
+                    QString t = QString::fromUtf8(text_.data(), qsizetype(text_.size()));
+                    if (textsOnly)
+                        benchmark::DoNotOptimize(t.constData());
+                    else
+                        p.setText(name, t);
+                } else if (f.value().get_double().get(number) == simdjson::SUCCESS) {
                     p.setNumber(name, number);
+                }
             }
         }
-        read = list.size();
+        read = entries;
         benchmark::DoNotOptimize(list.data());
     }
     if (read != n) state.SkipWithError("the anchor lost positions");
+    state.SetLabel(textsOnly ? "texts only, no records" : "the same records");
 }
-BENCHMARK(BM_reference_simdjson_read)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_reference_simdjson_read)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // For comparison only: the same record through QJsonDocument, which the store
 // does not use because of these figures.

@@ -477,11 +477,23 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
         return nullptr;
     }
     // Never more than the limit, even when the file grows while it is read.
-    // The buffer is made for the size the file has (a read of the limit
-    // would reserve the whole limit first); only a file that grew is read on.
-    QByteArray bytes = f.read(qint64(st.st_size) + 1);
-    if (bytes.size() > qint64(st.st_size) && f.error() == QFileDevice::NoError)
-        bytes += f.read(kMaxStoreBytes + 1 - bytes.size());
+    // The buffer is the file's size and the reader's padding, so the reader
+    // reads the text where it lies, and no more is reserved than the file
+    // holds.
+    QByteArray bytes;
+    const qint64 expected = std::min<qint64>(st.st_size, kMaxStoreBytes) + 1;
+    bytes.reserve(qsizetype(expected) + StoreReader::readPadding);
+    bytes.resize(qsizetype(expected));
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = f.read(bytes.data() + got, expected - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    bytes.resize(qsizetype(got));
+    // It grew while it was read: the rest, up to the limit.
+    if (got == expected && f.error() == QFileDevice::NoError)
+        bytes += f.read(kMaxStoreBytes + 1 - got);
     if (f.error() != QFileDevice::NoError || bytes.size() > kMaxStoreBytes) {
         setAside(f.error() != QFileDevice::NoError ? f.errorString()
                                                    : QStringLiteral("grew past the limit"));

@@ -897,11 +897,19 @@ bool readFast(const QByteArray &bytes, StoreReader::Scope scope, StoreReader::Re
 {
     StoreReader::Result r;
     Handler handler(r, bytes.size(), scope == StoreReader::Scope::Whole);
-    // simdjson reads whole blocks past the end of the text; its own copy
-    // has room for them.
-    const simdjson::padded_string text(bytes.constData(), size_t(bytes.size()));
+    // simdjson reads whole blocks past the end of the text (and never
+    // writes to it): a text with that room free after it is read where it
+    // lies, any other from a copy that has it.
+    static_assert(StoreReader::readPadding >= qsizetype(simdjson::SIMDJSON_PADDING));
+    simdjson::padded_string copy;
+    const char *text = bytes.constData();
+    // (Qt 6.4 has no const data_ptr(); asking for the free space changes nothing.)
+    if (const_cast<QByteArray &>(bytes).data_ptr().freeSpaceAtEnd() < StoreReader::readPadding) {
+        copy = simdjson::padded_string(bytes.constData(), size_t(bytes.size()));
+        text = copy.data();
+    }
     FastReader reader(handler);
-    if (!reader.read(text.data(), text.size(), text.size() + simdjson::SIMDJSON_PADDING))
+    if (!reader.read(text, size_t(bytes.size()), size_t(bytes.size()) + simdjson::SIMDJSON_PADDING))
         return false;
     if (!handler.fatal().isEmpty() || !handler.sawRecord()) return false;
     r.readable = true;

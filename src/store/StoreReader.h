@@ -66,6 +66,12 @@ public:
     };
 
     /**
+     * Free bytes past the end of a text that parse() reads it with where it
+     * lies; a text without them is copied first.
+     */
+    static constexpr qsizetype readPadding = 64;
+
+    /**
      * Reads the store text `bytes`. A sound text is read with simdjson, whose
      * tokens are checked one by one as the reference reading checks them;
      * every text that reading does not take whole goes to parseReference().
