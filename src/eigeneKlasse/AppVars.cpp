@@ -16,7 +16,6 @@
 #include <QNetworkRequest>
 #include <QPointer>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
@@ -122,27 +121,6 @@ void startBackgroundListener()
 }
 
 } // namespace
-
-QString AppVars::market_Url()
-{
-    return Settings::value("MARKET_URL");
-}
-QString AppVars::downloadUrl()
-{
-    return Settings::value("DOWNLOAD_URL");
-}
-QString AppVars::maps_Url()
-{
-    return Settings::value("MAPS_URL");
-}
-QString AppVars::photomaps_Url()
-{
-    return Settings::value("PHOTOMAPS_URL");
-}
-QString AppVars::serverpic_folder()
-{
-    return Settings::value("SERVERPIC_FOLDER");
-}
 
 Speech *AppVars::spu()
 {
@@ -330,30 +308,6 @@ void AppVars::set_languages()
     // An unknown code runs English, which then stores "en".
     Lang::select_lang(row);
     Application_name = Lang::appname_pro;
-}
-
-QString AppVars::reverse_String(const QString &s)
-{
-    QString r = s;
-    std::reverse(r.begin(), r.end());
-    return r;
-}
-
-QString AppVars::convert_digit(int n)
-{
-    return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n);
-}
-
-QString AppVars::convert_date_to_Date_fullYear(const QDateTime &d)
-{
-    // Qt's "yyyy" pads the year to four digits, and the year is never padded.
-    const QDateTime local = d.toLocalTime();
-    return local.toString(QStringLiteral("dd.MM.")) + QString::number(local.date().year());
-}
-
-QString AppVars::convert_date_to_Hour_inclSecond(const QDateTime &d)
-{
-    return d.toLocalTime().toString(QStringLiteral("HH:mm:ss"));
 }
 
 void AppVars::resetForTests()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "VO/PositionVO.h"
+#include "app/AppConstants.h"
+#include "app/TextFormats.h"
 
-#include <QColor>
-#include <QDateTime>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -96,25 +96,12 @@ struct AppState {
  * address, the saved positions, dialog flags and the hand-over fields between
  * screens. Everything runs on the UI thread, so nothing here is locked.
  */
-class AppVars {
+class AppVars : public AppConstants, public TextFormats {
 public:
-    // Fixed values ---------------------------------------------------------
-    static constexpr QRgb black = 0x000000;
-    static constexpr QRgb white = 0xFFFFFF;
-    static constexpr QRgb red = 0xFF0000;
-    static constexpr QRgb yellow = 0xFFF17F;
-    static constexpr QRgb green = 0x00FF00;
-    static inline const QString filename = QStringLiteral("Pinvale_Android");
-    static inline const QString shortname = QStringLiteral("Pinvale");
-    static inline const QString app_Url = QStringLiteral("market://details?id=air.Android_Pinvale");
-    static inline const QString backgroundurl_alternativ = QStringLiteral("assets/bg/0.jpg");
-    static inline const QString php_filename = QStringLiteral("index.php");
-    static inline const QString php_datafile = QStringLiteral("data.php");
-    static QString market_Url();
-    static QString downloadUrl();
-    static QString maps_Url();
-    static QString photomaps_Url();
-    static QString serverpic_folder();
+    // The fixed values (colours, names, links, service addresses) and the
+    // date and time texts are AppConstants and TextFormats, which lend
+    // AppVars their names: AppVars::green, AppVars::convert_digit().
+
     static Speech *spu();
 
     /** The run mode: a phone, or the desktop trial. */
@@ -225,15 +212,6 @@ public:
     static void checkNetwork();
     /** Picks the interface language from the stored code or the device language. */
     static void set_languages();
-    /** `s` with its 16-bit units in reverse order. */
-    static QString reverse_String(const QString &s);
-    /** The decimal text of n, with a leading "0" when n < 10. */
-    static QString convert_digit(int n);
-    /** DD.MM.YYYY of the local time of `d`. */
-    static QString convert_date_to_Date_fullYear(const QDateTime &d);
-    /** HH:MM:SS of the local time of `d`. */
-    static QString convert_date_to_Hour_inclSecond(const QDateTime &d);
-
     /** The store "kestmoor", opened on first use. */
     static MySO &mySO();
     /** The app's one access to the web, shared by every request (connections and caches with it).
