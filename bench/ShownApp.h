@@ -109,8 +109,8 @@ struct ShownApp {
         Settings::reload();
         // A device that has started before: no privacy notice, no tour.
         AppVars::resetForTests();
-        AppVars::startcounter = 5;
-        AppVars::current_Language = QStringLiteral("en");
+        AppVars::stateForTests().startcounter = 5;
+        AppVars::stateForTests().current_Language = QStringLiteral("en");
         AppVars::speicherSO();
         AppVars::flushStore();
         AppVars::resetForTests();

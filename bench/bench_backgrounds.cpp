@@ -91,10 +91,10 @@ struct World {
 void BM_StripOpen50Own(benchmark::State &state)
 {
     World w;
-    AppVars::background_array_own = g_own;
-    AppVars::background_array.clear();
+    AppVars::stateForTests().background_array_own = g_own;
+    AppVars::stateForTests().background_array.clear();
     for (int i = 0; i < 5; ++i)
-        AppVars::background_array.append(QStringLiteral("assets/bg/%1.jpg").arg(i));
+        AppVars::stateForTests().background_array.append(QStringLiteral("assets/bg/%1.jpg").arg(i));
     QSize thumb;
     for (auto _ : state) {
         auto *strip = new Listholder_Galerie;
@@ -157,7 +157,7 @@ BENCHMARK(BM_StripAnchorScaledDecode50)->Unit(benchmark::kMillisecond)->UseRealT
 void BM_BackgroundToCachedLayer(benchmark::State &state)
 {
     World w;
-    AppVars::backgroundurl = g_own.constFirst();
+    AppVars::stateForTests().backgroundurl = g_own.constFirst();
     for (auto _ : state) {
         bool loaded = false;
         auto c = QObject::connect(w.ms->pictureLoader, &PictureLoader::on_Bild_geladen,
@@ -205,7 +205,7 @@ size_t heapBytes()
 void openDialog(benchmark::State &state, const QString &over)
 {
     World w;
-    AppVars::backgroundurl = g_own.constFirst();
+    AppVars::stateForTests().backgroundurl = g_own.constFirst();
     bool loaded = false;
     QObject::connect(w.ms->pictureLoader, &PictureLoader::on_Bild_geladen,
                      [&loaded] { loaded = true; });

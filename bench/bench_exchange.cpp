@@ -185,7 +185,7 @@ struct App : BenchApp {
         for (QGraphicsItem *item : stage.root()->childItems())
             if (auto *notice = dynamic_cast<Alert_Policy *>(item)) tap(notice->ok_btn);
         waitMs(900);
-        AppVars::positionarr = {record(0)};
+        AppVars::stateForTests().positionarr = {record(0)};
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
         waitMs(1500); // the list slides in
     }
@@ -231,7 +231,7 @@ void BM_TapWifiImportToMergedListDrawn(benchmark::State &state)
     double afterSlide = 0;
     for (auto _ : state) {
         peer->disconnect();
-        AppVars::positionarr = {record(0)};
+        AppVars::stateForTests().positionarr = {record(0)};
         a.screen()->fillList();
         a.tap(a.screen()->transferBtn);
         waitMs(900); // the dialog slides in and takes taps

@@ -53,10 +53,10 @@ struct Homes {
             QDir().mkpath(d->path() + QStringLiteral("/data/Pinvale"));
         qputenv("XDG_DATA_HOME", (full.path() + QStringLiteral("/data")).toUtf8());
         AppVars::resetForTests();
-        AppVars::current_Language = QStringLiteral("en");
-        AppVars::startcounter = 5;
+        AppVars::stateForTests().current_Language = QStringLiteral("en");
+        AppVars::stateForTests().startcounter = 5;
         for (int i = 0; i < 10000; ++i)
-            AppVars::positionarr.append(sample(i));
+            AppVars::stateForTests().positionarr.append(sample(i));
         AppVars::speicherSO();
         AppVars::flushStore();
         QFile f(empty.path() + QStringLiteral("/data/Pinvale/kestmoor.json"));

@@ -59,7 +59,7 @@ bool home(int n)
         all.reserve(n);
         for (int i = 0; i < n; ++i)
             all.append(benchPosition(i));
-        AppVars::positionarr = std::move(all);
+        AppVars::stateForTests().positionarr = std::move(all);
     }
     MainScreen_handler *ms = Main::ms();
     if (SavedPositions_Screen *s = ms->savedPositions_Screen) {

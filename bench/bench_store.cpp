@@ -65,13 +65,14 @@ PositionVO sample(int i)
 void fillState(int n)
 {
     AppVars::resetForTests();
-    AppVars::current_Language = QStringLiteral("en");
-    AppVars::startcounter = 12;
-    AppVars::background_array_own = {QStringLiteral("/home/user/.local/share/Pinvale/own_2.jpg"),
-                                     QStringLiteral("/home/user/.local/share/Pinvale/own_1.jpg")};
-    AppVars::positionarr.reserve(n);
+    AppVars::stateForTests().current_Language = QStringLiteral("en");
+    AppVars::stateForTests().startcounter = 12;
+    AppVars::stateForTests().background_array_own = {
+        QStringLiteral("/home/user/.local/share/Pinvale/own_2.jpg"),
+        QStringLiteral("/home/user/.local/share/Pinvale/own_1.jpg")};
+    AppVars::stateForTests().positionarr.reserve(n);
     for (int i = 0; i < n; ++i)
-        AppVars::positionarr.append(sample(i));
+        AppVars::stateForTests().positionarr.append(sample(i));
 }
 
 /** The state written and on disk. */
@@ -116,7 +117,8 @@ void BM_StoreActionUiThread(benchmark::State &state)
     }
     int round = 0;
     for (auto _ : state) {
-        AppVars::positionarr[round % n].myname_text = QStringLiteral("renamed %1").arg(round);
+        AppVars::stateForTests().positionarr[round % n].myname_text =
+            QStringLiteral("renamed %1").arg(round);
         AppVars::speicherSO();
         ++round;
         if (!overlapping) {
@@ -146,7 +148,7 @@ void BM_holeSO(benchmark::State &state)
     }
     for (auto _ : state) {
         state.PauseTiming();
-        AppVars::positionarr = QList<PositionVO>();
+        AppVars::stateForTests().positionarr = QList<PositionVO>();
         state.ResumeTiming();
         AppVars::holeSO();
         benchmark::DoNotOptimize(AppVars::positionarr.data());

@@ -77,8 +77,8 @@ struct SavedList {
         Settings::reload();
         // A device that has started before: no privacy notice over the list.
         AppVars::resetForTests();
-        AppVars::startcounter = 5;
-        AppVars::current_Language = QStringLiteral("en");
+        AppVars::stateForTests().startcounter = 5;
+        AppVars::stateForTests().current_Language = QStringLiteral("en");
         AppVars::speicherSO();
         AppVars::flushStore();
         AppVars::resetForTests();
@@ -92,7 +92,7 @@ struct SavedList {
         all.reserve(n);
         for (int i = 0; i < n; ++i)
             all.append(benchPosition(i));
-        AppVars::positionarr = std::move(all);
+        AppVars::stateForTests().positionarr = std::move(all);
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
         list = Main::ms()->savedPositions_Screen->list;
         meter = std::make_unique<ThrowMeter>(stage.viewport(), [this] { return list->mc->y(); });

@@ -69,7 +69,8 @@ Main::Main()
     // 5. The run mode: exactly "Windows 10" is the desktop trial.
     QString os = Settings::value("OS_NAME");
     if (os.isEmpty()) os = platform::Platform::device().osName();
-    AppVars::mode = os == QLatin1String("Windows 10") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
+    AppVars::setMode(os == QLatin1String("Windows 10") ? AppVars::Mode::Web
+                                                       : AppVars::Mode::Mobile);
 }
 
 Main::~Main()
@@ -122,9 +123,9 @@ void Main::onAdd()
     // run starts with a count of 1 or more from the store, and its first
     // screen may switch before the count is raised (no network, for one):
     // that run must not take itself for the first.
-    if (AppVars::startcounter > 0) AppVars::firstStart = false;
+    if (AppVars::startcounter > 0) AppVars::endFirstStart();
     // 3. Version number of the package.
-    AppVars::versionnummer = platform::Platform::device().versionNumber();
+    AppVars::setVersion(platform::Platform::device().versionNumber());
     // 4. Device services and the network type. Nothing on the first frame
     // depends on them, and loading the device services takes a few
     // milliseconds, so they follow it.
@@ -138,10 +139,10 @@ void Main::onAdd()
     // off for the whole run.
     platform::Platform::configureSpeechCommand(Settings::value("SPEECH_COMMAND"));
     try {
-        AppVars::spu_geht = AppVars::spu()->speech_is_Supported();
+        AppVars::setSpeechUsable(AppVars::spu()->speech_is_Supported());
     } catch (const platform::NativeError &e) {
         qCDebug(lcMain) << "speech probe failed:" << e.what();
-        AppVars::spu_geht = false;
+        AppVars::setSpeechUsable(false);
     }
     if (!AppVars::spu_geht) qCDebug(lcMain) << "Speech nicht unterstützt";
     // 8. Push registration.
@@ -163,7 +164,7 @@ void Main::onAdd()
 
 void Main::onAddweiter()
 {
-    AppVars::startcounter += 1;
+    AppVars::countStart();
     ticker()->start();
     // The new count goes to the store once the first frame is on the screen
     // and the positions read ahead are in: a write takes the whole state, and

@@ -91,8 +91,8 @@ void Camera_Screen::setOverlaysVisible(bool on)
 
 void Camera_Screen::onAddedToStage()
 {
-    AppVars::img_rotation = 90;
-    AppVars::img_scale = 1.8;
+    AppVars::setPlacementRotation(90);
+    AppVars::setPlacementScale(1.8);
     setOverlaysVisible(false);
     if (MainScreen_handler *ms = Main::ms()) ms->micro->setVisible(false);
 
@@ -146,10 +146,7 @@ void Camera_Screen::onAddedToStage()
 void Camera_Screen::onRemovedFromStage()
 {
     endListeners();
-    AppVars::img_rotation = 0;
-    AppVars::img_scale = 1;
-    AppVars::img_x = 0;
-    AppVars::img_y = 0;
+    AppVars::resetPlacement();
     setOverlaysVisible(true);
 }
 
@@ -333,7 +330,7 @@ void Camera_Screen::onConfirm()
 
 bool Camera_Screen::canAttach(QString *message) const
 {
-    auto &list = AppVars::positionarr;
+    const QList<PositionVO> &list = AppVars::positionarr;
     if (AppVars::comes_from_search) {
         if (AppVars::foto_index < 0 || AppVars::foto_index >= list.size()) {
             *message = Lang::own("position_gone", "This position is no longer in the list.");
@@ -425,10 +422,11 @@ void Camera_Screen::showComposed(const QString &path, bool landscape)
 
 void Camera_Screen::attach(const QString &url)
 {
-    auto &list = AppVars::positionarr;
-    if (AppVars::comes_from_search) {
-        list[AppVars::foto_index].url = url;
-    } else {
+    AppVars::changePositions([&](QList<PositionVO> &list, PositionVO &current) {
+        if (AppVars::comes_from_search) {
+            list[AppVars::foto_index].url = url;
+            return true;
+        }
         const bool noAddress = AppVars::adresse == Lang::no_local_query;
         const QString lat4 = PositionFormat::fourDecimals(AppVars::letztlat);
         const QString lon4 = PositionFormat::fourDecimals(AppVars::letztlon);
@@ -456,10 +454,10 @@ void Camera_Screen::attach(const QString &url)
         });
         for (const QString &photo : std::as_const(photos))
             QThreadPool::globalInstance()->start([photo] { OwnFiles::deletePicture(photo); });
-        AppVars::positionVO.url = url;
-        StoreLimits::prependPosition(list, AppVars::positionVO);
-    }
-    AppVars::speicherSO();
+        current.url = url;
+        StoreLimits::prependPosition(list, current);
+        return true;
+    });
     m_phase = Phase::Leaving;
 }
 

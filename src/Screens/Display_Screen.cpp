@@ -41,13 +41,6 @@ void showMessage(const QString &text)
     Main::ms()->addChild(a);
 }
 
-void resetPlacement()
-{
-    AppVars::img_rotation = 0;
-    AppVars::img_scale = 1;
-    AppVars::img_x = 0;
-    AppVars::img_y = 0;
-}
 } // namespace
 
 Display_Screen::Display_Screen() = default;
@@ -149,7 +142,7 @@ void Display_Screen::onAddedToStage()
         addChild(galerie);
         galerie->activate();
         connect(galerie, &Listholder_Galerie::on_bg_selected, this, [this] {
-            resetPlacement();
+            AppVars::resetPlacement();
             closeStrip();
         });
     });
@@ -198,7 +191,7 @@ void Display_Screen::onTick()
     const double v = sliderValue(m_pointerX);
     if (v < 0) return;
     showDarken(v);
-    AppVars::darken = v;
+    AppVars::setDarken(v);
 }
 
 void Display_Screen::showDarken(double v)
@@ -210,11 +203,9 @@ void Display_Screen::showDarken(double v)
 
 void Display_Screen::onReset()
 {
-    AppVars::darken = 0.4;
+    AppVars::resetDisplay();
     showDarken(AppVars::darken);
-    AppVars::backgroundurl = AppVars::backgroundurl_alternativ;
     Main::ms()->pictureLoader->loadIMG();
-    AppVars::speicherSO();
 }
 
 void Display_Screen::onPicture()
@@ -251,7 +242,7 @@ void Display_Screen::onDevice()
         showMessage(OwnBackground::fullText());
         return;
     }
-    resetPlacement();
+    AppVars::resetPlacement();
     closeStrip([this] {
         if (!bildholer) {
             bildholer = new Bildholer(this);

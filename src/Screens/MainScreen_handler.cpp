@@ -231,12 +231,10 @@ void MainScreen_handler::on_Micro_Click()
 {
     if (AppVars::mode == AppVars::Mode::Web) {
         if (active_Screen != Screen::Places_Screen) {
-            AppVars::comes_from_speech = true;
-            AppVars::speechString = kSpokenTestAddress;
+            AppVars::handOverSpokenPlace(true, kSpokenTestAddress);
             switchTo(Screen::Places_Screen);
         } else {
-            AppVars::comes_from_speech = false;
-            AppVars::speechString = kSecondSpokenTestAddress;
+            AppVars::handOverSpokenPlace(false, kSecondSpokenTestAddress);
             intoSearchDialog(kSecondSpokenTestAddress);
         }
         return;
@@ -322,12 +320,10 @@ void MainScreen_handler::onSpeechRecognized(const QString &text)
 {
     listeningEnded();
     if (active_Screen != Screen::Places_Screen) {
-        AppVars::comes_from_speech = true;
-        AppVars::speechString = text;
+        AppVars::handOverSpokenPlace(true, text);
         switchTo(Screen::Places_Screen);
     } else {
-        AppVars::comes_from_speech = false;
-        AppVars::speechString = text;
+        AppVars::handOverSpokenPlace(false, text);
         intoSearchDialog(text);
     }
 }

@@ -117,7 +117,7 @@ void Places_Screen::onAddedToStage()
     if (AppVars::comes_from_speech) {
         // Entered by voice: the phrase is searched at once; the hint is not
         // shown, though it counts as standing in its place.
-        AppVars::comes_from_speech = false;
+        AppVars::takeSpokenPlace();
         m_introInPlace = true;
         addButtons();
         eingabe = AppVars::speechString;
@@ -317,14 +317,16 @@ void Places_Screen::onSave(int n)
     // A found place is a new record every time: nothing earlier is replaced.
     // A full list takes none; the matches stay and the user is told why.
     QString refused;
-    if (!StoreLimits::prependPosition(AppVars::positionarr, r, &refused)) {
+    const bool stored = AppVars::changePositions([&](QList<PositionVO> &saved, PositionVO &) {
+        return StoreLimits::prependPosition(saved, r, &refused);
+    });
+    if (!stored) {
         qCDebug(lcPlaces) << "match not stored: the list is full";
         auto *alert = new Alert_OK;
         alert->message = refused;
         Main::ms()->addChild(alert);
         return;
     }
-    AppVars::speicherSO();
     save_clicked = true;
     leave();
 }

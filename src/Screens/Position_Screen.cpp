@@ -77,7 +77,7 @@ void Position_Screen::onAddedToStage()
     rec.datum = datum;
     rec.zeit = zeit;
     rec.url = QString();
-    AppVars::positionVO = rec;
+    AppVars::setCurrent(rec);
 
     row = new Inlay_Positions_neu;
     row->datumtext = datum + QStringLiteral("   ") + zeit;
@@ -146,9 +146,7 @@ void Position_Screen::onAddedToStage()
     ms->addChild(fotopic);
     connect(fotopic, &DisplayObject::clicked, this, [this] {
         if (!isBuilt(Screen::Camera_Screen)) return;
-        AppVars::comes_from_search = false;
-        AppVars::bild_mit_camera = true;
-        AppVars::Fastfotoshare = true;
+        AppVars::photoForCurrentPosition();
         medium_clicked = true;
         leave();
     });
@@ -218,14 +216,14 @@ bool Position_Screen::storePosition(QString *message)
                             PositionFormat::fourDecimals(r.letztlon) == lon4)
                          : r.adresse == AppVars::adresse;
     };
-    auto &list = AppVars::positionarr;
+    const QList<PositionVO> &saved = AppVars::positionarr;
     // The new record replaces the entries of the same place and takes over
     // their photo and the name the user gave (it goes with the place).
     QString carried;
     QString carriedName;
     qsizetype staying = 0;
     qint64 stayingBytes = 0;
-    for (const PositionVO &r : std::as_const(list)) {
+    for (const PositionVO &r : saved) {
         if (!samePlace(r)) {
             ++staying;
             stayingBytes += StoreLimits::storedBytes(r);
@@ -245,10 +243,12 @@ bool Position_Screen::storePosition(QString *message)
         qCDebug(lcHome) << "position not stored: the list is full";
         return false;
     }
-    list.removeIf(samePlace);
-    AppVars::positionVO = std::move(record);
-    StoreLimits::prependPosition(list, AppVars::positionVO);
-    AppVars::speicherSO();
+    AppVars::changePositions([&](QList<PositionVO> &list, PositionVO &current) {
+        list.removeIf(samePlace);
+        current = std::move(record);
+        StoreLimits::prependPosition(list, current);
+        return true;
+    });
     return true;
 }
 
@@ -267,7 +267,7 @@ void Position_Screen::onShare()
     connect(alshare, &Alert_Share::on_Way_Click, this, [this] { onPreset(Lang::on_the_way); });
     connect(alshare, &Alert_Share::on_Late_Click, this, [this] { onPreset(Lang::be_late); });
     connect(alshare, &Alert_Share::on_Help_Click, this, [this] { onPreset(Lang::need_help); });
-    alshare->setOpenFlag(AppVars::alertShare_isshown);
+    alshare->setOpenFlag(AppVars::Dialog::Share);
     Main::ms()->addChild(alshare);
 }
 

@@ -149,7 +149,7 @@ void SavedPositions_Screen::leave()
     Tween::to(transferBtn, kSlide, {.x = 480});
     Tween::to(list, kSlide, {.y = 800}, Tween::defaultEase(), [this] {
         if (medium_clicked) {
-            AppVars::comes_from_search = true;
+            AppVars::photoForSavedRecord();
             Main::ms()->switchTo(Screen::Camera_Screen);
         } else {
             Main::ms()->switchTo(Screen::Position_Screen);
@@ -197,7 +197,7 @@ void SavedPositions_Screen::onVCard(int i)
     q->header = QStringLiteral("VCARD->Phone ?");
     q->message = AppVars::positionarr.at(n).adresse;
     alert_Vcard = q;
-    q->setOpenFlag(AppVars::alertVcard_isshown);
+    q->setOpenFlag(AppVars::Dialog::Vcard);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
         connect(
             Main::ms(), &MainScreen_handler::on_windows_entfernt, this,
@@ -217,16 +217,16 @@ void SavedPositions_Screen::onName(int i)
     index = n;
     auto *dlg = new Alert_Name;
     alert_Name = dlg;
-    dlg->setOpenFlag(AppVars::alertname_is_shown);
+    dlg->setOpenFlag(AppVars::Dialog::Name);
     connect(dlg, &Alert_Name::on_OK_Click, this, [this](const QString &text) {
         Main::ms()->status_Screen->set_Status(countLine());
-        if (index >= 0 && index < AppVars::positionarr.size()) {
-            AppVars::positionarr[index].myname_text =
-                text.isEmpty() ? QStringLiteral("VCard") : text;
-            // A new name is the user's edit: it goes to the store at once, so a
-            // kill or a crash before the next store moment cannot lose it.
-            AppVars::speicherSO();
-        }
+        // A new name is the user's edit: it goes to the store at once, so a
+        // kill or a crash before the next store moment cannot lose it.
+        AppVars::changePositions([&](QList<PositionVO> &saved, PositionVO &) {
+            if (index < 0 || index >= saved.size()) return false;
+            saved[index].myname_text = text.isEmpty() ? QStringLiteral("VCard") : text;
+            return true;
+        });
         fillList();
     });
     Main::ms()->addChild(dlg);
@@ -238,15 +238,11 @@ void SavedPositions_Screen::onPhoto(int i)
 {
     const int n = rowOf(i);
     if (n < 0) return;
-    AppVars::foto_index = n;
+    AppVars::handOverRecord(n);
     index = n;
     const PositionVO &r = AppVars::positionarr.at(n);
     if (r.url.isEmpty()) {
-        AppVars::myfakeadress = r.adresse;
-        AppVars::mysearchlat = r.letztlat;
-        AppVars::mysearchlon = r.letztlon;
-        AppVars::bild_mit_camera = false;
-        AppVars::Fastfotoshare = true;
+        AppVars::photoForRecord(r.adresse, r.letztlat, r.letztlon);
         if (!MainScreen_handler::isKnownScreen(Screen::Camera_Screen)) {
             // Leaving for a screen this build does not have would end on an empty stage.
             qCDebug(lcSaved) << "Camera_Screen is not part of this build";
@@ -260,7 +256,7 @@ void SavedPositions_Screen::onPhoto(int i)
     viewer->url = r.url;
     viewer->index = n;
     alert_Photo_Neu = viewer;
-    viewer->setOpenFlag(AppVars::pic_is_shown);
+    viewer->setOpenFlag(AppVars::Dialog::Photo);
     connect(viewer, &Alert_Photo_Neu::on_maps_Click, this, &SavedPositions_Screen::onMaps);
     connect(viewer, &Alert_Photo_Neu::on_share_Click, this, [this](int idx) {
         const int k = rowOf(idx);
@@ -297,11 +293,12 @@ void SavedPositions_Screen::onPhoto(int i)
     connect(viewer, &Alert_Photo_Neu::on_delete_Click, this, [this](int idx) {
         const int k = rowOf(idx);
         if (k < 0) return;
-        const QString photo = std::exchange(AppVars::positionarr[k].url, QString());
-        deletePhotoFile(photo);
         // Written at once: a store that still named the deleted file would
         // bring the photo back as a dead path after a kill.
-        AppVars::speicherSO();
+        AppVars::changePositions([&](QList<PositionVO> &saved, PositionVO &) {
+            deletePhotoFile(std::exchange(saved[k].url, QString()));
+            return true;
+        });
         fillList();
     });
     Main::ms()->addChild(viewer);
@@ -316,12 +313,13 @@ void SavedPositions_Screen::onDelete(int i)
     q->header = Lang::delete_me;
     q->message = AppVars::positionarr.at(n).adresse;
     alert_Delete = q;
-    q->setOpenFlag(AppVars::alertDelete_isshown);
+    q->setOpenFlag(AppVars::Dialog::Delete);
     connect(q, &Alert_Yes::on_YES_Click, this, [this] {
         if (index < 0 || index >= AppVars::positionarr.size()) return;
-        const QString photo = AppVars::positionarr.takeAt(index).url;
-        deletePhotoFile(photo);
-        AppVars::speicherSO();
+        AppVars::changePositions([&](QList<PositionVO> &saved, PositionVO &) {
+            deletePhotoFile(saved.takeAt(index).url);
+            return true;
+        });
         fillList();
         Main::ms()->status_Screen->set_Status(countLine());
         if (AppVars::positionarr.isEmpty()) Main::ms()->switchTo(Screen::Position_Screen);
@@ -348,7 +346,7 @@ void SavedPositions_Screen::onTransfer()
             import_wifi();
         }
     });
-    dlg->setOpenFlag(AppVars::alertTransfer_isshown);
+    dlg->setOpenFlag(AppVars::Dialog::Transfer);
     Main::ms()->addChild(dlg);
 }
 
@@ -435,10 +433,12 @@ void SavedPositions_Screen::onSendPosition(const SendPositionEvent &event)
     const qsizetype taken =
         StoreLimits::appendPositions(merged, event.sendPosition.positions, &message);
     std::rotate(merged.begin(), merged.end() - taken, merged.end());
-    AppVars::positionarr = std::move(merged);
     // The received records reach the store at once, like any other change
     // to the list: an app ended right after the import keeps them.
-    if (taken > 0) AppVars::speicherSO();
+    AppVars::changePositions([&](QList<PositionVO> &saved, PositionVO &) {
+        saved = std::move(merged);
+        return taken > 0;
+    });
     fillList();
     // Only the first message of the exchange is taken.
     stopImport();

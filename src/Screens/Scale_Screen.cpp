@@ -49,7 +49,7 @@ Scale_Screen::~Scale_Screen() = default;
 void Scale_Screen::onAddedToStage()
 {
     Main::ms()->status_Screen->set_Status(QStringLiteral("scaling"));
-    AppVars::img_scale = 1.8;
+    AppVars::setPlacementScale(1.8);
 
     layer = new DisplayObject;
     auto *black = new MyDarken;

@@ -159,10 +159,9 @@ void Settings_Screen::showSwitchState()
 
 void Settings_Screen::onNotificationSwitch()
 {
-    AppVars::notification_intervall =
-        AppVars::notification_intervall == kOn ? QStringLiteral("off") : kOn;
+    AppVars::setNotificationInterval(AppVars::notification_intervall == kOn ? QStringLiteral("off")
+                                                                            : kOn);
     showSwitchState();
-    AppVars::speicherSO();
 }
 
 void Settings_Screen::onRecommend()

@@ -103,7 +103,7 @@ void Tutorial_Screen::close()
 {
     if (m_closed) return;
     m_closed = true;
-    AppVars::firstStart = false;
+    AppVars::endFirstStart();
     Main::ms()->darken_Screen->setAlpha(m_darkenBefore);
     Main::ms()->switchTo(Screen::Position_Screen);
 }

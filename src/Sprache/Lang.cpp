@@ -203,7 +203,7 @@ void Lang::apply(int row)
         *k.field = text;
     }
     speech_index = row;
-    AppVars::current_Language = code;
+    AppVars::setLanguage(code);
     installQtTexts(code);
     // The platform's own windows and status lines ask Lang for their texts.
     platform::Texts::setLookup(&Lang::own);
@@ -220,7 +220,7 @@ void Lang::select_lang(int index)
 
 void Lang::setAppName()
 {
-    AppVars::Application_name = appname_pro;
+    AppVars::setApplicationName(appname_pro);
     if (onAppNameChanged) onAppNameChanged();
 }
 

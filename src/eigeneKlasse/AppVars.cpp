@@ -153,31 +153,250 @@ QGeoPositionInfoSource *AppVars::positionListener()
     return owned().listener;
 }
 
+// Run ------------------------------------------------------------------------
+
+void AppVars::setMode(Mode m)
+{
+    state.mode = m;
+}
+
+void AppVars::setVersion(const QString &number)
+{
+    state.versionnummer = number;
+}
+
+void AppVars::setSpeechUsable(bool usable)
+{
+    state.spu_geht = usable;
+}
+
+void AppVars::endFirstStart()
+{
+    state.firstStart = false;
+}
+
+void AppVars::countStart()
+{
+    state.startcounter += 1;
+}
+
+void AppVars::setLanguage(const QString &code)
+{
+    state.current_Language = code;
+}
+
+void AppVars::setApplicationName(const QString &name)
+{
+    state.Application_name = name;
+}
+
+// Position -------------------------------------------------------------------
+
 void AppVars::onBackgroundReading(double lat, double lon, double acc)
 {
-    letztlat = lat;
-    letztlon = lon;
-    letztacc = acc;
-    geo_ok = true;
+    setReading(lat, lon, acc);
+    state.geo_ok = true;
 }
+
+void AppVars::setReading(double lat, double lon, double acc)
+{
+    state.letztlat = lat;
+    state.letztlon = lon;
+    state.letztacc = acc;
+}
+
+void AppVars::setAddress(const QString &display, const QString &oneLine)
+{
+    state.adresse_unformated = oneLine;
+    state.adresse = display;
+}
+
+void AppVars::setNoAddress(const QString &text)
+{
+    state.adresse = text;
+}
+
+void AppVars::linkPosition(double lat, double lon, double acc)
+{
+    state.linked_lat = lat;
+    state.linked_lon = lon;
+    state.linked_acc = acc;
+    state.linked_position = true;
+}
+
+bool AppVars::takeLinkedPosition()
+{
+    if (!std::exchange(state.linked_position, false)) return false;
+    setReading(state.linked_lat, state.linked_lon, state.linked_acc);
+    return true;
+}
+
+void AppVars::setCurrent(const PositionVO &record)
+{
+    state.positionVO = record;
+}
+
+bool AppVars::changePositions(
+    const std::function<bool(QList<PositionVO> &list, PositionVO &current)> &change)
+{
+    if (!change(state.positionarr, state.positionVO)) return false;
+    return speicherSO();
+}
+
+// Settings and backgrounds ---------------------------------------------------
+
+void AppVars::setNotificationInterval(const QString &interval)
+{
+    state.notification_intervall = interval;
+    speicherSO();
+}
+
+void AppVars::declineRating()
+{
+    state.can_show_rec = false;
+}
+
+void AppVars::setDarken(double value)
+{
+    state.darken = value;
+}
+
+void AppVars::resetDisplay()
+{
+    state.darken = 0.4;
+    state.backgroundurl = backgroundurl_alternativ;
+    speicherSO();
+}
+
+void AppVars::chooseBackground(const QString &url)
+{
+    state.backgroundurl = url;
+    speicherSO();
+}
+
+void AppVars::addOwnBackground(const QString &url)
+{
+    state.backgroundurl = url;
+    state.background_array_own.prepend(url);
+    speicherSO();
+}
+
+bool AppVars::removeOwnBackground(const QString &url)
+{
+    const bool wasBackground = state.backgroundurl == url;
+    if (wasBackground) state.backgroundurl = backgroundurl_alternativ;
+    state.background_array_own.removeOne(url);
+    speicherSO();
+    return wasBackground;
+}
+
+// Dialog flags ---------------------------------------------------------------
+
+void AppVars::setDialogOpen(Dialog dialog, bool open)
+{
+    switch (dialog) {
+    case Dialog::Share:
+        state.alertShare_isshown = open;
+        break;
+    case Dialog::Name:
+        state.alertname_is_shown = open;
+        break;
+    case Dialog::Photo:
+        state.pic_is_shown = open;
+        break;
+    case Dialog::Vcard:
+        state.alertVcard_isshown = open;
+        break;
+    case Dialog::Delete:
+        state.alertDelete_isshown = open;
+        break;
+    case Dialog::Transfer:
+        state.alertTransfer_isshown = open;
+        break;
+    }
+}
+
+// Hand-over ------------------------------------------------------------------
+
+void AppVars::handOverSpokenPlace(bool searchNow, const QString &text)
+{
+    state.comes_from_speech = searchNow;
+    state.speechString = text;
+}
+
+void AppVars::takeSpokenPlace()
+{
+    state.comes_from_speech = false;
+}
+
+void AppVars::photoForCurrentPosition()
+{
+    state.comes_from_search = false;
+    state.bild_mit_camera = true;
+    state.Fastfotoshare = true;
+}
+
+void AppVars::handOverRecord(int index)
+{
+    state.foto_index = index;
+}
+
+void AppVars::photoForRecord(const QString &address, double lat, double lon)
+{
+    state.myfakeadress = address;
+    state.mysearchlat = lat;
+    state.mysearchlon = lon;
+    state.bild_mit_camera = false;
+    state.Fastfotoshare = true;
+}
+
+void AppVars::photoForSavedRecord()
+{
+    state.comes_from_search = true;
+}
+
+void AppVars::setPictureToEdit(const QString &url)
+{
+    state.img_temp_url = url;
+}
+
+void AppVars::resetPlacement()
+{
+    state.img_rotation = 0;
+    state.img_scale = 1;
+    state.img_x = 0;
+    state.img_y = 0;
+}
+
+void AppVars::setPlacementRotation(int degrees)
+{
+    state.img_rotation = degrees;
+}
+
+void AppVars::setPlacementScale(double scale)
+{
+    state.img_scale = scale;
+}
+
+// Start and store ------------------------------------------------------------
 
 void AppVars::start()
 {
     // 1. App font and base text format.
     const QString family = embeddedFamily();
-    s3 = family.isEmpty() ? kDefaultFamily() : family;
+    state.s3 = family.isEmpty() ? kDefaultFamily() : family;
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        tf = QFont(s3);
-        tf.setPixelSize(35);
+        state.tf = QFont(s3);
+        state.tf.setPixelSize(35);
     }
 
     // 2. Background position listener, never stopped.
     startBackgroundListener();
 
     // 3. The built-in pictures.
-    background_array.clear();
+    state.background_array.clear();
     for (int i = 0; i < 5; ++i)
-        background_array.append(QStringLiteral("assets/bg/%1.jpg").arg(i));
+        state.background_array.append(QStringLiteral("assets/bg/%1.jpg").arg(i));
 
     // 4. Restore from the store.
     if (!std::exchange(owned().restoredEarly, false)) holeSO();
@@ -217,13 +436,13 @@ void AppVars::holeSO()
     if (!store.daten_vorhanden()) return;
     Speicher s;
     store.holeSO(s);
-    notification_intervall = s.notification_intervall;
-    current_Language = s.current_Language;
-    can_show_rec = s.can_show_rec;
-    darken = s.darken;
-    backgroundurl = s.backgroundurl;
-    background_array_own = s.background_array_own;
-    startcounter = s.startcounter;
+    state.notification_intervall = s.notification_intervall;
+    state.current_Language = s.current_Language;
+    state.can_show_rec = s.can_show_rec;
+    state.darken = s.darken;
+    state.backgroundurl = s.backgroundurl;
+    state.background_array_own = s.background_array_own;
+    state.startcounter = s.startcounter;
     // Read ahead, the positions come after the first frame (awaitPositions()).
     if (!store.restPending()) takePositions(s.positionsarray);
 }
@@ -231,12 +450,13 @@ void AppVars::holeSO()
 void AppVars::takePositions(QList<PositionVO> &stored)
 {
     // Appended in stored order; at start-up the list is empty and simply takes them over.
-    if (positionarr.isEmpty()) {
-        positionarr = std::move(stored);
+    QList<PositionVO> &list = state.positionarr;
+    if (list.isEmpty()) {
+        list = std::move(stored);
     } else {
-        positionarr.reserve(positionarr.size() + stored.size());
+        list.reserve(list.size() + stored.size());
         for (const PositionVO &p : std::as_const(stored))
-            positionarr.append(p);
+            list.append(p);
     }
 }
 
@@ -279,18 +499,18 @@ void AppVars::checkNetwork()
     if (!net.reachable()) {
         // The desktop mode is meant for trying the app, so it never stops at
         // a missing connection.
-        network = mode == Mode::Web ? QStringLiteral("wifi") : QStringLiteral("none");
+        state.network = mode == Mode::Web ? QStringLiteral("wifi") : QStringLiteral("none");
         return;
     }
     switch (net.kind()) {
     case platform::Network::Kind::Mobile:
-        network = QStringLiteral("mobile");
+        state.network = QStringLiteral("mobile");
         break;
     case platform::Network::Kind::Wifi:
-        network = QStringLiteral("wifi");
+        state.network = QStringLiteral("wifi");
         break;
     case platform::Network::Kind::None:
-        network = mode == Mode::Web ? QStringLiteral("wifi") : QStringLiteral("none");
+        state.network = mode == Mode::Web ? QStringLiteral("wifi") : QStringLiteral("none");
         break;
     }
 }
@@ -299,7 +519,7 @@ void AppVars::set_languages()
 {
     const QStringList preferred = platform::Platform::device().preferredLanguages();
     const QString tag = preferred.isEmpty() ? QString() : preferred.first();
-    if (current_Language.isEmpty()) current_Language = tag.left(2);
+    if (current_Language.isEmpty()) state.current_Language = tag.left(2);
 
     int row = Lang::indexOfCode(current_Language);
     // A bare "zh" (every Chinese device tag, cut to two characters) is
@@ -307,7 +527,7 @@ void AppVars::set_languages()
     if (current_Language == QLatin1String("zh")) row = Lang::indexOfCode(QStringLiteral("zh-TW"));
     // An unknown code runs English, which then stores "en".
     Lang::select_lang(row);
-    Application_name = Lang::appname_pro;
+    setApplicationName(Lang::appname_pro);
 }
 
 void AppVars::resetForTests()
@@ -326,7 +546,7 @@ void AppVars::resetForTests()
     // any language is chosen, with no language code recorded yet.
     Lang::onAppNameChanged = nullptr;
     Lang::setenglish();
-    current_Language.clear();
+    state.current_Language.clear();
 }
 
 void AppVars::closeStoreForTests()

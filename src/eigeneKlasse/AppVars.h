@@ -20,6 +20,9 @@ class QNetworkAccessManager;
 /** The run mode: a phone, or the desktop trial. */
 enum class AppMode { Mobile, Web };
 
+/** The dialogs whose being open the back key asks for (AppVars::setDialogOpen()). */
+enum class AppDialog { Share, Name, Photo, Vcard, Delete, Transfer };
+
 /**
  * Everything of AppVars that changes during a run, each field with its
  * default. Putting the whole state back to its defaults is one assignment.
@@ -109,59 +112,178 @@ public:
     /** Everything that changes during a run, with its defaults. */
     using State = AppState;
 
+private:
     /** The one state of the running app. */
     static inline State state;
 
+public:
     // The fields of the state under the names that the whole app uses. They
-    // are references into `state`, so they hold no value of their own.
-    static inline QString &s3 = state.s3;
-    static inline QFont &tf = state.tf;
-    static inline Mode &mode = state.mode;
-    static inline int &startcounter = state.startcounter;
-    static inline bool &firstStart = state.firstStart;
-    static inline QString &versionnummer = state.versionnummer;
-    static inline QString &current_Language = state.current_Language;
-    static inline QString &Application_name = state.Application_name;
-    static inline QString &network = state.network;
-    static inline bool &spu_geht = state.spu_geht;
-    static inline double &letztlat = state.letztlat;
-    static inline double &letztlon = state.letztlon;
-    static inline double &letztacc = state.letztacc;
-    static inline bool &geo_ok = state.geo_ok;
-    static inline QString &adresse = state.adresse;
-    static inline QString &adresse_unformated = state.adresse_unformated;
-    static inline QList<PositionVO> &positionarr = state.positionarr;
-    static inline PositionVO &positionVO = state.positionVO;
-    static inline bool &linked_position = state.linked_position;
-    static inline double &linked_lat = state.linked_lat;
-    static inline double &linked_lon = state.linked_lon;
-    static inline double &linked_acc = state.linked_acc;
-    static inline QString &notification_intervall = state.notification_intervall;
-    static inline bool &can_show_rec = state.can_show_rec;
-    static inline double &darken = state.darken;
-    static inline QString &backgroundurl = state.backgroundurl;
-    static inline QStringList &background_array = state.background_array;
-    static inline QStringList &background_array_own = state.background_array_own;
-    static inline bool &alertShare_isshown = state.alertShare_isshown;
-    static inline bool &alertname_is_shown = state.alertname_is_shown;
-    static inline bool &pic_is_shown = state.pic_is_shown;
-    static inline bool &alertVcard_isshown = state.alertVcard_isshown;
-    static inline bool &alertDelete_isshown = state.alertDelete_isshown;
-    static inline bool &alertTransfer_isshown = state.alertTransfer_isshown;
-    static inline bool &comes_from_speech = state.comes_from_speech;
-    static inline QString &speechString = state.speechString;
-    static inline bool &comes_from_search = state.comes_from_search;
-    static inline bool &bild_mit_camera = state.bild_mit_camera;
-    static inline bool &Fastfotoshare = state.Fastfotoshare;
-    static inline int &foto_index = state.foto_index;
-    static inline QString &myfakeadress = state.myfakeadress;
-    static inline double &mysearchlat = state.mysearchlat;
-    static inline double &mysearchlon = state.mysearchlon;
-    static inline QString &img_temp_url = state.img_temp_url;
-    static inline int &img_rotation = state.img_rotation;
-    static inline double &img_scale = state.img_scale;
-    static inline int &img_x = state.img_x;
-    static inline int &img_y = state.img_y;
+    // are read-only references into the one state: each field changes only
+    // through the operations of its role further down, and each of those
+    // says whether and when its change reaches the store.
+    static inline const QString &s3 = state.s3;
+    static inline const QFont &tf = state.tf;
+    static inline const Mode &mode = state.mode;
+    static inline const int &startcounter = state.startcounter;
+    static inline const bool &firstStart = state.firstStart;
+    static inline const QString &versionnummer = state.versionnummer;
+    static inline const QString &current_Language = state.current_Language;
+    static inline const QString &Application_name = state.Application_name;
+    static inline const QString &network = state.network;
+    static inline const bool &spu_geht = state.spu_geht;
+    static inline const double &letztlat = state.letztlat;
+    static inline const double &letztlon = state.letztlon;
+    static inline const double &letztacc = state.letztacc;
+    static inline const bool &geo_ok = state.geo_ok;
+    static inline const QString &adresse = state.adresse;
+    static inline const QString &adresse_unformated = state.adresse_unformated;
+    static inline const QList<PositionVO> &positionarr = state.positionarr;
+    static inline const PositionVO &positionVO = state.positionVO;
+    static inline const bool &linked_position = state.linked_position;
+    static inline const double &linked_lat = state.linked_lat;
+    static inline const double &linked_lon = state.linked_lon;
+    static inline const double &linked_acc = state.linked_acc;
+    static inline const QString &notification_intervall = state.notification_intervall;
+    static inline const bool &can_show_rec = state.can_show_rec;
+    static inline const double &darken = state.darken;
+    static inline const QString &backgroundurl = state.backgroundurl;
+    static inline const QStringList &background_array = state.background_array;
+    static inline const QStringList &background_array_own = state.background_array_own;
+    static inline const bool &alertShare_isshown = state.alertShare_isshown;
+    static inline const bool &alertname_is_shown = state.alertname_is_shown;
+    static inline const bool &pic_is_shown = state.pic_is_shown;
+    static inline const bool &alertVcard_isshown = state.alertVcard_isshown;
+    static inline const bool &alertDelete_isshown = state.alertDelete_isshown;
+    static inline const bool &alertTransfer_isshown = state.alertTransfer_isshown;
+    static inline const bool &comes_from_speech = state.comes_from_speech;
+    static inline const QString &speechString = state.speechString;
+    static inline const bool &comes_from_search = state.comes_from_search;
+    static inline const bool &bild_mit_camera = state.bild_mit_camera;
+    static inline const bool &Fastfotoshare = state.Fastfotoshare;
+    static inline const int &foto_index = state.foto_index;
+    static inline const QString &myfakeadress = state.myfakeadress;
+    static inline const double &mysearchlat = state.mysearchlat;
+    static inline const double &mysearchlon = state.mysearchlon;
+    static inline const QString &img_temp_url = state.img_temp_url;
+    static inline const int &img_rotation = state.img_rotation;
+    static inline const double &img_scale = state.img_scale;
+    static inline const int &img_x = state.img_x;
+    static inline const int &img_y = state.img_y;
+
+    // Run: the mode, the version, speech and the start count ---------------
+    /** The run mode decided at start-up. Not stored. */
+    static void setMode(Mode m);
+    /** The version number of the app's package. Not stored. */
+    static void setVersion(const QString &number);
+    /** Whether speech input is usable in this run. Not stored. */
+    static void setSpeechUsable(bool usable);
+    /** This run is not the first after installation (any more). Not stored. */
+    static void endFirstStart();
+    /**
+     * One more start past the privacy notice. Stored, but not here: the
+     * caller writes the store once the first frame is out and the positions
+     * read ahead are in, and an ending before that writes it as well.
+     */
+    static void countStart();
+    /**
+     * The interface language now in use (set by the string table). Stored
+     * with the next write: the language screen writes at once when the user
+     * picks one; at start-up it goes with the start count.
+     */
+    static void setLanguage(const QString &code);
+    /** The display name in the current language. Not stored. */
+    static void setApplicationName(const QString &name);
+
+    // Position: the last reading and address, the current record -----------
+    /** Applies a reading that was taken (four assignments). Not stored. */
+    static void onBackgroundReading(double lat, double lon, double acc);
+    /** The reading of an address lookup; unlike a background reading it leaves `geo_ok`. */
+    static void setReading(double lat, double lon, double acc);
+    /** The address found for the last reading, in display form and on one line. Not stored. */
+    static void setAddress(const QString &display, const QString &oneLine);
+    /** No address was found: `text` says so; the one-line address stays. Not stored. */
+    static void setNoAddress(const QString &text);
+    /** A position handed over by a geo: link, for the next request screen. Not stored. */
+    static void linkPosition(double lat, double lon, double acc);
+    /**
+     * Takes the linked position, if there is one, as the last reading and
+     * drops it: true when there was one. Not stored.
+     */
+    static bool takeLinkedPosition();
+    /** The current position record, rebuilt by the position screen. Not stored by itself. */
+    static void setCurrent(const PositionVO &record);
+    /**
+     * The one way to change the saved positions (and the current record on
+     * its way into them): `change` edits them and answers whether it changed
+     * anything the store keeps. Every such edit is the user's, so it is
+     * written to the store at once; an edit that answers false writes
+     * nothing. True when the store was written.
+     */
+    static bool changePositions(
+        const std::function<bool(QList<PositionVO> &list, PositionVO &current)> &change);
+
+    // Settings and backgrounds ---------------------------------------------
+    /** The reminder setting. Written to the store at once. */
+    static void setNotificationInterval(const QString &interval);
+    /**
+     * The rating prompt is not to be shown again. Written by the ending of
+     * the app that always follows the answer.
+     */
+    static void declineRating();
+    /**
+     * The darkening the slider shows. Written when the display settings are
+     * left, so a drag does not write at every step.
+     */
+    static void setDarken(double value);
+    /** The display settings back to the start: darkening and background. Written at once. */
+    static void resetDisplay();
+    /** `url` becomes the background picture. Written at once. */
+    static void chooseBackground(const QString &url);
+    /** A new own picture `url`, in front of the others and the background now. Written at once. */
+    static void addOwnBackground(const QString &url);
+    /**
+     * Forgets the own picture `url`; when it was the background, the
+     * built-in one takes its place. Written at once. True when the
+     * background changed.
+     */
+    static bool removeOwnBackground(const QString &url);
+
+    // Dialog flags, read by the back key -----------------------------------
+    /** The dialogs whose being open the back key asks for. */
+    using Dialog = AppDialog;
+    /**
+     * Whether `dialog` is open; the dialog's own OpenFlag calls this, so a
+     * flag never outlives its dialog. Not stored.
+     */
+    static void setDialogOpen(Dialog dialog, bool open);
+
+    // Hand-over between screens (none of it stored) ------------------------
+    /**
+     * A spoken or linked place for the place search: `searchNow` true when
+     * the next place search searches it at once, false when the open search
+     * dialog takes it.
+     */
+    static void handOverSpokenPlace(bool searchNow, const QString &text);
+    /** The place search has taken the spoken place it was opened for. */
+    static void takeSpokenPlace();
+    /** The photo screen makes a photo for the current position, with the camera. */
+    static void photoForCurrentPosition();
+    /** The saved record at `index` is the one a photo or the viewer is about. */
+    static void handOverRecord(int index);
+    /** The photo screen picks a photo from the gallery for the record handed over, shown with
+     * this address and these coordinates. */
+    static void photoForRecord(const QString &address, double lat, double lon);
+    /** The photo screen is entered from the saved list: the photo is for the record handed over.
+     */
+    static void photoForSavedRecord();
+    /** The picture the editors work on. */
+    static void setPictureToEdit(const QString &url);
+    /** The picture's placement in the editors back to the start: upright, scale 1, no shift. */
+    static void resetPlacement();
+    /** The placement's turn, in degrees. */
+    static void setPlacementRotation(int degrees);
+    /** The placement's scale. */
+    static void setPlacementScale(double scale);
 
     // Operations -------------------------------------------------------------
     /** Start-up of the state: font, background listener, built-in pictures, restore. */
@@ -219,17 +341,15 @@ public:
     static QNetworkAccessManager &networkAccess();
     /** The background position listener, or null when the device has no sensor. */
     static QGeoPositionInfoSource *positionListener();
-    /** Applies a reading of the background listener (four assignments). */
-    static void onBackgroundReading(double lat, double lon, double acc);
+    /** Puts every field back to its default and drops the store and listener (tests, restarts). */
+    static void resetForTests();
+    /** The state itself, for a test to arrange what it starts from. */
+    static State &stateForTests() { return state; }
+    /** Closes the store as at the end of a run, so that its next use opens and reads it anew
+     * (tests). */
+    static void closeStoreForTests();
 
 private:
     /** Appends positions restored from the store to `positionarr`. */
     static void takePositions(QList<PositionVO> &stored);
-
-public:
-    /** Puts every field back to its default and drops the store and listener (tests, restarts). */
-    static void resetForTests();
-    /** Closes the store as at the end of a run, so that its next use opens and reads it anew
-     * (tests). */
-    static void closeStoreForTests();
 };

@@ -236,7 +236,7 @@ void Bildholer::copyIn(const QString &source)
                     emit holer->Bildfehler(why);
                     return;
                 }
-                AppVars::img_temp_url = QUrl::fromLocalFile(to).toString();
+                AppVars::setPictureToEdit(QUrl::fromLocalFile(to).toString());
                 emit holer->Bild_geladen();
             },
             Qt::QueuedConnection);

@@ -38,12 +38,11 @@ void GPS_Request::init()
     letztlon = AppVars::letztlon;
     letztacc = AppVars::letztacc;
 
-    if (AppVars::linked_position) {
+    if (AppVars::takeLinkedPosition()) {
         // A link named the position: there is nothing to wait for.
-        AppVars::linked_position = false;
-        AppVars::letztlat = letztlat = AppVars::linked_lat;
-        AppVars::letztlon = letztlon = AppVars::linked_lon;
-        AppVars::letztacc = letztacc = AppVars::linked_acc;
+        letztlat = AppVars::letztlat;
+        letztlon = AppVars::letztlon;
+        letztacc = AppVars::letztacc;
         sendAddressRequest();
         return;
     }
@@ -100,9 +99,7 @@ void GPS_Request::onReading(const QGeoPositionInfo &info)
     letztlat = info.coordinate().latitude();
     letztlon = info.coordinate().longitude();
     letztacc = accuracy;
-    AppVars::letztlat = letztlat;
-    AppVars::letztlon = letztlon;
-    AppVars::letztacc = letztacc;
+    AppVars::setReading(letztlat, letztlon, letztacc);
     sendAddressRequest();
 }
 
@@ -119,13 +116,13 @@ void GPS_Request::onAnswer(const GeocodingAnswer &answer)
     if (m_state != State::WaitingForAnswer) return;
     m_state = State::Done;
     if (answer.found) {
-        AppVars::adresse_unformated = answer.formattedAddress;
-        AppVars::adresse = PositionFormat::displayAddress(answer.formattedAddress);
+        AppVars::setAddress(PositionFormat::displayAddress(answer.formattedAddress),
+                            answer.formattedAddress);
         emit statusText(Lang::positon_found);
     } else {
         // adresse_unformated keeps the address of an earlier lookup, if any.
         qCDebug(lcGps) << "no usable address:" << answer.problem;
-        AppVars::adresse = Lang::no_local_query;
+        AppVars::setNoAddress(Lang::no_local_query);
     }
     emit on_alles_geladen();
 }
@@ -135,7 +132,7 @@ void GPS_Request::onNetworkFailed(const QString &reason)
     if (m_state != State::WaitingForAnswer) return;
     m_state = State::Done;
     qCDebug(lcGps) << "address request failed:" << reason;
-    AppVars::adresse = Lang::no_local_query;
+    AppVars::setNoAddress(Lang::no_local_query);
     emit statusText(Lang::please_check_internet);
     emit on_alles_geladen();
 }

@@ -78,7 +78,7 @@ void Messages::exit_Screen()
 
 void Messages::onNever()
 {
-    AppVars::can_show_rec = false;
+    AppVars::declineRating();
     on_exit_yes();
 }
 
@@ -91,7 +91,7 @@ void Messages::onYes()
 {
     report(AppVars::filename + QStringLiteral(" Rate_Popup"));
     rateApp();
-    AppVars::can_show_rec = false;
+    AppVars::declineRating();
     // The app ends 3 s later whether or not a store page opened.
     QObject *owner = Main::ms();
     if (!owner) return on_exit_yes();

@@ -28,10 +28,13 @@ void Exporter::csvExport()
 {
     const bool renames = std::any_of(AppVars::positionarr.cbegin(), AppVars::positionarr.cend(),
                                      [](const PositionVO &r) { return isUnnamed(r, true); });
-    const QByteArray bytes = PositionExport::csvContent(AppVars::positionarr);
     // The names filled in are an edit of the list like any other: stored at
     // once, whether or not the file can be written.
-    if (renames) AppVars::speicherSO();
+    QByteArray bytes;
+    AppVars::changePositions([&](QList<PositionVO> &list, PositionVO &) {
+        bytes = PositionExport::csvContent(list);
+        return renames;
+    });
     start(PositionExport::exportFolder() + QLatin1Char('/') + PositionExport::csvFileName(), bytes,
           Then::Composer);
 }
@@ -44,8 +47,11 @@ void Exporter::vcardExport(int index)
         return;
     }
     const bool renames = isUnnamed(AppVars::positionarr.at(index), false);
-    const QByteArray bytes = PositionExport::vcardContent(AppVars::positionarr[index]);
-    if (renames) AppVars::speicherSO();
+    QByteArray bytes;
+    AppVars::changePositions([&](QList<PositionVO> &list, PositionVO &) {
+        bytes = PositionExport::vcardContent(list[index]);
+        return renames;
+    });
     start(PositionExport::exportFolder() + QLatin1Char('/') + PositionExport::vcardFileName(),
           bytes, Then::Opener);
 }

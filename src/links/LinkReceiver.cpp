@@ -53,10 +53,12 @@ QByteArray LinkReceiver::handle(const QByteArray &message, const QByteArray &tok
             return refused.toMessage();
         }
         AppVars::awaitPositions();
-        const FileCommands::ImportOutcome outcome =
-            FileCommands::importInto(AppVars::positionarr, path);
+        FileCommands::ImportOutcome outcome;
+        AppVars::changePositions([&](QList<PositionVO> &list, PositionVO &) {
+            outcome = FileCommands::importInto(list, path);
+            return outcome.changed;
+        });
         if (outcome.changed) {
-            AppVars::speicherSO();
             if (UserInterface *ui = UserInterface::current()) ui->savedPositionsChanged();
         }
         qCDebug(lcLinkReceiver) << "import of" << path << ":" << outcome.summary;
@@ -82,10 +84,8 @@ void LinkReceiver::showLink(const GeoLink &link)
         searchPlace(link.place);
         return;
     }
-    AppVars::linked_lat = link.lat;
-    AppVars::linked_lon = link.lon;
-    AppVars::linked_acc = link.uncertainty >= 0 ? link.uncertainty : kLinkAccuracy;
-    AppVars::linked_position = true;
+    AppVars::linkPosition(link.lat, link.lon,
+                          link.uncertainty >= 0 ? link.uncertainty : kLinkAccuracy);
     qCDebug(lcLinkReceiver) << "showing the linked position" << link.toString();
     UserInterface *ui = UserInterface::current();
     if (ui && ui->hasScreen()) ui->showRequestScreen();
@@ -97,8 +97,7 @@ bool LinkReceiver::searchPlace(const QString &place)
     if (!ui || !ui->hasScreen()) return false;
     qCDebug(lcLinkReceiver) << "searching the linked place";
     // The place search takes the text as a spoken phrase: searched at once.
-    AppVars::comes_from_speech = true;
-    AppVars::speechString = place;
+    AppVars::handOverSpokenPlace(true, place);
     ui->showPlaceSearch();
     return true;
 }

@@ -96,9 +96,7 @@ bool OwnBackground::enter(const QString &path)
     // The store keeps no more than this; a picture past it would silently
     // push the oldest one out at the next write.
     if (!hasRoom()) return false;
-    AppVars::backgroundurl = QUrl::fromLocalFile(path).toString();
-    AppVars::background_array_own.prepend(AppVars::backgroundurl);
-    AppVars::speicherSO();
+    AppVars::addOwnBackground(QUrl::fromLocalFile(path).toString());
     if (UserInterface *ui = UserInterface::current()) ui->reloadBackground();
     return true;
 }

@@ -129,7 +129,7 @@ struct World {
         if (!TestEnv::storeStartedBefore(1, records(env))) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
         app->startToHome();
-        if (!web) AppVars::mode = AppMode::Mobile;
+        if (!web) AppVars::stateForTests().mode = AppMode::Mobile;
     }
     ~World() { app.reset(); }
 
@@ -492,10 +492,10 @@ void tst_CameraScreen::noAddressCaptionShowsTheCoordinates()
     QVERIFY(w.pictureShown());
     QCOMPARE(w.camera()->caption->shownText(), QStringLiteral("lat: 53.3385   lon: -6.2000"));
     // The current position without an address reads the same way.
-    AppVars::comes_from_search = false;
-    AppVars::adresse = Lang::no_local_query;
-    AppVars::letztlat = 1.23456;
-    AppVars::letztlon = 100;
+    AppVars::stateForTests().comes_from_search = false;
+    AppVars::stateForTests().adresse = Lang::no_local_query;
+    AppVars::stateForTests().letztlat = 1.23456;
+    AppVars::stateForTests().letztlon = 100;
     QCOMPARE(Camera_Screen::captionText(), QStringLiteral("lat: 1.2346   lon: 100.0000"));
 }
 

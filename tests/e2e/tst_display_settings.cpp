@@ -66,8 +66,8 @@ struct World {
         QStringList urls;
         for (int i = 0; i < own.size(); ++i)
             urls.append(ownPicture(own.at(i), qRgb(40 * i, 120, 200 - 40 * i)));
-        AppVars::background_array_own = urls;
-        if (!background.isEmpty()) AppVars::backgroundurl = background;
+        AppVars::stateForTests().background_array_own = urls;
+        if (!background.isEmpty()) AppVars::stateForTests().backgroundurl = background;
         if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
         AppVars::resetForTests();
         start();
@@ -251,7 +251,7 @@ private slots:
         const QString path = OwnFiles::backgroundFolder() + QStringLiteral("/IMG2026111.jpg");
         QVERIFY(img.save(path, "JPEG", 90));
         const QString url = QUrl::fromLocalFile(path).toString();
-        AppVars::background_array_own = {url};
+        AppVars::stateForTests().background_array_own = {url};
         // Rebuilt with the new picture first, then selected as a user does.
         w.strip()->activate();
         w.openStrip();
@@ -385,7 +385,7 @@ private slots:
     {
         World w({QStringLiteral("IMG2026222.jpg"), QStringLiteral("IMG2026111.jpg")});
         const QString current = AppVars::background_array_own.at(0);
-        AppVars::backgroundurl = current;
+        AppVars::stateForTests().backgroundurl = current;
         AppVars::speicherSO();
         w.openStrip();
         w.app->click(w.strip()->elements.at(0)->delete_btn);
@@ -434,7 +434,7 @@ private slots:
         QVERIFY(img.save(foreign, "JPEG"));
         w0.app.reset();
         AppVars::resetForTests();
-        AppVars::background_array_own = {QUrl::fromLocalFile(foreign).toString()};
+        AppVars::stateForTests().background_array_own = {QUrl::fromLocalFile(foreign).toString()};
         QVERIFY(TestEnv::storeStartedBefore(1));
         AppVars::resetForTests();
         w0.start();
@@ -452,7 +452,7 @@ private slots:
     {
         World w({QStringLiteral("IMG2026111.jpg")});
         const QString own = AppVars::background_array_own.at(0);
-        AppVars::backgroundurl = own;
+        AppVars::stateForTests().backgroundurl = own;
         AppVars::speicherSO();
         QVERIFY(QFile::remove(OwnFiles::localPath(own)));
         w.app.reset();

@@ -37,10 +37,10 @@ struct World {
         env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
         env.set("MARKET_URL", "https://store.test/app");
         if (count > 0) {
-            AppVars::can_show_rec = canShow;
+            AppVars::stateForTests().can_show_rec = canShow;
             if (!TestEnv::storeStartedBefore(count - 1, positions))
                 qFatal("cannot prepare the store");
-            AppVars::can_show_rec = true;
+            AppVars::stateForTests().can_show_rec = true;
         }
         app = std::make_unique<AppHarness>(env);
         app->start();
@@ -194,7 +194,7 @@ private slots:
     {
         World w(4, true, {record(QStringLiteral("Rue A 1, Paris, France"))});
         // A rename waits in memory for the next store moment.
-        AppVars::positionarr.first().myname_text = QStringLiteral("Tower");
+        AppVars::stateForTests().positionarr.first().myname_text = QStringLiteral("Tower");
         w.app->backKey();
         QCOMPARE(Messages::endRequests, 1);
         QCOMPARE(TestEnv::stored().positionsarray.first().myname_text, QStringLiteral("Tower"));

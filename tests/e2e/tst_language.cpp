@@ -38,8 +38,8 @@ struct World {
         env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
         if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
         // The stored language of an earlier run.
-        AppVars::current_Language = Lang::codeOf(row);
-        AppVars::startcounter = 1;
+        AppVars::stateForTests().current_Language = Lang::codeOf(row);
+        AppVars::stateForTests().startcounter = 1;
         AppVars::speicherSO();
         AppVars::resetForTests();
         start();

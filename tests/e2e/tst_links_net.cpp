@@ -343,9 +343,9 @@ private slots:
         QCOMPARE(outcome.summary, QStringLiteral("2 positions taken, 0 skipped"));
         QVERIFY(!outcome.failed);
         QCOMPARE(AppVars::positionarr.size(), 3);
-        QCOMPARE(AppVars::positionarr[0].myname_text, QStringLiteral("a"));
-        QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("b"));
-        QCOMPARE(AppVars::positionarr[2].myname_text, QStringLiteral("old"));
+        QCOMPARE(AppVars::stateForTests().positionarr[0].myname_text, QStringLiteral("a"));
+        QCOMPARE(AppVars::stateForTests().positionarr[1].myname_text, QStringLiteral("b"));
+        QCOMPARE(AppVars::stateForTests().positionarr[2].myname_text, QStringLiteral("old"));
         QCOMPARE(TestEnv::stored().positionsarray, AppVars::positionarr);
 
         for (const QByteArray &bad :

@@ -51,7 +51,7 @@ private slots:
         AppHarness app(env);
         QVERIFY(app.startToHome(20000));
         // Then as on a device: the gallery is the picker's, not the trial's fixed picture.
-        AppVars::mode = AppMode::Mobile;
+        AppVars::stateForTests().mode = AppMode::Mobile;
         app.click(Main::ms()->position_Screen->settingsBtn);
         app.advance(1200);
         app.click(Main::ms()->settings_Screen->designBtn);

@@ -495,7 +495,8 @@ private slots:
         World w(t.server.url());
         w.enter(QStringLiteral("animals"));
         for (int i = 0; i < 999; ++i)
-            AppVars::background_array_own.append(QStringLiteral("file:///gone/IMG_%1.jpg").arg(i));
+            AppVars::stateForTests().background_array_own.append(
+                QStringLiteral("file:///gone/IMG_%1.jpg").arg(i));
         const QString oldest = AppVars::background_array_own.last();
         w.app->click(w.file(QStringLiteral("cat1.jpg"))->insert_btn);
         w.app->click(w.file(QStringLiteral("cat2.jpg"))->insert_btn);

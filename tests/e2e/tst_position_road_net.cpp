@@ -274,7 +274,7 @@ private slots:
                                        .address(kAddress)
                                        .coordinates(53.3, -6.2)
                                        .photo(w.env.appData() + QStringLiteral("/photo.jpg"));
-        AppVars::positionarr = {earlier};
+        AppVars::stateForTests().positionarr = {earlier};
         toHome(w);
         w.app->advance(600);
         QVERIFY(w.home()->savedBtn->isVisible());
@@ -306,7 +306,7 @@ private slots:
         munich.adresse = QStringLiteral("");
         munich.letztlat = 48.1374;
         munich.letztlon = 11.5755;
-        AppVars::positionarr = {here, munich};
+        AppVars::stateForTests().positionarr = {here, munich};
         startedBefore();
         w.app->start();
         QVERIFY(w.feed.waitForClients(1));
@@ -366,7 +366,7 @@ private slots:
         other.adresse = QStringLiteral("Far away");
         other.letztlat = 48.1;
         other.letztlon = 11.5;
-        AppVars::positionarr = {same, other};
+        AppVars::stateForTests().positionarr = {same, other};
         startedBefore();
         w.app->start();
         QVERIFY(w.feed.waitForClients(1));

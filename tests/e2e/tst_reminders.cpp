@@ -202,12 +202,13 @@ void tst_Reminders::offOrNoPositionsSchedulesNothing()
     platform::Platform::setNotifications(
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
     // One pending from before, which this ending withdraws.
-    AppVars::positionarr = {record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
+    AppVars::stateForTests().positionarr = {
+        record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
     Messages::set_notis();
     QVERIFY(reminderPending());
 
-    AppVars::notification_intervall = intervall;
-    if (!positions) AppVars::positionarr.clear();
+    AppVars::stateForTests().notification_intervall = intervall;
+    if (!positions) AppVars::stateForTests().positionarr.clear();
     Messages::set_notis();
     // Scheduling writes the reminder at once, so none here means none at all.
     QVERIFY(!reminderPending());
@@ -218,11 +219,13 @@ void tst_Reminders::aReminderWithdrawnBeforeItIsDueNeverShows()
     TestEnv env;
     platform::Platform::setNotifications(
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
-    AppVars::positionarr = {record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
+    AppVars::stateForTests().positionarr = {
+        record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
     Messages::set_notis();
     // The next run ends within the two seconds: the first reminder is
     // withdrawn and the newer one takes its place.
-    AppVars::positionarr.prepend(record(QStringLiteral("Rue C 3, Lyon, France"), 45.76, 4.83));
+    AppVars::stateForTests().positionarr.prepend(
+        record(QStringLiteral("Rue C 3, Lyon, France"), 45.76, 4.83));
     Messages::set_notis();
     QTRY_COMPARE_WITH_TIMEOUT(m_server->shown.size(), 1, 15000);
     // The withdrawn one was due first; had it shown, it would have come first.
@@ -234,14 +237,15 @@ void tst_Reminders::aShownReminderOfAnEarlierRunIsClosed()
     TestEnv env;
     platform::Platform::setNotifications(
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
-    AppVars::positionarr = {record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
+    AppVars::stateForTests().positionarr = {
+        record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
     Messages::set_notis();
     QTRY_COMPARE_WITH_TIMEOUT(m_server->shown.size(), 1, 15000);
     const uint id = m_server->shown.constFirst().id;
     // A later run, as a new process would be: a fresh facility, reminders off.
     platform::Platform::setNotifications(
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
-    AppVars::notification_intervall = QStringLiteral("off");
+    AppVars::stateForTests().notification_intervall = QStringLiteral("off");
     // The helper records the server's id right after the server's answer.
     QTRY_VERIFY_WITH_TIMEOUT(
         [] {
@@ -263,7 +267,8 @@ void tst_Reminders::withoutANotificationServiceNothingIsScheduled()
     platform::Platform::setNotifications(
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
     QVERIFY(!platform::Platform::notifications().isSupported());
-    AppVars::positionarr = {record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
+    AppVars::stateForTests().positionarr = {
+        record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
     Messages::set_notis();
     QVERIFY(!reminderPending());
 }
@@ -276,7 +281,8 @@ void tst_Reminders::aClickOnTheReminderOpensTheApp()
     TestEnv env;
     platform::Platform::setNotifications(
         platform::createNotifications(QStringLiteral(PINVALE_REMINDER_BINARY)));
-    AppVars::positionarr = {record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
+    AppVars::stateForTests().positionarr = {
+        record(QStringLiteral("Rue A 1, Paris, France"), 48.85, 2.29)};
     Messages::set_notis();
     QTRY_COMPARE_WITH_TIMEOUT(m_server->shown.size(), 1, 15000);
     // The program the helper starts reads the folders of the home it inherits.

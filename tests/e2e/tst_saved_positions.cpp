@@ -292,7 +292,7 @@ private slots:
     void csvOnAPhoneGoesToTheComposer()
     {
         World w({record(1)});
-        AppVars::mode = AppVars::Mode::Mobile;
+        AppVars::stateForTests().mode = AppVars::Mode::Mobile;
         w.app->click(w.list()->transferBtn);
         w.app->advance(600);
         w.app->click(w.list()->alert_transfer->csv_btn);
@@ -337,7 +337,7 @@ private slots:
         QFETCH(bool, programThere);
         QFETCH(QString, status);
         World w({record(1)});
-        if (phone) AppVars::mode = AppVars::Mode::Mobile;
+        if (phone) AppVars::stateForTests().mode = AppVars::Mode::Mobile;
         w.env.fakes.composer->works = programThere;
         w.env.fakes.opener->works = programThere;
         w.env.fakes.share->works = programThere;
@@ -365,7 +365,7 @@ private slots:
     void anExportThatCannotBeWrittenIsReportedAndReachesNoComposer()
     {
         World w({record(1)});
-        AppVars::mode = AppVars::Mode::Mobile;
+        AppVars::stateForTests().mode = AppVars::Mode::Mobile;
         // A folder where the file should go: no write can replace it, not even as root.
         QVERIFY(QDir().mkpath(PositionExport::exportFolder() + QStringLiteral("/Pinvale.csv")));
         w.app->click(w.list()->transferBtn);
@@ -429,7 +429,7 @@ private slots:
         World w({record(1)});
         // A change that its own action does not store, as positions received
         // from another phone.
-        AppVars::positionarr.prepend(record(7));
+        AppVars::stateForTests().positionarr.prepend(record(7));
         QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
         // The offscreen platform never leaves the active state, so the test
         // sends the application's own notice the way a phone's platform would.
@@ -464,7 +464,7 @@ private slots:
         QFETCH(bool, upright);
         World w({record(1), record(2)});
         const QString photo = ownPhoto(w.env, QStringLiteral("p.jpg"), size);
-        AppVars::positionarr[0].url = photo;
+        AppVars::stateForTests().positionarr[0].url = photo;
         // Attaching a photo writes the store; here the test does it.
         QVERIFY(AppVars::speicherSO());
         QCOMPARE(TestEnv::stored().positionsarray.at(0).url, photo);
@@ -521,7 +521,7 @@ private slots:
             photo = data + QStringLiteral("/images/") + file;
             QVERIFY(QFile::exists(photo));
         }
-        AppVars::positionarr[0].url = photo;
+        AppVars::stateForTests().positionarr[0].url = photo;
         w.list()->fillList();
         w.app->click(w.row(0)->fotopic);
         Alert_Photo_Neu *viewer = w.list()->alert_Photo_Neu;
@@ -540,7 +540,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString foreign = elsewhere.path() + QStringLiteral("/other.jpg");
         QImage(480, 800, QImage::Format_RGB32).save(foreign, "JPEG");
-        AppVars::positionarr[0].url = foreign;
+        AppVars::stateForTests().positionarr[0].url = foreign;
         w.list()->fillList();
         w.app->click(w.row(0)->fotopic);
         Alert_Photo_Neu *viewer = w.list()->alert_Photo_Neu;
@@ -551,7 +551,7 @@ private slots:
         QVERIFY(QFile::exists(foreign));
         QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
         // Deleting the record leaves the foreign file alone as well.
-        AppVars::positionarr[0].url = foreign;
+        AppVars::stateForTests().positionarr[0].url = foreign;
         w.list()->fillList();
         w.app->click(w.row(0)->del_btn);
         w.app->advance(600);
@@ -579,12 +579,13 @@ private slots:
         QFETCH(bool, viaViewer);
         World w({record(1), record(2), record(3)});
         const QString photo = ownPhoto(w.env, QStringLiteral("shared.jpg"));
-        AppVars::positionarr[0].url = photo;
-        if (namedBy == QLatin1String("record")) AppVars::positionarr[2].url = photo;
+        AppVars::stateForTests().positionarr[0].url = photo;
+        if (namedBy == QLatin1String("record")) AppVars::stateForTests().positionarr[2].url = photo;
         if (namedBy == QLatin1String("record-url"))
-            AppVars::positionarr[2].url = QUrl::fromLocalFile(photo).toString();
-        if (namedBy == QLatin1String("background")) AppVars::backgroundurl = photo;
-        if (namedBy == QLatin1String("own")) AppVars::background_array_own = QStringList{photo};
+            AppVars::stateForTests().positionarr[2].url = QUrl::fromLocalFile(photo).toString();
+        if (namedBy == QLatin1String("background")) AppVars::stateForTests().backgroundurl = photo;
+        if (namedBy == QLatin1String("own"))
+            AppVars::stateForTests().background_array_own = QStringList{photo};
         w.list()->fillList();
         if (viaViewer) {
             w.app->click(w.row(0)->fotopic);
@@ -604,9 +605,9 @@ private slots:
         QVERIFY(QFile::exists(photo));
         // Once nothing names it, the next delete takes it.
         if (namedBy.startsWith(QLatin1String("record"))) {
-            for (PositionVO &r : AppVars::positionarr)
+            for (PositionVO &r : AppVars::stateForTests().positionarr)
                 r.url.clear();
-            AppVars::positionarr[0].url = photo;
+            AppVars::stateForTests().positionarr[0].url = photo;
             w.list()->fillList();
             w.app->click(w.row(0)->del_btn);
             w.app->advance(600);
@@ -642,9 +643,9 @@ private slots:
         QVERIFY(w.app->runUntil([list] { return !list->isThrowing(); }, 11500));
         QCOMPARE(list->mc->y(), 0.0);
 
-        AppVars::positionarr.clear();
+        AppVars::stateForTests().positionarr.clear();
         for (int i = 0; i < 300; ++i)
-            AppVars::positionarr.append(record(i));
+            AppVars::stateForTests().positionarr.append(record(i));
         w.list()->fillList();
         // Only the rows near the window exist, while the content has its full height.
         QVERIFY(w.list()->rows().size() < 40);
@@ -697,7 +698,7 @@ private slots:
         records[1].myname_text = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitän");
         records[2].myname_text = QStringLiteral("Car");
         World w(records);
-        AppVars::positionarr[3].url = ownPhoto(w.env, QStringLiteral("p.jpg"));
+        AppVars::stateForTests().positionarr[3].url = ownPhoto(w.env, QStringLiteral("p.jpg"));
         w.list()->fillList();
         w.app->advance(600);
         w.app->screenshot(QStringLiteral("names"));

@@ -53,7 +53,7 @@ struct World {
         env.set("GEOCODING_URL", "http://127.0.0.1:9");
         env.set("TEST_PICTURE", pic.toUtf8());
         for (int i = 0; i < own; ++i)
-            AppVars::background_array_own.append(
+            AppVars::stateForTests().background_array_own.append(
                 QUrl::fromLocalFile(dir.path() + QStringLiteral("/IMG_old_%1.jpg").arg(i))
                     .toString());
         if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
@@ -252,7 +252,8 @@ private slots:
             World w(999);
             const QString oldest = AppVars::background_array_own.last();
             // A picture of the catalogue takes the last place meanwhile.
-            AppVars::background_array_own.prepend(QStringLiteral("file:///nowhere/IMG_new.jpg"));
+            AppVars::stateForTests().background_array_own.prepend(
+                QStringLiteral("file:///nowhere/IMG_new.jpg"));
             AppVars::speicherSO();
             const QString before = AppVars::backgroundurl;
             w.app->click(Main::ms()->scale_Screen->column->ok);

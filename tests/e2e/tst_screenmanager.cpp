@@ -31,9 +31,9 @@ private:
         {
             env.set("OS_NAME", "Windows 10");
             env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
-            AppVars::darken = darken;
+            AppVars::stateForTests().darken = darken;
             if (!TestEnv::storeStartedBefore(startcounter)) qFatal("cannot prepare the store");
-            AppVars::darken = 0.4;
+            AppVars::stateForTests().darken = 0.4;
             app = std::make_unique<AppHarness>(env);
             app->start();
         }
@@ -81,7 +81,7 @@ private slots:
         QFETCH(Screen, screen);
         QFETCH(bool, shown);
         World w;
-        AppVars::spu_geht = speech;
+        AppVars::stateForTests().spu_geht = speech;
         Main::ms()->switchTo(screen);
         QCOMPARE(Main::ms()->micro->isVisible(), shown);
         QCOMPARE(Main::ms()->active_Screen, screen);
@@ -91,13 +91,13 @@ private slots:
     {
         World w(0);
         QCOMPARE(AppVars::startcounter, 0);
-        AppVars::startcounter = 1;
+        AppVars::stateForTests().startcounter = 1;
         Main::ms()->switchTo(Screen::Position_Screen);
         QCOMPARE(Main::ms()->active_Screen, Screen::Tutorial_Screen);
         QVERIFY(Main::ms()->tutorial_Screen);
         QVERIFY(!Main::ms()->position_Screen);
         // Once the tour was left, the home screen comes directly.
-        AppVars::firstStart = false;
+        AppVars::stateForTests().firstStart = false;
         Main::ms()->switchTo(Screen::Position_Screen);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QVERIFY(Main::ms()->position_Screen);

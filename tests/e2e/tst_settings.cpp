@@ -161,7 +161,7 @@ private slots:
     {
         World w;
         // The mode as a phone's start-up sets it.
-        AppVars::mode = AppMode::Mobile;
+        AppVars::stateForTests().mode = AppMode::Mobile;
         w.app->click(w.settings()->rateBtn);
         QCOMPARE(w.env.fakes.opener->urls,
                  QList<QUrl>{QUrl(QStringLiteral("market://details?id=air.Android_Pinvale"))});
@@ -170,7 +170,7 @@ private slots:
     void rateWithoutAStoreAppOpensTheStorePageInTheBrowser()
     {
         World w;
-        AppVars::mode = AppMode::Mobile;
+        AppVars::stateForTests().mode = AppMode::Mobile;
         w.env.fakes.opener->unhandledSchemes = {QStringLiteral("market")};
         w.app->click(w.settings()->rateBtn);
         QCOMPARE(w.env.fakes.opener->urls, QList<QUrl>{QUrl(AppVars::market_Url())});

@@ -128,7 +128,7 @@ private slots:
         TestEnv env;
         Setup setup(env, "default");
         AppHarness app(env);
-        AppVars::geo_ok = true; // a reading is there; only the ticks are missing
+        AppVars::stateForTests().geo_ok = true; // a reading is there; only the ticks are missing
         app.start();
         app.advance(2000);
         Request_Screen *req = Main::ms()->request_Screen;

@@ -71,10 +71,10 @@ struct World {
         env.set("OS_NAME", "Windows 10");
         env.set("GEOCODING_URL", "http://127.0.0.1:9"); // nothing listens there
         if (!first) {
-            AppVars::darken = darken;
+            AppVars::stateForTests().darken = darken;
             if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
-            AppVars::current_Language = language;
-            AppVars::startcounter = 1;
+            AppVars::stateForTests().current_Language = language;
+            AppVars::stateForTests().startcounter = 1;
             AppVars::speicherSO();
             AppVars::resetForTests();
         }

@@ -598,8 +598,8 @@ private slots:
         const QString background = backgrounds + QStringLiteral("/IMG1.jpg");
         QVERIFY(img.save(photo, "JPEG"));
         QVERIFY(img.save(background, "JPEG"));
-        AppVars::positionarr[0].url = photo;
-        AppVars::background_array_own = QStringList{background};
+        AppVars::stateForTests().positionarr[0].url = photo;
+        AppVars::stateForTests().background_array_own = QStringList{background};
         QList<PositionVO> theirs = records(QStringLiteral("Theirs"), 4);
         theirs[0].url = photo;
         theirs[1].url = QUrl::fromLocalFile(background).toString();

@@ -57,13 +57,13 @@ void TestEnv::unset(const char *name)
 
 bool TestEnv::storeStartedBefore(int startcounter, const QList<PositionVO> &positions)
 {
-    AppVars::startcounter = startcounter;
-    AppVars::current_Language = QStringLiteral("en");
-    AppVars::positionarr = positions;
+    AppVars::stateForTests().startcounter = startcounter;
+    AppVars::stateForTests().current_Language = QStringLiteral("en");
+    AppVars::stateForTests().positionarr = positions;
     const bool ok = saveNow();
-    AppVars::startcounter = 0;
-    AppVars::current_Language.clear();
-    AppVars::positionarr.clear();
+    AppVars::stateForTests().startcounter = 0;
+    AppVars::stateForTests().current_Language.clear();
+    AppVars::stateForTests().positionarr.clear();
     // The next start opens the store anew, as a new run of the app would.
     AppVars::closeStoreForTests();
     return ok;

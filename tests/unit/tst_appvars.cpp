@@ -102,11 +102,11 @@ void tst_AppVars::laterStartRestoresTheStore()
     PositionVO p;
     p.adresse = QStringLiteral("Stephansplatz 1\n 1010 Wien");
     p.letztlat = 48.2085;
-    AppVars::positionarr = {p, PositionVO()};
-    AppVars::startcounter = 4;
-    AppVars::current_Language = QStringLiteral("de");
-    AppVars::darken = 0.1;
-    AppVars::background_array_own = {QStringLiteral("/own/1.jpg")};
+    AppVars::stateForTests().positionarr = {p, PositionVO()};
+    AppVars::stateForTests().startcounter = 4;
+    AppVars::stateForTests().current_Language = QStringLiteral("de");
+    AppVars::stateForTests().darken = 0.1;
+    AppVars::stateForTests().background_array_own = {QStringLiteral("/own/1.jpg")};
     QVERIFY(AppVars::speicherSO());
 
     AppVars::resetForTests();
@@ -116,7 +116,7 @@ void tst_AppVars::laterStartRestoresTheStore()
     QCOMPARE(AppVars::darken, 0.1);
     QCOMPARE(AppVars::background_array_own, QStringList{QStringLiteral("/own/1.jpg")});
     QCOMPARE(AppVars::positionarr.size(), 2);
-    QVERIFY(AppVars::positionarr[0] == p);
+    QVERIFY(AppVars::stateForTests().positionarr[0] == p);
     QCOMPARE(AppVars::background_array.size(), 5); // built-in pictures are never stored
 }
 
@@ -212,8 +212,9 @@ void tst_AppVars::checkNetwork()
     QFETCH(int, kind);
     QFETCH(QString, before);
     QFETCH(QString, expected);
-    AppVars::mode = mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
-    AppVars::network = before;
+    AppVars::stateForTests().mode =
+        mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
+    AppVars::stateForTests().network = before;
     env.fakes.network->canAsk = canAsk;
     env.fakes.network->online = online;
     env.fakes.network->medium = platform::Network::Kind(kind);
@@ -224,7 +225,7 @@ void tst_AppVars::checkNetwork()
 void tst_AppVars::networkChangeIsFollowed()
 {
     TestEnv env;
-    AppVars::mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
     QObject::connect(env.fakes.network, &platform::Network::reachabilityChanged,
                      [] { AppVars::checkNetwork(); });
     env.fakes.network->change(true, platform::Network::Kind::Mobile);

@@ -55,7 +55,7 @@ void tst_Bildholer::galleryPictureArrivesUnchanged()
     const QString data = TestEnv::sharedTestData();
     SKIP_WITHOUT_SHARED_TESTDATA();
     TestEnv env;
-    AppVars::mode = AppMode::Mobile;
+    AppVars::stateForTests().mode = AppMode::Mobile;
     Bildholer holer;
     QSignalSpy loaded(&holer, &Bildholer::Bild_geladen);
     holer.holeBild();
@@ -83,7 +83,7 @@ void tst_Bildholer::galleryPictureArrivesUnchanged()
 void tst_Bildholer::cameraOrGallery()
 {
     TestEnv env;
-    AppVars::mode = AppMode::Mobile;
+    AppVars::stateForTests().mode = AppMode::Mobile;
     Bildholer holer;
     QSignalSpy notice(&holer, &Bildholer::hinweis);
     holer.holeKamerabild();
@@ -102,7 +102,7 @@ void tst_Bildholer::cameraOrGallery()
 void tst_Bildholer::cancelLeavesNothing()
 {
     TestEnv env;
-    AppVars::mode = AppMode::Mobile;
+    AppVars::stateForTests().mode = AppMode::Mobile;
     Bildholer holer;
     QSignalSpy loaded(&holer, &Bildholer::Bild_geladen);
     QSignalSpy cancelled(&holer, &Bildholer::abgebrochen);
@@ -134,7 +134,7 @@ void tst_Bildholer::refusesWhatIsNoPictureFile()
 {
     QFETCH(QString, kind);
     TestEnv env;
-    AppVars::mode = AppMode::Mobile;
+    AppVars::stateForTests().mode = AppMode::Mobile;
     QString path = env.home() + QStringLiteral("/picked.jpg");
     if (kind == QLatin1String("fifo")) QVERIFY(HostileFiles::makeFifo(path));
     if (kind == QLatin1String("folder")) QVERIFY(QDir().mkpath(path));
@@ -154,7 +154,7 @@ void tst_Bildholer::refusesWhatIsNoPictureFile()
 void tst_Bildholer::pickerThatCannotStartSaysNothing()
 {
     TestEnv env;
-    AppVars::mode = AppMode::Mobile;
+    AppVars::stateForTests().mode = AppMode::Mobile;
     Bildholer holer;
     QSignalSpy loaded(&holer, &Bildholer::Bild_geladen);
     QSignalSpy cancelled(&holer, &Bildholer::abgebrochen);
@@ -169,7 +169,7 @@ void tst_Bildholer::pickerThatCannotStartSaysNothing()
 void tst_Bildholer::desktopTrialTakesTheTestPicture()
 {
     TestEnv env;
-    AppVars::mode = AppMode::Web;
+    AppVars::stateForTests().mode = AppMode::Web;
     const QString temp = env.documents() + QStringLiteral("/IMG_temp.jpg");
     QCOMPARE(Bildholer::tempPath(), temp);
     {
@@ -197,7 +197,7 @@ void tst_Bildholer::desktopTrialTakesTheTestPicture()
 void tst_Bildholer::deleteTempRemovesOnlyTheTemporaryPicture()
 {
     TestEnv env;
-    AppVars::mode = AppMode::Mobile;
+    AppVars::stateForTests().mode = AppMode::Mobile;
     const QString temp = Bildholer::tempPath();
     const QString neighbour = env.appData() + QStringLiteral("/IMG_temp.jpg.keep");
     QVERIFY(HostileFiles::write(temp, HostileFiles::jpeg(8, 8)));

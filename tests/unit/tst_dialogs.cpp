@@ -379,7 +379,7 @@ void tst_Dialogs::inputDialogsShowTheMicrophoneAtTheirTime()
     TestEnv env;
     ManualClock clock;
     World w;
-    AppVars::spu_geht = speech;
+    AppVars::stateForTests().spu_geht = speech;
     w.ms->micro->setVisible(!whileOpen);
     Alert_Input *d = search ? static_cast<Alert_Input *>(new Alert_Search) : new Alert_Name;
     QSignalSpy answers(d, &Alert_Input::on_OK_Click);
@@ -420,7 +420,7 @@ void tst_Dialogs::yesNoAnswerOnce()
     World w;
     auto *a = new Alert_Yes;
     a->message = QStringLiteral("Delete item?");
-    a->setOpenFlag(AppVars::alertDelete_isshown);
+    a->setOpenFlag(AppVars::Dialog::Delete);
     QVERIFY(AppVars::alertDelete_isshown);
     QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
     QSignalSpy no(a, &Alert_Yes::on_NO_Click);
@@ -456,7 +456,7 @@ void tst_Dialogs::backGivesNoAnswerAndClearsFlags()
     World w;
     auto *a = new Alert_Yes;
     a->message = QStringLiteral("Export vCard?");
-    a->setOpenFlag(AppVars::alertVcard_isshown);
+    a->setOpenFlag(AppVars::Dialog::Vcard);
     QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
     QSignalSpy no(a, &Alert_Yes::on_NO_Click);
     QSignalSpy removed(a, &AlertFrame::on_Removed_Complete);
@@ -566,7 +566,7 @@ void tst_Dialogs::flagFallsWithADialogClosedByAnother()
     ManualClock clock;
     World w;
     auto *question = new Alert_Yes;
-    question->setOpenFlag(AppVars::alertDelete_isshown);
+    question->setOpenFlag(AppVars::Dialog::Delete);
     QPointer<Alert_Yes> guard(question);
     auto *message = new Alert_OK;
     w.ms->addChild(question);
@@ -613,11 +613,11 @@ void tst_Dialogs::backgroundFallback()
         f.write("GIF89a but not really");
         current = own;
     }
-    AppVars::backgroundurl = current;
+    AppVars::stateForTests().backgroundurl = current;
     World w;
     auto *a = new Alert_Yes;
     QCOMPARE(a->background_url, current); // taken when the dialog is made
-    AppVars::backgroundurl = QStringLiteral("assets/bg/1.jpg");
+    AppVars::stateForTests().backgroundurl = QStringLiteral("assets/bg/1.jpg");
     a->message = QStringLiteral("erase Background?");
     QSignalSpy yes(a, &Alert_Yes::on_YES_Click);
     w.ms->addChild(a);
@@ -668,7 +668,7 @@ void tst_Dialogs::sharesTheBackgroundBehindTheScreens()
         QVERIFY(in.open(QIODevice::ReadOnly));
         QVERIFY(writeFile(copy, in.readAll()));
     }
-    AppVars::backgroundurl = current;
+    AppVars::stateForTests().backgroundurl = current;
     World w;
     w.screen->setVisible(false);
     QVERIFY(w.loadBackground());
@@ -717,8 +717,8 @@ void tst_Dialogs::showsTheBackgroundAsItIsNow()
     const QByteArray green = jpegOf(QColor(30, 200, 40));
     QVERIFY(writeFile(second, green));
     if (change != QLatin1String("create")) QVERIFY(writeFile(first, red));
-    AppVars::backgroundurl = first;
-    AppVars::darken = 0;
+    AppVars::stateForTests().backgroundurl = first;
+    AppVars::stateForTests().darken = 0;
     World w;
     w.screen->setVisible(false);
     QVERIFY(w.loadBackground());
@@ -732,7 +732,7 @@ void tst_Dialogs::showsTheBackgroundAsItIsNow()
     QColor expected(30, 200, 40);
     QString shown = first;
     if (change == QLatin1String("select")) {
-        AppVars::backgroundurl = second;
+        AppVars::stateForTests().backgroundurl = second;
         QVERIFY(w.loadBackground());
         shown = second;
     } else if (change == QLatin1String("rename")) {
@@ -807,7 +807,7 @@ void tst_Dialogs::screenshot()
 {
     TestEnv env;
     ManualClock clock;
-    AppVars::backgroundurl = QStringLiteral("assets/bg/2.jpg");
+    AppVars::stateForTests().backgroundurl = QStringLiteral("assets/bg/2.jpg");
     World w;
     w.screen->setVisible(false);
     // The app's own layers behind the dialog: background picture, darkening,

@@ -409,9 +409,9 @@ void TestExports::fileNamesAndFolder()
     QCOMPARE(PositionExport::exportFolder(), folder);
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(PositionExport::csvFileName(), QStringLiteral("Pinvale.csv"));
-    AppVars::mode = AppVars::Mode::Web;
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
     QCOMPARE(PositionExport::vcardFileName(), QStringLiteral("Pinvale.txt"));
-    AppVars::mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
     QCOMPARE(PositionExport::vcardFileName(), QStringLiteral("Pinvale.vcf"));
 }
 
@@ -419,8 +419,8 @@ void TestExports::csvExportOpensComposerWithCompleteFile()
 {
     TestEnv env;
     LinkSettings links(env);
-    AppVars::mode = AppVars::Mode::Mobile;
-    AppVars::positionarr = {car(), vienna(QStringLiteral("null"))};
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().positionarr = {car(), vienna(QStringLiteral("null"))};
     QList<PositionVO> copy = AppVars::positionarr;
     const QByteArray expected = PositionExport::csvContent(copy);
 
@@ -436,7 +436,7 @@ void TestExports::csvExportOpensComposerWithCompleteFile()
     const QString path = env.documents() + QStringLiteral("/Pinvale/Pinvale.csv");
     QCOMPARE(finished.first().first().toString(), path);
     QCOMPARE(contentOf(path), expected);
-    QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("VCard"));
+    QCOMPARE(AppVars::stateForTests().positionarr[1].myname_text, QStringLiteral("VCard"));
 
     QCOMPARE(env.fakes.composer->mails.size(), 1);
     const RecordingComposer::Mail &mail = env.fakes.composer->mails.first();
@@ -451,8 +451,8 @@ void TestExports::csvExportOpensComposerWithCompleteFile()
 void TestExports::csvExportInDesktopModeEndsWithFile()
 {
     TestEnv env;
-    AppVars::mode = AppVars::Mode::Web;
-    AppVars::positionarr = {car()};
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
+    AppVars::stateForTests().positionarr = {car()};
 
     Exporter exporter;
     QSignalSpy finished(&exporter, &Exporter::finished);
@@ -478,9 +478,10 @@ void TestExports::vcardExportOpensCompleteFile()
     LinkSettings links(env);
     QFETCH(QString, mode);
     QFETCH(QString, fileName);
-    AppVars::mode = mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
-    AppVars::positionarr = {car(), vienna(QString())};
-    PositionVO copy = AppVars::positionarr[1];
+    AppVars::stateForTests().mode =
+        mode == QLatin1String("web") ? AppVars::Mode::Web : AppVars::Mode::Mobile;
+    AppVars::stateForTests().positionarr = {car(), vienna(QString())};
+    PositionVO copy = AppVars::stateForTests().positionarr[1];
     const QByteArray expected = PositionExport::vcardContent(copy);
 
     Exporter exporter;
@@ -493,7 +494,7 @@ void TestExports::vcardExportOpensCompleteFile()
     QCOMPARE(entriesOf(folder), QStringList{fileName});
     QCOMPARE(env.fakes.opener->files, QStringList{folder + '/' + fileName});
     QCOMPARE(env.fakes.opener->fileBytes.first(), expected);
-    QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("VCard"));
+    QCOMPARE(AppVars::stateForTests().positionarr[1].myname_text, QStringLiteral("VCard"));
     QVERIFY(env.fakes.composer->mails.isEmpty());
 }
 
@@ -501,8 +502,8 @@ void TestExports::secondVcardReplacesFirst()
 {
     TestEnv env;
     LinkSettings links(env);
-    AppVars::mode = AppVars::Mode::Mobile;
-    AppVars::positionarr = {car(), vienna(QStringLiteral("Office"))};
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().positionarr = {car(), vienna(QStringLiteral("Office"))};
     QList<PositionVO> copy = AppVars::positionarr;
     const QByteArray first = PositionExport::vcardContent(copy[0]);
     const QByteArray second = PositionExport::vcardContent(copy[1]);
@@ -530,7 +531,7 @@ void TestExports::secondVcardReplacesFirst()
 void TestExports::vcardExportOfMissingRow()
 {
     TestEnv env;
-    AppVars::positionarr = {car()};
+    AppVars::stateForTests().positionarr = {car()};
     Exporter exporter;
     QSignalSpy failed(&exporter, &Exporter::failed);
     exporter.vcardExport(1);
@@ -554,8 +555,8 @@ void TestExports::blockedFileIsReported()
 {
     TestEnv env;
     QFETCH(bool, csv);
-    AppVars::mode = AppVars::Mode::Mobile;
-    AppVars::positionarr = {car()};
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().positionarr = {car()};
     // A folder in the way of the export file cannot be replaced, even by root.
     const QString folder = env.documents() + QStringLiteral("/Pinvale");
     const QString blocked = folder + (csv ? "/Pinvale.csv" : "/Pinvale.vcf");
@@ -582,8 +583,8 @@ void TestExports::blockedFileIsReported()
 void TestExports::failedWriteKeepsEarlierExport()
 {
     TestEnv env;
-    AppVars::mode = AppVars::Mode::Mobile;
-    AppVars::positionarr = {car()};
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().positionarr = {car()};
     const QString folder = env.documents() + QStringLiteral("/Pinvale");
     const QString path = folder + QStringLiteral("/Pinvale.csv");
 
@@ -597,7 +598,7 @@ void TestExports::failedWriteKeepsEarlierExport()
 
     // A much longer list on a disk that takes no file past 4 KB.
     for (int i = 0; i < 500; ++i)
-        AppVars::positionarr.append(vienna(QStringLiteral("P%1").arg(i)));
+        AppVars::stateForTests().positionarr.append(vienna(QStringLiteral("P%1").arg(i)));
     {
         FileSizeLimit limit(4096);
         exporter.csvExport();

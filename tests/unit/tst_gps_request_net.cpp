@@ -138,8 +138,8 @@ void TestGpsRequestNet::fixFromReadings()
     TestEnv env;
     GeocodingServer server;
     env.set("GEOCODING_URL", server.url().toUtf8());
-    AppVars::mode = AppVars::Mode::Mobile;
-    AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().adresse_unformated = QStringLiteral("Old Street, Old Town");
 
     const QList<NmeaFeed::Reading> readings = NmeaFeed::series(53.3385, -6.2376, hdops);
     NmeaFeed feed;
@@ -213,7 +213,7 @@ void TestGpsRequestNet::readingWithoutAccuracyIsNotTaken()
     TestEnv env;
     GeocodingServer server;
     env.set("GEOCODING_URL", server.url().toUtf8());
-    AppVars::mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 0);
 
@@ -252,11 +252,11 @@ void TestGpsRequestNet::webModeAsksAtOnceWithoutSensor()
     env.set("GEOCODING_URL", server.url().toUtf8());
     NmeaFeed feed; // a sensor is configured, and must not be asked
     platform::Platform::configurePositionSource(feed.positionSource(), 5);
-    AppVars::mode = AppVars::Mode::Web;
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
     if (known) {
-        AppVars::letztlat = 48.85837009999999;
-        AppVars::letztlon = -0.5;
-        AppVars::letztacc = 30;
+        AppVars::stateForTests().letztlat = 48.85837009999999;
+        AppVars::stateForTests().letztlon = -0.5;
+        AppVars::stateForTests().letztacc = 30;
     }
     const double lat = AppVars::letztlat, lon = AppVars::letztlon, acc = AppVars::letztacc;
 
@@ -304,9 +304,9 @@ void TestGpsRequestNet::answerWithoutAddress()
     GeocodingServer server;
     server.setMode(mode);
     env.set("GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
-    AppVars::mode = AppVars::Mode::Web;
-    AppVars::adresse = QStringLiteral("Old Street\n Old Town");
-    AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
+    AppVars::stateForTests().adresse = QStringLiteral("Old Street\n Old Town");
+    AppVars::stateForTests().adresse_unformated = QStringLiteral("Old Street, Old Town");
 
     Probe p;
     p.gps.init();
@@ -344,8 +344,8 @@ void TestGpsRequestNet::networkFailure()
         url = QStringLiteral("ftp://127.0.0.1:21");
     }
     env.set("GEOCODING_URL", url.toUtf8());
-    AppVars::mode = AppVars::Mode::Web;
-    AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
+    AppVars::stateForTests().adresse_unformated = QStringLiteral("Old Street, Old Town");
 
     Probe p;
     p.gps.setAnswerTimeout(300ms);
@@ -371,9 +371,9 @@ void TestGpsRequestNet::stopWhileWaitingForAnswer()
     GeocodingServer server;
     server.setAnswerDelay(200);
     env.set("GEOCODING_URL", server.url().toUtf8());
-    AppVars::mode = AppVars::Mode::Web;
-    AppVars::adresse = QStringLiteral("Old Street\n Old Town");
-    AppVars::adresse_unformated = QStringLiteral("Old Street, Old Town");
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
+    AppVars::stateForTests().adresse = QStringLiteral("Old Street\n Old Town");
+    AppVars::stateForTests().adresse_unformated = QStringLiteral("Old Street, Old Town");
 
     Probe p;
     p.gps.init();
@@ -394,7 +394,7 @@ void TestGpsRequestNet::stopWhileWaitingForReading()
     TestEnv env;
     GeocodingServer server;
     env.set("GEOCODING_URL", server.url().toUtf8());
-    AppVars::mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(feed.positionSource(), 5);
     const auto readings = NmeaFeed::series(52.52, 13.405, {8, 1});
@@ -440,7 +440,7 @@ void TestGpsRequestNet::keyIsSentButNeverLogged()
     const QString key = QStringLiteral("AIzaSy+Test/Key=42&x");
     env.set("GEOCODING_URL", (server.url() + urlSuffix).toUtf8());
     env.set("GEOCODING_KEY", key.toUtf8());
-    AppVars::mode = AppVars::Mode::Web;
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
 
     LogCapture log;
     {
@@ -489,7 +489,7 @@ void TestGpsRequestNet::aShortKeyIsRedactedAsTheQueryValueOnly()
     server.setMode(mode);
     env.set("GEOCODING_URL", server.url().toUtf8());
     env.set("GEOCODING_KEY", key.toUtf8());
-    AppVars::mode = AppVars::Mode::Web;
+    AppVars::stateForTests().mode = AppVars::Mode::Web;
 
     LogCapture log;
     {
@@ -548,7 +548,7 @@ void TestGpsRequestNet::gpsdRecordings()
     QVERIFY2(!path.isEmpty(), qPrintable(log));
     GeocodingServer server;
     env.set("GEOCODING_URL", server.url().toUtf8());
-    AppVars::mode = AppVars::Mode::Mobile;
+    AppVars::stateForTests().mode = AppVars::Mode::Mobile;
     NmeaFeed feed;
     platform::Platform::configurePositionSource(
         live ? feed.positionSource() : QStringLiteral("nmea:") + path, 5);

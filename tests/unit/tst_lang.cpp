@@ -206,7 +206,7 @@ void tst_Lang::pickedLanguageSurvivesRestart()
 void tst_Lang::storedCodeWinsOverDevice()
 {
     TestEnv env;
-    AppVars::current_Language = QStringLiteral("de");
+    AppVars::stateForTests().current_Language = QStringLiteral("de");
     QVERIFY(AppVars::speicherSO());
     env.fakes.device->languages = {QStringLiteral("fr-FR")};
     restart();
@@ -215,7 +215,7 @@ void tst_Lang::storedCodeWinsOverDevice()
     if (haveTranslations()) QCOMPARE(Lang::settings, QStringLiteral("Einstellungen"));
 
     // An unknown stored code falls back to English, which is then stored.
-    AppVars::current_Language = QStringLiteral("xx");
+    AppVars::stateForTests().current_Language = QStringLiteral("xx");
     QVERIFY(AppVars::speicherSO());
     restart();
     QCOMPARE(AppVars::current_Language, QStringLiteral("en"));
@@ -260,7 +260,7 @@ void tst_Lang::everySetterFillsEveryKey()
     for (const Lang::Key &k : Lang::translatedKeys)
         k.field->clear();
     Lang::speech_index = -1;
-    AppVars::current_Language.clear();
+    AppVars::stateForTests().current_Language.clear();
 
     kRows[row].setter();
 

@@ -69,7 +69,7 @@ void tst_OwnFiles::deletesOnlyOwnPictures()
     QFETCH(QString, kind);
     QFETCH(bool, deleted);
     TestEnv env;
-    AppVars::positionarr.append(PositionVO());
+    AppVars::stateForTests().positionarr.append(PositionVO());
     QVERIFY(TestEnv::storeStartedBefore(3));
     const QString store = env.storeFile();
     const QByteArray storeBytes = [&] {

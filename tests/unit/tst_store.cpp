@@ -222,15 +222,15 @@ void tst_Store::firstStartHasNoValue()
 void tst_Store::roundTripReproducesEverything()
 {
     TestEnv env;
-    AppVars::positionarr = samplePositions();
-    AppVars::startcounter = 7;
-    AppVars::current_Language = QStringLiteral("zh-CN");
-    AppVars::notification_intervall = QStringLiteral("off");
-    AppVars::can_show_rec = false;
-    AppVars::darken = 0.55;
-    AppVars::backgroundurl = QStringLiteral("/data/Pinvale/own_1.jpg");
-    AppVars::background_array_own = {QStringLiteral("/data/Pinvale/own_1.jpg"),
-                                     QStringLiteral("/data/Pinvale/own 0 ä.jpg")};
+    AppVars::stateForTests().positionarr = samplePositions();
+    AppVars::stateForTests().startcounter = 7;
+    AppVars::stateForTests().current_Language = QStringLiteral("zh-CN");
+    AppVars::stateForTests().notification_intervall = QStringLiteral("off");
+    AppVars::stateForTests().can_show_rec = false;
+    AppVars::stateForTests().darken = 0.55;
+    AppVars::stateForTests().backgroundurl = QStringLiteral("/data/Pinvale/own_1.jpg");
+    AppVars::stateForTests().background_array_own = {QStringLiteral("/data/Pinvale/own_1.jpg"),
+                                                     QStringLiteral("/data/Pinvale/own 0 ä.jpg")};
     const QList<PositionVO> written = AppVars::positionarr;
     QVERIFY(TestEnv::saveNow());
 
@@ -241,20 +241,23 @@ void tst_Store::roundTripReproducesEverything()
 
     QCOMPARE(AppVars::positionarr.size(), written.size());
     for (qsizetype i = 0; i < written.size(); ++i) {
-        QVERIFY2(AppVars::positionarr[i] == written[i],
+        QVERIFY2(AppVars::stateForTests().positionarr[i] == written[i],
                  qPrintable(QStringLiteral("entry %1:\n got %2\n want %3")
                                 .arg(i)
-                                .arg(describe(AppVars::positionarr[i]), describe(written[i]))));
+                                .arg(describe(AppVars::stateForTests().positionarr[i]),
+                                     describe(written[i]))));
     }
     // Never set stays never set, set to nothing stays set to nothing.
-    QVERIFY(AppVars::positionarr[1].url.isNull());
-    QCOMPARE(AppVars::positionarr[1].myname_text, QStringLiteral("VCard"));
-    QVERIFY(std::isnan(AppVars::positionarr[1].letztlat));
-    QVERIFY(!AppVars::positionarr[2].url.isNull());
-    QVERIFY(AppVars::positionarr[2].url.isEmpty());
-    QCOMPARE(AppVars::positionarr[3].letztlat, 48.85837009999999); // exactly, not one unit off
-    QCOMPARE(AppVars::positionarr[4].letztlat, std::numeric_limits<double>::denorm_min());
-    QCOMPARE(AppVars::positionarr[4].myname_text.size(), 12);
+    QVERIFY(AppVars::stateForTests().positionarr[1].url.isNull());
+    QCOMPARE(AppVars::stateForTests().positionarr[1].myname_text, QStringLiteral("VCard"));
+    QVERIFY(std::isnan(AppVars::stateForTests().positionarr[1].letztlat));
+    QVERIFY(!AppVars::stateForTests().positionarr[2].url.isNull());
+    QVERIFY(AppVars::stateForTests().positionarr[2].url.isEmpty());
+    QCOMPARE(AppVars::stateForTests().positionarr[3].letztlat,
+             48.85837009999999); // exactly, not one unit off
+    QCOMPARE(AppVars::stateForTests().positionarr[4].letztlat,
+             std::numeric_limits<double>::denorm_min());
+    QCOMPARE(AppVars::stateForTests().positionarr[4].myname_text.size(), 12);
 
     QCOMPARE(AppVars::startcounter, 7);
     QCOMPARE(AppVars::current_Language, QStringLiteral("zh-CN"));
@@ -271,7 +274,7 @@ void tst_Store::roundTripReproducesEverything()
 void tst_Store::fileHoldsOneObjectUnderSpeichern()
 {
     TestEnv env;
-    AppVars::positionarr = samplePositions();
+    AppVars::stateForTests().positionarr = samplePositions();
     QVERIFY(TestEnv::saveNow());
     const QByteArray bytes = contentOf(env.storeFile());
 
@@ -335,7 +338,7 @@ void tst_Store::textsOfEveryShapeRoundTrip()
             }
         }
     }
-    AppVars::positionarr = list;
+    AppVars::stateForTests().positionarr = list;
     QVERIFY(TestEnv::saveNow());
     QJsonParseError error;
     QJsonDocument::fromJson(contentOf(env.storeFile()), &error);
@@ -345,7 +348,7 @@ void tst_Store::textsOfEveryShapeRoundTrip()
     AppVars::holeSO();
     QCOMPARE(AppVars::positionarr.size(), list.size());
     for (qsizetype i = 0; i < list.size(); ++i)
-        QCOMPARE(AppVars::positionarr[i].myname_text, expected[i]);
+        QCOMPARE(AppVars::stateForTests().positionarr[i].myname_text, expected[i]);
 }
 
 void tst_Store::storedValueLackingFields_data()
@@ -471,7 +474,7 @@ void tst_Store::unreadableStoreIsKeptAside_data()
 
     {
         TestEnv env;
-        AppVars::positionarr = samplePositions();
+        AppVars::stateForTests().positionarr = samplePositions();
         QVERIFY(TestEnv::saveNow());
         const QByteArray valid = contentOf(env.storeFile());
         QTest::newRow("truncated") << valid.left(valid.size() / 2);
@@ -519,7 +522,7 @@ void tst_Store::unreadableStoreIsKeptAside()
     // The next write makes a new store and leaves the kept file as it was.
     PositionVO p;
     p.myname_text = QStringLiteral("after");
-    AppVars::positionarr = {p};
+    AppVars::stateForTests().positionarr = {p};
     QVERIFY(TestEnv::saveNow());
     QCOMPARE(keptFiles(env.appData()), kept);
     QCOMPARE(contentOf(keptPath), bytes);
@@ -534,7 +537,7 @@ void tst_Store::writeWithoutReadKeepsUnreadableFile()
     // Even a write that comes before any read must not replace a damaged store.
     TestEnv env;
     writeFile(env.storeFile(), "{\"speichern\": {\"positionsarray\": [");
-    AppVars::startcounter = 1;
+    AppVars::stateForTests().startcounter = 1;
     QVERIFY(TestEnv::saveNow());
     const QStringList kept = keptFiles(env.appData());
     QCOMPARE(kept.size(), 1);
@@ -584,7 +587,7 @@ void tst_Store::refusedWriteKeepsOldFile()
     QFETCH(QString, how);
     PositionVO old;
     old.myname_text = QStringLiteral("old");
-    AppVars::positionarr = {old};
+    AppVars::stateForTests().positionarr = {old};
     QVERIFY(TestEnv::saveNow());
     const QByteArray before = contentOf(env.storeFile());
 
@@ -592,8 +595,8 @@ void tst_Store::refusedWriteKeepsOldFile()
     QList<PositionVO> bigger = samplePositions();
     for (int i = 0; i < 50; ++i)
         bigger += samplePositions();
-    AppVars::positionarr = bigger;
-    AppVars::startcounter = 5;
+    AppVars::stateForTests().positionarr = bigger;
+    AppVars::stateForTests().startcounter = 5;
 
     bool written = true;
     if (how == QLatin1String("folder")) {

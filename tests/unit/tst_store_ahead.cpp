@@ -107,7 +107,7 @@ Outcome startOn(const QByteArray &bytes, bool ahead)
     for (const PositionVO &p : std::as_const(AppVars::positionarr))
         o.names.append(p.myname_text);
     o.filesAfterRead = filesIn(env.appData());
-    AppVars::startcounter += 1;
+    AppVars::stateForTests().startcounter += 1;
     TestEnv::saveNow();
     o.filesAfterWrite = filesIn(env.appData());
     for (const QString &f : QDir(env.appData()).entryList(QDir::Files, QDir::Name))
@@ -163,10 +163,10 @@ void tst_StoreAhead::readAheadGivesWhatAReadGives_data()
     QByteArray valid;
     {
         TestEnv env;
-        AppVars::startcounter = 6;
-        AppVars::current_Language = QStringLiteral("de");
-        AppVars::darken = 0.25;
-        AppVars::positionarr = positions(300);
+        AppVars::stateForTests().startcounter = 6;
+        AppVars::stateForTests().current_Language = QStringLiteral("de");
+        AppVars::stateForTests().darken = 0.25;
+        AppVars::stateForTests().positionarr = positions(300);
         QVERIFY(TestEnv::saveNow());
         valid = contentOf(env.storeFile());
     }
@@ -224,7 +224,7 @@ void tst_StoreAhead::writeBeforeTheReadEndsKeepsEveryPosition()
     // store a second time.
     AppVars::start();
     QCOMPARE(AppVars::positionarr.size(), 500);
-    AppVars::startcounter += 1;
+    AppVars::stateForTests().startcounter += 1;
     QVERIFY(TestEnv::saveNow());
     QCOMPARE(stored().positionsarray.size(), 500);
     QCOMPARE(stored().startcounter, 4);
@@ -244,7 +244,7 @@ void tst_StoreAhead::positionsComeAfterTheSettingsAndLoseNothing()
     QVERIFY(AppVars::mySO().restPending());
     PositionVO fresh;
     fresh.myname_text = QStringLiteral("fresh");
-    AppVars::positionarr.prepend(fresh);
+    AppVars::stateForTests().positionarr.prepend(fresh);
     AppVars::readPositionsAhead();
     QVERIFY(TestEnv::saveNow()); // takes the positions first
     QCOMPARE(AppVars::positionarr.size(), 21);

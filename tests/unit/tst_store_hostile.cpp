@@ -119,16 +119,16 @@ void tst_StoreHostile::numbersAtTheEdgesOfADouble()
     AppVars::holeSO();
     // The app starts with the whole list.
     QCOMPARE(AppVars::positionarr.size(), 3);
-    QCOMPARE(AppVars::positionarr[1].adresse, QStringLiteral("two"));
-    QCOMPARE(AppVars::positionarr[0].letztlat, 1.5);
+    QCOMPARE(AppVars::stateForTests().positionarr[1].adresse, QStringLiteral("two"));
+    QCOMPARE(AppVars::stateForTests().positionarr[0].letztlat, 1.5);
     QCOMPARE(AppVars::startcounter, 4);
     if (isRefused) {
         QCOMPARE(AppVars::darken, 0.4);
-        QVERIFY(std::isnan(AppVars::positionarr[1].letztlon));
+        QVERIFY(std::isnan(AppVars::stateForTests().positionarr[1].letztlon));
     } else {
         QCOMPARE(AppVars::darken, expected);
         QCOMPARE(std::signbit(AppVars::darken), std::signbit(expected));
-        QCOMPARE(AppVars::positionarr[1].letztlon, expected);
+        QCOMPARE(AppVars::stateForTests().positionarr[1].letztlon, expected);
     }
     // A refused number is a repair: the next write keeps the original first.
     QVERIFY(TestEnv::saveNow());
@@ -235,10 +235,10 @@ void tst_StoreHostile::writerStaysWithinWhatTheReaderTakes()
     list[0].adresse_unformated = QString(StoreLimits::maxTextLength + 50, QChar(0x01));
     list[1].url = QStringLiteral("😀").repeated(StoreLimits::maxTextLength);
     list[2].myname_text = QString(StoreLimits::maxTextLength + 1, QLatin1Char('"'));
-    AppVars::positionarr = list;
-    AppVars::background_array_own.clear();
+    AppVars::stateForTests().positionarr = list;
+    AppVars::stateForTests().background_array_own.clear();
     for (qsizetype i = 0; i < StoreLimits::maxOwnBackgrounds + 2; ++i)
-        AppVars::background_array_own.append(QStringLiteral("/own/%1.jpg").arg(i));
+        AppVars::stateForTests().background_array_own.append(QStringLiteral("/own/%1.jpg").arg(i));
     QVERIFY(TestEnv::saveNow());
 
     const QByteArray written = contentOf(env.storeFile());
@@ -375,7 +375,7 @@ void tst_StoreHostile::exportsArePrivate()
     p.adresse = QStringLiteral("home");
     p.letztlat = 53.3;
     p.letztlon = -6.2;
-    AppVars::positionarr = {p};
+    AppVars::stateForTests().positionarr = {p};
     const mode_t old = ::umask(0);
     Exporter vcard, csv;
     QSignalSpy vcardDone(&vcard, &Exporter::finished);

@@ -51,8 +51,8 @@ int writeUntilKilled()
 {
     QStandardPaths::setTestModeEnabled(true);
     for (int round = 0;; ++round) {
-        AppVars::positionarr = positions(2000 + round % 7, QString::number(round));
-        AppVars::startcounter = round;
+        AppVars::stateForTests().positionarr = positions(2000 + round % 7, QString::number(round));
+        AppVars::stateForTests().startcounter = round;
         AppVars::speicherSO();
         if (round % 5 == 0) AppVars::flushStore();
     }
@@ -82,13 +82,14 @@ private slots:
             if (++writes == 1) release.acquire();
         };
 
-        AppVars::positionarr = positions(3, QStringLiteral("first"));
+        AppVars::stateForTests().positionarr = positions(3, QStringLiteral("first"));
         QVERIFY(AppVars::speicherSO());
         // The first write waits on the file thread; the store actions that
         // follow return all the same.
         QTRY_COMPARE(writes.load(), 1);
         for (int i = 0; i < 5; ++i) {
-            AppVars::positionarr.prepend(positions(1, QStringLiteral("later %1").arg(i)).first());
+            AppVars::stateForTests().positionarr.prepend(
+                positions(1, QStringLiteral("later %1").arg(i)).first());
             QVERIFY(AppVars::speicherSO());
         }
         QVERIFY(!QFile::exists(env.storeFile()));
@@ -109,8 +110,8 @@ private slots:
         TestEnv env;
         std::binary_semaphore release(0);
         MySO::beforeWrite = [&] { release.acquire(); };
-        AppVars::positionarr = positions(4, QStringLiteral("queued"));
-        AppVars::darken = 0.7;
+        AppVars::stateForTests().positionarr = positions(4, QStringLiteral("queued"));
+        AppVars::stateForTests().darken = 0.7;
         QVERIFY(AppVars::speicherSO());
         // Another store object of the same file (a second screen, an
         // export) reads what was handed over, not the file before it.
@@ -127,12 +128,12 @@ private slots:
     void aFailedWriteIsToldByTheWait()
     {
         TestEnv env;
-        AppVars::positionarr = positions(2, QStringLiteral("kept"));
+        AppVars::stateForTests().positionarr = positions(2, QStringLiteral("kept"));
         QVERIFY(TestEnv::saveNow());
         // A directory in the way of the temporary file: no write can happen.
         QFile::remove(env.storeFile());
         QVERIFY(QDir().mkpath(env.storeFile()));
-        AppVars::positionarr = positions(3, QStringLiteral("refused"));
+        AppVars::stateForTests().positionarr = positions(3, QStringLiteral("refused"));
         QVERIFY(AppVars::speicherSO());
         QVERIFY(!AppVars::flushStore());
         QVERIFY(QDir().rmdir(env.storeFile()));

@@ -107,10 +107,12 @@ void tst_StoreLimits::storingIntoAFullList()
     QFETCH(bool, samePlaceInList);
     QFETCH(bool, stored);
     TestEnv env;
-    AppVars::positionarr = positions(StoreLimits::maxPositions, QStringLiteral("street "));
-    AppVars::adresse = samePlaceInList ? QStringLiteral("street 7") : QStringLiteral("elsewhere");
-    AppVars::positionVO = PositionVO();
-    AppVars::positionVO.adresse = AppVars::adresse;
+    AppVars::stateForTests().positionarr =
+        positions(StoreLimits::maxPositions, QStringLiteral("street "));
+    AppVars::stateForTests().adresse =
+        samePlaceInList ? QStringLiteral("street 7") : QStringLiteral("elsewhere");
+    AppVars::stateForTests().positionVO = PositionVO();
+    AppVars::stateForTests().positionVO.adresse = AppVars::adresse;
     const QList<PositionVO> before = AppVars::positionarr;
     QString message;
     QCOMPARE(Position_Screen::storePosition(&message), stored);
@@ -147,7 +149,7 @@ void tst_StoreLimits::longTextsFillTheListBeforeItsCount()
 {
     QFETCH(QString, road);
     TestEnv env;
-    AppVars::positionarr = fullByBytes();
+    AppVars::stateForTests().positionarr = fullByBytes();
     QVERIFY(AppVars::positionarr.size() < StoreLimits::maxPositions);
     QVERIFY(StoreLimits::storedBytes(AppVars::positionarr) <= StoreLimits::maxListBytes);
     const QList<PositionVO> before = AppVars::positionarr;
@@ -155,13 +157,16 @@ void tst_StoreLimits::longTextsFillTheListBeforeItsCount()
     next.adresse = QStringLiteral("elsewhere");
     QString message;
     if (road == "store") {
-        AppVars::adresse = next.adresse;
-        AppVars::positionVO = next;
+        AppVars::stateForTests().adresse = next.adresse;
+        AppVars::stateForTests().positionVO = next;
         QVERIFY(!Position_Screen::storePosition(&message));
     } else if (road == "place") {
-        QVERIFY(!StoreLimits::prependPosition(AppVars::positionarr, next, &message));
+        QVERIFY(
+            !StoreLimits::prependPosition(AppVars::stateForTests().positionarr, next, &message));
     } else {
-        QCOMPARE(StoreLimits::appendPositions(AppVars::positionarr, {next, next}, &message), 0);
+        QCOMPARE(StoreLimits::appendPositions(AppVars::stateForTests().positionarr, {next, next},
+                                              &message),
+                 0);
     }
     // Refused as a list full by its count is, and nothing of the user's went.
     QVERIFY2(message.contains(StoreLimits::listFullText()), qPrintable(message));
@@ -169,7 +174,7 @@ void tst_StoreLimits::longTextsFillTheListBeforeItsCount()
     // A record of short texts still finds the room that is left.
     PositionVO small;
     small.adresse = QStringLiteral("short");
-    QVERIFY(StoreLimits::prependPosition(AppVars::positionarr, small));
+    QVERIFY(StoreLimits::prependPosition(AppVars::stateForTests().positionarr, small));
     QVERIFY(StoreLimits::storedBytes(AppVars::positionarr) <= StoreLimits::maxListBytes);
     QCOMPARE(StoreLimits::withinBounds(AppVars::positionarr), AppVars::positionarr.size());
 }

@@ -60,10 +60,10 @@ public:
     static constexpr int minMessageSize = 24;
 
     /**
-     * Ties `flag` (one of the dialog flags of AppVars) to this dialog: true
+     * Ties the flag of `dialog` (one of the dialog flags of AppVars) to this dialog: true
      * now, false once the dialog starts to close or leaves the stage.
      */
-    void setOpenFlag(bool &flag) { m_openFlag.raise(flag); }
+    void setOpenFlag(AppDialog dialog) { m_openFlag.raise(dialog); }
 
     /** Whether the dialog has started to close (answered or sent away). */
     bool isClosing() const { return m_closing; }

@@ -26,9 +26,9 @@ public:
     QString url;
     int index = 0;
 
-    /** Ties `flag` (AppVars::pic_is_shown) to the viewer: true now, false once it closes or is
-     * gone. */
-    void setOpenFlag(bool &flag) { m_openFlag.raise(flag); }
+    /** Ties the flag of `dialog` (AppVars::pic_is_shown) to the viewer: true now, false once it
+     * closes or is gone. */
+    void setOpenFlag(AppDialog dialog) { m_openFlag.raise(dialog); }
 
     /** Closes the viewer (a tap on the picture, the back key). */
     void onHolder_Click();

@@ -1,14 +1,18 @@
 #include "Items/Alerts/OpenFlag.h"
 
-void OpenFlag::raise(bool &flag)
+#include "eigeneKlasse/AppVars.h"
+
+#include <utility>
+
+void OpenFlag::raise(AppDialog dialog)
 {
     lower();
-    m_flag = &flag;
-    flag = true;
+    m_dialog = dialog;
+    AppVars::setDialogOpen(dialog, true);
 }
 
 void OpenFlag::lower()
 {
-    if (m_flag) *m_flag = false;
-    m_flag = nullptr;
+    if (const std::optional<AppDialog> tied = std::exchange(m_dialog, std::nullopt))
+        AppVars::setDialogOpen(*tied, false);
 }

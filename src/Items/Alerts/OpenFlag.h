@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+enum class AppDialog;
+
 /**
  * Ties one of the dialog flags of AppVars (the ones the back key reads) to
  * one dialog: the flag is true from raise() until lower() or the end of the
@@ -13,11 +17,11 @@ public:
     OpenFlag &operator=(const OpenFlag &) = delete;
     ~OpenFlag() { lower(); }
 
-    /** Sets `flag` to true and keeps it tied to this dialog. */
-    void raise(bool &flag);
+    /** Sets the flag of `dialog` to true and keeps it tied to this dialog. */
+    void raise(AppDialog dialog);
     /** Sets the tied flag to false and lets go of it. */
     void lower();
 
 private:
-    bool *m_flag = nullptr;
+    std::optional<AppDialog> m_dialog;
 };

@@ -32,12 +32,7 @@ bool isOwn(const QString &path)
 // The background model without the own picture `url`, written to the store.
 void forget(const QString &url)
 {
-    if (AppVars::backgroundurl == url) {
-        AppVars::backgroundurl = AppVars::backgroundurl_alternativ;
-        Main::ms()->pictureLoader->loadIMG();
-    }
-    AppVars::background_array_own.removeOne(url);
-    AppVars::speicherSO();
+    if (AppVars::removeOwnBackground(url)) Main::ms()->pictureLoader->loadIMG();
 }
 
 void showMessage(const QString &text)
@@ -173,13 +168,9 @@ void Listholder_Galerie::onSelect(const QString &index)
 {
     const int i = index.toInt();
     if (i < 0 || i >= elements.size()) return;
-    AppVars::backgroundurl = elements.at(i)->img_url;
-    AppVars::img_rotation = 0;
-    AppVars::img_scale = 1;
-    AppVars::img_x = 0;
-    AppVars::img_y = 0;
+    AppVars::resetPlacement();
+    AppVars::chooseBackground(elements.at(i)->img_url);
     Main::ms()->pictureLoader->loadIMG();
-    AppVars::speicherSO();
     emit on_bg_selected();
 }
 
