@@ -1,12 +1,15 @@
 // Figures a user waits for, measured on whole processes: the store read in a
-// fresh process, the time from exec to the first frame (empty store and
-// 10,000 positions, beside a bare Qt view), and the CPU a screen with one
-// pulsing button takes while it waits (beside the same bare view). They run
+// fresh process, the time from exec to the first frame (empty store, 10,000
+// and 100,000 positions, beside a bare Qt view), the CPU and the peak memory
+// a screen with one pulsing button takes while it waits (beside the same bare
+// view), the memory a position takes, and an import of a file of 100,000
+// positions from the command line. They run
 // on the platform this program runs on: under Xvfb (QT_QPA_PLATFORM=xcb, as
 // tools/bench.sh starts it) the frames go to a real X server.
 
 #include "VO/PositionVO.h"
 #include "eigeneKlasse/AppVars.h"
+#include "files/PositionExport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +26,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -43,31 +48,74 @@ PositionVO sample(int i)
     return r;
 }
 
-// Homes of the child processes: one with 10,000 positions, one with none;
-// both of a device that has started before (no privacy notice, no tour).
+// Homes of the child processes: with 10,000 positions, with 100,000, and
+// with none; all of a device that has started before (no privacy notice, no
+// tour). Beside them a CSV file of 100,000 other positions to import.
 struct Homes {
-    QTemporaryDir full, empty;
+    QTemporaryDir full, huge, empty, files;
+    QString csv;
     Homes()
     {
-        for (QTemporaryDir *d : {&full, &empty})
+        for (QTemporaryDir *d : {&full, &huge, &empty})
             QDir().mkpath(d->path() + QStringLiteral("/data/Pinvale"));
-        qputenv("XDG_DATA_HOME", (full.path() + QStringLiteral("/data")).toUtf8());
-        AppVars::resetForTests();
-        AppVars::stateForTests().current_Language = QStringLiteral("en");
-        AppVars::stateForTests().startcounter = 5;
-        for (int i = 0; i < 10000; ++i)
-            AppVars::stateForTests().positionarr.append(sample(i));
-        AppVars::speicherSO();
-        AppVars::flushStore();
+        for (auto [dir, count] : {std::pair{&full, 10000}, std::pair{&huge, 100000}}) {
+            qputenv("XDG_DATA_HOME", (dir->path() + QStringLiteral("/data")).toUtf8());
+            AppVars::resetForTests();
+            AppVars::stateForTests().current_Language = QStringLiteral("en");
+            AppVars::stateForTests().startcounter = 5;
+            for (int i = 0; i < count; ++i)
+                AppVars::stateForTests().positionarr.append(sample(i));
+            AppVars::speicherSO();
+            AppVars::flushStore();
+            // The next store is another file: this one is written whole first.
+            AppVars::resetForTests();
+        }
+        QList<PositionVO> others;
+        others.reserve(100000);
+        for (int i = 0; i < 100000; ++i) {
+            PositionVO r = sample(i + 200000);
+            r.myname_text = QStringLiteral("Import %1").arg(i);
+            others.append(r);
+        }
+        csv = files.path() + QStringLiteral("/positions.csv");
+        QFile c(csv);
+        c.open(QIODevice::WriteOnly);
+        c.write(PositionExport::csvContent(others));
         QFile f(empty.path() + QStringLiteral("/data/Pinvale/kestmoor.json"));
         f.open(QIODevice::WriteOnly);
         f.write(R"({"speichern":{"startcounter":5,"current_Language":"en"}})");
+    }
+    const QString &home(int64_t positions) const
+    {
+        static QString paths[3];
+        paths[0] = empty.path();
+        paths[1] = full.path();
+        paths[2] = huge.path();
+        return paths[positions == 0 ? 0 : positions <= 10000 ? 1 : 2];
     }
 };
 Homes &homes()
 {
     static Homes h;
     return h;
+}
+
+std::string positionsLabel(int64_t n)
+{
+    return n ? std::to_string(n) + " positions" : "empty store";
+}
+
+// A line of /proc/PID/status in megabytes ("VmHWM", "VmRSS"), or -1.
+double statusMb(qint64 pid, const char *key)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key) && line.size() > qsizetype(qstrlen(key)) &&
+            line.at(qstrlen(key)) == ':')
+            return line.mid(qsizetype(qstrlen(key)) + 1).trimmed().split(' ').first().toDouble() /
+                   1024;
+    return -1;
 }
 
 QProcessEnvironment childEnv(const QString &home, bool webMode)
@@ -126,14 +174,13 @@ void firstFrame(benchmark::State &state, const QString &program, const QString &
 
 void BM_StartToFirstFrame(benchmark::State &state)
 {
-    Homes &h = homes();
-    firstFrame(state, QStringLiteral(PINVALE_APP_BINARY),
-               state.range(0) ? h.full.path() : h.empty.path(), true);
-    state.SetLabel(state.range(0) ? "10000 positions" : "empty store");
+    firstFrame(state, QStringLiteral(PINVALE_APP_BINARY), homes().home(state.range(0)), true);
+    state.SetLabel(positionsLabel(state.range(0)));
 }
 BENCHMARK(BM_StartToFirstFrame)
     ->Arg(0)
     ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Iterations(8)
     ->Unit(benchmark::kMillisecond);
@@ -195,20 +242,20 @@ void BM_ExecToHomeTakesATap(benchmark::State &state)
         state.SkipWithError("needs an X server and xdotool");
         return;
     }
-    Homes &h = homes();
     for (auto _ : state) {
-        const double ms = execToTap(state.range(0) ? h.full.path() : h.empty.path());
+        const double ms = execToTap(homes().home(state.range(0)));
         if (ms < 0) {
             state.SkipWithError("the home screen took no tap within 20 s");
             return;
         }
         state.SetIterationTime(ms / 1000);
     }
-    state.SetLabel(state.range(0) ? "10000 positions" : "empty store");
+    state.SetLabel(positionsLabel(state.range(0)));
 }
 BENCHMARK(BM_ExecToHomeTakesATap)
     ->Arg(0)
     ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Iterations(6)
     ->Unit(benchmark::kMillisecond);
@@ -253,9 +300,15 @@ void idleCpu(benchmark::State &state, const QString &program)
         const double before = cpuSeconds(p.processId());
         wait(10000);
         const double after = cpuSeconds(p.processId());
+        // The peak of the resident memory from the start to here, and what
+        // stays resident while it waits.
+        const double peak = statusMb(p.processId(), "VmHWM");
+        const double resident = statusMb(p.processId(), "VmRSS");
         stop(p);
         state.SetIterationTime(10);
         state.counters["cpu_percent"] = 100 * (after - before) / 10;
+        state.counters["VmHWM_MB"] = peak;
+        state.counters["VmRSS_MB"] = resident;
     }
 }
 
@@ -271,6 +324,73 @@ void BM_IdleCpuBareQtView(benchmark::State &state)
     idleCpu(state, QStringLiteral(PINVALE_ANCHOR_BINARY));
 }
 BENCHMARK(BM_IdleCpuBareQtView)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+// The memory positions take: the app started on a store of that many, 5 s
+// after its first frame (the positions are read and the home screen has
+// come in), its peak resident memory and what stays resident. The table
+// divides the growth over the empty store's by the count.
+void BM_MemoryWithPositions(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QProcess p;
+        if (startToFirstFrame(p, QStringLiteral(PINVALE_APP_BINARY),
+                              childEnv(homes().home(state.range(0)), true)) < 0) {
+            stop(p);
+            state.SkipWithError("no first frame within 20 s");
+            return;
+        }
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 5000) {
+            p.waitForReadyRead(5000 - int(t.elapsed()));
+            p.readAllStandardError();
+        }
+        state.counters["VmHWM_MB"] = statusMb(p.processId(), "VmHWM");
+        state.counters["VmRSS_MB"] = statusMb(p.processId(), "VmRSS");
+        stop(p);
+        state.SetIterationTime(5);
+    }
+    state.SetLabel(positionsLabel(state.range(0)));
+}
+BENCHMARK(BM_MemoryWithPositions)
+    ->Arg(0)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// An import of a CSV file of 100,000 positions from the command line into a
+// store of 10,000, the app not running: from exec to the end of the
+// process, which has written the store.
+void BM_ImportFileCommand(benchmark::State &state)
+{
+    Homes &h = homes();
+    for (auto _ : state) {
+        // Each round imports into the same store of 10,000 as it was.
+        state.PauseTiming();
+        QTemporaryDir home;
+        QDir().mkpath(home.path() + QStringLiteral("/data/Pinvale"));
+        QFile::copy(h.full.path() + QStringLiteral("/data/Pinvale/kestmoor.json"),
+                    home.path() + QStringLiteral("/data/Pinvale/kestmoor.json"));
+        QProcess p;
+        p.setProcessEnvironment(childEnv(home.path(), true));
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.setStandardErrorFile(QProcess::nullDevice());
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        p.start(QStringLiteral(PINVALE_APP_BINARY), {QStringLiteral("--import"), h.csv});
+        const bool ended = p.waitForFinished(60000);
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (!ended || p.exitCode() != 0) {
+            stop(p);
+            state.SkipWithError("the import did not end well within 60 s");
+            return;
+        }
+    }
+    state.SetLabel("100000 positions from CSV into a store of 10000");
+}
+BENCHMARK(BM_ImportFileCommand)->UseManualTime()->Iterations(4)->Unit(benchmark::kMillisecond);
 
 // The store read at start-up in a fresh process: this program started again
 // with --cold-read, which reads the 10,000 positions once and prints the

@@ -32,9 +32,13 @@ if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tools/make_backgrounds.cpp)
     COMMENT "Painting the built-in backgrounds")
 endif()
 
+# Stored uncompressed: the fonts go to the font database as the program's own
+# bytes (a compressed face would be unpacked onto the heap for the whole run),
+# and JPEGs do not compress anyway.
 qt_add_resources(pinvale_core "pinvale_generated_assets"
   PREFIX "/"
   BASE ${pinvale_gen}
+  OPTIONS --no-compress
   FILES ${pinvale_gen}/assets/fonts/NotoSans-Regular.ttf ${pinvale_gen}/assets/fonts/NotoSans-Bold.ttf ${pinvale_backgrounds})
 
 file(GLOB pinvale_icons CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/assets/icons/*.svg)

@@ -63,6 +63,10 @@ def fmt_count(v):
     return "-" if v is None else f"{v:,.0f}"
 
 
+def kb(v):
+    return "-" if v is None else f"{v:.2f} KB"
+
+
 def goal_ms(base, extra):
     return "" if base is None else f" = {base + extra:.0f} ms"
 
@@ -76,6 +80,17 @@ def main(folder):
     empty = ms(r, "BM_StartToFirstFrame/0")
     full = ms(r, "BM_StartToFirstFrame/10000")
     bare = ms(r, "BM_BareQtViewFirstFrame")
+    huge = ms(r, "BM_StartToFirstFrame/100000")
+    tap0 = ms(r, "BM_ExecToHomeTakesATap/0")
+    hwm0 = counter(r, "BM_MemoryWithPositions/0", "VmHWM_MB")
+    hwm100k = counter(r, "BM_MemoryWithPositions/100000", "VmHWM_MB")
+    rss0 = counter(r, "BM_MemoryWithPositions/0", "VmRSS_MB")
+    rss100k = counter(r, "BM_MemoryWithPositions/100000", "VmRSS_MB")
+    idle_app = counter(r, "BM_IdleCpuPulsingDialog", "VmHWM_MB")
+    idle_bare = counter(r, "BM_IdleCpuBareQtView", "VmHWM_MB")
+
+    def per_position(a, b):
+        return None if a is None or b is None else (a - b) * 1024 / 100000
     rows = [
         ("Idle CPU, first screen with a pulsing OK (10 s)",
          fmt(counter(r, "BM_IdleCpuPulsingDialog", "cpu_percent"), "%"), "<= 2 % of a core",
@@ -117,6 +132,10 @@ def main(folder):
          "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(full, bare), "x") + ")"),
         ("First frame, 10,000 positions / empty store", fmt(ratio(full, empty), "x"), "<= 1.15 x",
          "-"),
+        ("Exec to first frame, 100,000 positions", fmt(huge, "ms"), "-",
+         "bare Qt view: " + fmt(bare, "ms") + " (app " + fmt(ratio(huge, bare), "x") + ")"),
+        ("First frame, 100,000 positions / empty store", fmt(ratio(huge, empty), "x"), "<= 1.1 x",
+         "-"),
         ("Exec to the home screen taking a tap, empty store",
          fmt(ms(r, "BM_ExecToHomeTakesATap/0"), "ms"),
          "<= first frame + 1500 ms of slides" + goal_ms(empty, 1500),
@@ -125,6 +144,18 @@ def main(folder):
          fmt(ms(r, "BM_ExecToHomeTakesATap/10000"), "ms"),
          "as the empty store's" ,
          "empty store: " + fmt(ms(r, "BM_ExecToHomeTakesATap/0"), "ms")),
+        ("Exec to the home screen taking a tap, 100,000 positions",
+         fmt(ms(r, "BM_ExecToHomeTakesATap/100000"), "ms"), "as the empty store's",
+         "empty store: " + fmt(tap0, "ms")),
+        ("Memory a position takes, 100,000 positions (peak VmHWM over the empty store's)",
+         kb(per_position(hwm100k, hwm0)), "<= 1 KB",
+         "VmHWM " + mb(hwm100k) + " against " + mb(hwm0) + "; resident after: " +
+         kb(per_position(rss100k, rss0)) + " a position"),
+        ("Memory idle: VmHWM, first screen with a pulsing OK", mb(idle_app) + " (" +
+         fmt(ratio(idle_app, idle_bare), "x") + ")", "<= 1.25 x the bare Qt view's",
+         "bare Qt view: " + mb(idle_bare)),
+        ("Import of 100,000 positions from a CSV file (command line, store written)",
+         fmt(ms(r, "BM_ImportFileCommand"), "ms"), "<= 2000 ms", "-"),
         ("UI thread per store action, 10,000 positions",
          fmt(ms(r, "BM_StoreActionUiThread/10000/0"), "ms"), "<= 1 ms",
          "whole write on the file thread: " + fmt(ms(r, "BM_speicherSO/10000"), "ms")),

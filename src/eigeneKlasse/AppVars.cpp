@@ -15,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QPointer>
+#include <QResource>
 
 #include <cmath>
 #include <memory>
@@ -65,10 +66,19 @@ QString embeddedFamily()
         return QString();
     }
     tried = true;
-    const int regular =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Regular.ttf"));
-    const int bold =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/assets/fonts/NotoSans-Bold.ttf"));
+    // The faces go to the font database as the resource's own bytes, which
+    // the build leaves uncompressed in the program: reading them as files
+    // would copy half a megabyte a face onto the heap for the whole run.
+    const auto addFont = [](const QString &path) {
+        const QResource face(path);
+        if (!face.isValid()) return -1;
+        if (face.compressionAlgorithm() != QResource::NoCompression)
+            return QFontDatabase::addApplicationFontFromData(face.uncompressedData());
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char *>(face.data()), qsizetype(face.size())));
+    };
+    const int regular = addFont(QStringLiteral(":/assets/fonts/NotoSans-Regular.ttf"));
+    const int bold = addFont(QStringLiteral(":/assets/fonts/NotoSans-Bold.ttf"));
     if (bold < 0) qCDebug(lcAppVars) << "the bold app font could not be registered";
     const QStringList families =
         regular < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(regular);
