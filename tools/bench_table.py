@@ -162,6 +162,20 @@ def main(folder):
         ("UI thread per store action, 100,000 positions",
          fmt(ms(r, "BM_StoreActionUiThread/100000/0"), "ms"), "<= 1 ms",
          "previous write still running: " + fmt(ms(r, "BM_StoreActionUiThread/100000/1"), "ms")),
+        ("Store read, 10,000 positions (file to records)", fmt(ms(r, "BM_holeSO/10000"), "ms"),
+         "<= 1.2 x simdjson" + ("" if ms(r, "BM_reference_simdjson_read/10000/0") is None else
+                                " = " + fmt(1.2 * ms(r, "BM_reference_simdjson_read/10000/0"), "ms")),
+         "simdjson, same records: " + fmt(ms(r, "BM_reference_simdjson_read/10000/0"), "ms") +
+         " (app " + fmt(ratio(ms(r, "BM_holeSO/10000"),
+                              ms(r, "BM_reference_simdjson_read/10000/0")), "x") +
+         "); texts only: " + fmt(ms(r, "BM_reference_simdjson_read/10000/1"), "ms")),
+        ("Store read, 100,000 positions (file to records)", fmt(ms(r, "BM_holeSO/100000"), "ms"),
+         "<= 1.2 x simdjson" + ("" if ms(r, "BM_reference_simdjson_read/100000/0") is None else
+                                " = " + fmt(1.2 * ms(r, "BM_reference_simdjson_read/100000/0"), "ms")),
+         "simdjson, same records: " + fmt(ms(r, "BM_reference_simdjson_read/100000/0"), "ms") +
+         " (app " + fmt(ratio(ms(r, "BM_holeSO/100000"),
+                              ms(r, "BM_reference_simdjson_read/100000/0")), "x") +
+         "); texts only: " + fmt(ms(r, "BM_reference_simdjson_read/100000/1"), "ms")),
         ("Store read, 10,000 positions, fresh process", fmt(ms(r, "BM_holeSO_ColdProcess"), "ms"),
          "-", "same read warm: " + fmt(ms(r, "BM_holeSO/10000"), "ms")),
         ("Store write on the file thread, 10,000 positions", fmt(ms(r, "BM_speicherSO/10000"), "ms"), "-",
