@@ -33,7 +33,7 @@ public:
     static inline QString back;
     static inline QString yes;
     static inline QString no;
-    static inline QString ok = QStringLiteral("OK");
+    static inline const QString ok = QStringLiteral("OK");
     static inline QString more_Apps;
     static inline QString appname_pro;
     static inline QString no_gps_support;
@@ -48,7 +48,8 @@ public:
     static inline QString never = QStringLiteral("never");
     static inline QString delete_me = QStringLiteral("Delete item?");
     static inline QString delete_it = QStringLiteral("Delete ?");
-    static inline QString server_choose = QStringLiteral("Choose from more than 250 pictures");
+    static inline const QString server_choose =
+        QStringLiteral("Choose from more than 250 pictures");
     static inline QString design = QStringLiteral("design");
     static inline QString name = QStringLiteral("name");
     static inline QString wich_place = QStringLiteral("What Place?");
@@ -56,12 +57,14 @@ public:
     static inline QString on_the_way = QStringLiteral("I'm on my way");
     static inline QString be_late = QStringLiteral("I be late slightly");
     static inline QString need_help = QStringLiteral("I need help");
-    static inline QString picture = QStringLiteral("picture");
-    static inline QString more_pics = QStringLiteral("more pictures");
-    static inline QString device = QStringLiteral("device");
-    static inline QString reset = QStringLiteral("reset");
-    static inline QString erase_backround = QStringLiteral("erase Background?");
-    static inline QString abort = QStringLiteral("cancel");
+    // These texts, like "OK" and server_choose above, are the same in every
+    // language: no language changes them, so they are constants.
+    static inline const QString picture = QStringLiteral("picture");
+    static inline const QString more_pics = QStringLiteral("more pictures");
+    static inline const QString device = QStringLiteral("device");
+    static inline const QString reset = QStringLiteral("reset");
+    static inline const QString erase_backround = QStringLiteral("erase Background?");
+    static inline const QString abort = QStringLiteral("cancel");
 
     /** Row of the current language in the picker (0..35). */
     static inline int speech_index = 0;

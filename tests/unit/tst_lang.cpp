@@ -68,7 +68,7 @@ bool haveTranslations()
 }
 
 /** The eight keys no setter touches, with their built-in English texts. */
-QList<QPair<QString *, QString>> fixedKeys()
+QList<QPair<const QString *, QString>> fixedKeys()
 {
     return {{&Lang::ok, QStringLiteral("OK")},
             {&Lang::server_choose, QStringLiteral("Choose from more than 250 pictures")},
