@@ -13,7 +13,11 @@ UNIT = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 def load(folder):
     runs = {}
     for f in sorted(pathlib.Path(folder).glob("*.json")):
-        for b in json.loads(f.read_text()).get("benchmarks", []):
+        text = f.read_text()
+        # A program whose benchmarks a filter left out writes no results.
+        if not text.strip():
+            continue
+        for b in json.loads(text).get("benchmarks", []):
             if b.get("error_occurred") or b.get("run_type") == "aggregate":
                 continue
             runs[b["name"]] = b
