@@ -1,5 +1,6 @@
 #include "Items/PictureHolder.h"
 
+#include "access/Keyboard.h"
 #include "display/Clock.h"
 #include "display/Gestures.h"
 #include "pictures/ExifOrientation.h"
@@ -10,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QPointer>
@@ -44,7 +46,13 @@ QSizeF fitted(const QSize &natural)
 }
 } // namespace
 
-PictureHolder::PictureHolder(QGraphicsItem *parent) : DisplayObject(parent) {}
+PictureHolder::PictureHolder(QGraphicsItem *parent) : DisplayObject(parent)
+{
+    // A tap on the picture acts through tapped(), not clicked(); the keyboard
+    // and the screen reader reach it as a control all the same.
+    setActsOnPress(true);
+    Keyboard::giveKeys(this, [this](const QKeyEvent &e) { return key(e.key()); });
+}
 
 PictureHolder::~PictureHolder() = default;
 
@@ -122,7 +130,16 @@ void PictureHolder::setPicture(const PictureFile::Result &decoded, const Start &
     m_image = decoded.image;
     const QSizeF f = fitted(decoded.fullSize.isEmpty() ? decoded.image.size() : decoded.fullSize);
     m_rect = QRectF(QPointF(-f.width() / 2, -f.height() / 2), f);
+    updateHitArea();
     update();
+}
+
+void PictureHolder::updateHitArea()
+{
+    // The hit area only names the picture for the keyboard and the reader:
+    // the presses themselves are tested against the picture's shape.
+    setHitArea(m_enabled && !m_rect.isEmpty() ? startTransform().mapRect(m_rect) : QRectF());
+    setAcceptedMouseButtons(m_enabled ? Qt::LeftButton : Qt::NoButton);
 }
 
 QTransform PictureHolder::startTransform() const
@@ -159,7 +176,7 @@ void PictureHolder::paint(QPainter *painter, const QStyleOptionGraphicsItem *, Q
 void PictureHolder::setGesturesEnabled(bool on)
 {
     m_enabled = on;
-    setAcceptedMouseButtons(on ? Qt::LeftButton : Qt::NoButton);
+    updateHitArea();
     setAcceptTouchEvents(on);
     if (!on) {
         m_held = false;
@@ -197,6 +214,45 @@ void PictureHolder::wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers)
         twist(Gestures::wheelTwistDegrees(angleDelta));
     else
         pinch(Gestures::wheelZoomFactor(angleDelta));
+}
+
+bool PictureHolder::key(int key)
+{
+    if (!m_enabled || !isLoaded()) return false;
+    QPointF step;
+    switch (key) {
+    case Qt::Key_Left:
+        step = {-keyStep, 0};
+        break;
+    case Qt::Key_Right:
+        step = {keyStep, 0};
+        break;
+    case Qt::Key_Up:
+        step = {0, -keyStep};
+        break;
+    case Qt::Key_Down:
+        step = {0, keyStep};
+        break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        pinch(Gestures::wheelZoomFactor(QPoint(0, 120)));
+        return true;
+    case Qt::Key_Minus:
+        pinch(Gestures::wheelZoomFactor(QPoint(0, -120)));
+        return true;
+    case Qt::Key_PageUp:
+        twist(Gestures::wheelTwistDegrees(QPoint(0, 120)));
+        return true;
+    case Qt::Key_PageDown:
+        twist(Gestures::wheelTwistDegrees(QPoint(0, -120)));
+        return true;
+    default:
+        return false;
+    }
+    // As a drag by `step` on the screen moves it.
+    const QPointF target = scenePos() + step;
+    setPos(parentItem() ? parentItem()->mapFromScene(target) : target);
+    return true;
 }
 
 void PictureHolder::mousePressEvent(QGraphicsSceneMouseEvent *event)

@@ -24,7 +24,8 @@
  *   two taps, never a zoom);
  * - pinch (two fingers, or the mouse wheel): the holder's scale;
  * - twist (two fingers, or the wheel with Shift): the holder's rotation;
- * - quarterTurn(): 90° more, for the rotate-picture button.
+ * - quarterTurn(): 90° more, for the rotate-picture button;
+ * - keys, while the keyboard's focus is on the picture (see key()).
  *
  * The picture is decoded off the UI thread, only as large as it is shown at
  * the starting scale (a 12 MP camera picture never decodes whole), with its
@@ -108,6 +109,16 @@ public:
     /** A turn of the mouse wheel: zooms, or with Shift turns (only with gestures on). */
     void wheel(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
+    /** How far (scene units) one arrow key moves the picture. */
+    static constexpr double keyStep = 10;
+    /**
+     * The keyboard's road to the gestures (only with gestures on): an arrow
+     * key drags the picture keyStep units its way, + and - zoom as one notch
+     * of the wheel does, Page Up and Page Down turn as one notch of the wheel
+     * with Shift does (Page Down clockwise). False for any other key.
+     */
+    bool key(int key);
+
     QRectF boundingRect() const override;
     QPainterPath shape() const override;
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override;
@@ -127,6 +138,8 @@ protected:
 
 private:
     QTransform startTransform() const;
+    /** Takes presses on the picture as it stands when gestures are on (the keyboard's target). */
+    void updateHitArea();
     bool onPicture(QPointF local) const;
     bool touch(QEvent *event);
     /** A pointer went down on the picture at `scenePos`: a tap until it moves or stays too long. */

@@ -11,6 +11,7 @@
 #include "Screens/Overlays/Listholder_Galerie.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Sprache/Lang.h"
+#include "access/Keyboard.h"
 #include "display/Tween.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/Bildholer.h"
@@ -22,9 +23,11 @@
 #include "platform/Platform.h"
 
 #include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 Q_LOGGING_CATEGORY(lcDisplayScreen, "pinvale.displayscreen")
@@ -56,6 +59,12 @@ double Display_Screen::sliderValue(double x)
 QString Display_Screen::percentText(double v)
 {
     return QString::number(std::lround(v * 100)) + QStringLiteral(" %");
+}
+
+double Display_Screen::steppedValue(double v, int steps)
+{
+    const double on = std::round(v / keyStep) + steps;
+    return std::clamp(on * keyStep, 0.0, 1.0);
 }
 
 bool Display_Screen::stripOpen() const
@@ -121,6 +130,9 @@ void Display_Screen::onAddedToStage()
     slider->addChild(sliderText);
     addChild(slider);
     slider->installSceneEventFilter(this);
+    // A tap sets the darkening where it lands; the keyboard and the reader reach the slider too.
+    slider->setActsOnPress(true);
+    Keyboard::giveKeys(slider, [this](const QKeyEvent &e) { return onSliderKey(e.key()); });
     showDarken(ms->darken_Screen->alpha());
 
     backBtn = new MyLargeButton(Lang::back, AppVars::green);
@@ -192,6 +204,22 @@ void Display_Screen::onTick()
     if (v < 0) return;
     showDarken(v);
     AppVars::setDarken(v);
+}
+
+bool Display_Screen::onSliderKey(int key)
+{
+    // Left and Right, as the slider lies; Up and Down go on through the controls.
+    int steps = 0;
+    if (key == Qt::Key_Left || key == Qt::Key_Minus) steps = -1;
+    if (key == Qt::Key_Right || key == Qt::Key_Plus || key == Qt::Key_Equal) steps = 1;
+    if (key == Qt::Key_Home) steps = -100;
+    if (key == Qt::Key_End) steps = 100;
+    if (steps == 0 || m_leaving) return false;
+    // What a drag to that place leaves: the slider, the darkening shown and the setting.
+    const double v = steppedValue(Main::ms()->darken_Screen->alpha(), steps);
+    showDarken(v);
+    AppVars::darken = v;
+    return true;
 }
 
 void Display_Screen::showDarken(double v)

@@ -53,6 +53,13 @@ public:
     static double sliderValue(double x);
     /** The slider's text for the value `v` ("50 %"). */
     static QString percentText(double v);
+    /** How much one Left or Right key changes the darkening while the slider has the focus. */
+    static constexpr double keyStep = 0.05;
+    /**
+     * The darkening after a key moved it `steps` keySteps on from `v`: on the
+     * nearest step, within 0..1.
+     */
+    static double steppedValue(double v, int steps);
 
     static constexpr int slideMs = 500;
     static constexpr double stripY = 180, stripHiddenY = -300;
@@ -67,6 +74,7 @@ protected:
 private:
     void onTick();
     void showDarken(double v);
+    bool onSliderKey(int key);
     void onReset();
     void onPicture();
     void openStrip();

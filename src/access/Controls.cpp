@@ -1,6 +1,7 @@
 #include "access/Controls.h"
 
 #include "Items/Fotopic.h"
+#include "Items/PictureHolder.h"
 #include "Sprache/Lang.h"
 #include "display/DisplayObject.h"
 #include "myFields/MyTextfield.h"
@@ -68,6 +69,8 @@ QString iconName(const DisplayObject *item)
     if (qobject_cast<const MySunrotation *>(item))
         return Lang::own("a11y_turn_caption", "turn the caption");
     if (qobject_cast<const Fotopic *>(item)) return Lang::own("a11y_photo", "photo");
+    // The picture being placed: the arrows, + / - and Page Up / Down move, zoom and turn it.
+    if (qobject_cast<const PictureHolder *>(item)) return Lang::picture;
     return {};
 }
 

@@ -36,6 +36,24 @@ private:
     QRectF m_rect;
 };
 
+namespace {
+/** The keys of its own a control was given, kept as a child of the control. */
+class OwnKeys : public QObject {
+public:
+    OwnKeys(QObject *item, Keyboard::KeyHandler h) : QObject(item), handler(std::move(h)) {}
+    Keyboard::KeyHandler handler;
+};
+} // namespace
+
+void Keyboard::giveKeys(DisplayObject *item, KeyHandler handler)
+{
+    if (!item) return;
+    if (auto *own = item->findChild<OwnKeys *>(QString(), Qt::FindDirectChildrenOnly))
+        own->handler = std::move(handler);
+    else
+        new OwnKeys(item, std::move(handler));
+}
+
 Keyboard::Keyboard(Stage *stage) : QObject(stage), m_stage(stage)
 {
     stage->installEventFilter(this);
@@ -109,6 +127,25 @@ void Keyboard::pressFocused()
     Controls::press(m_stage, m_focus);
 }
 
+bool Keyboard::ownKey(const QKeyEvent &key)
+{
+    // Only a control the keyboard has marked: a key never changes what the user cannot see.
+    if (!m_focus || !m_frame->isVisible() || typing() || !Controls::isShown(m_focus)) return false;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+        return false;
+    default:
+        break;
+    }
+    auto *own = m_focus->findChild<OwnKeys *>(QString(), Qt::FindDirectChildrenOnly);
+    return own && own->handler && own->handler(key);
+}
+
 void Keyboard::page(int direction)
 {
     MyList *list = m_focus ? Controls::listOf(m_focus) : nullptr;
@@ -136,6 +173,7 @@ bool Keyboard::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (!plain) return false;
+    if (ownKey(*key)) return true;
     switch (key->key()) {
     case Qt::Key_Tab:
         move(key->modifiers() & Qt::ShiftModifier ? -1 : 1);

@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
+class QKeyEvent;
+
 class DisplayObject;
 class Stage;
 
@@ -15,6 +19,9 @@ class Stage;
  * into view, Page Up and Page Down scroll a list by its window. Escape stays
  * the back key (handled by the root). The focus is shown only once a key has
  * moved it, so a pointer user never sees it.
+ *
+ * A control that a finger drags rather than taps (a slider, a picture to
+ * place) takes keys of its own while it has the focus: giveKeys().
  */
 class Keyboard : public QObject {
     Q_OBJECT
@@ -31,6 +38,16 @@ public:
     /** Forgets the focus (a new screen), keeping the frame hidden until the next key. */
     void reset();
 
+    /** What a control does with a key of its own; true when the key was used. */
+    using KeyHandler = std::function<bool(const QKeyEvent &)>;
+    /**
+     * Gives `item` keys of its own: while it has the focus, each key press
+     * goes to `handler` first. Tab, Shift+Tab, Enter, Space and Escape stay
+     * the keyboard's, so the focus always leaves the control again. The
+     * handler lives as long as `item`.
+     */
+    static void giveKeys(DisplayObject *item, KeyHandler handler);
+
 signals:
     /** The focus moved to `item` (for the screen reader). */
     void focusChanged(DisplayObject *item);
@@ -42,6 +59,7 @@ private:
     void showFrame();
     void page(int direction);
     bool typing() const;
+    bool ownKey(const QKeyEvent &key);
 
     Stage *m_stage;
     QPointer<DisplayObject> m_focus;

@@ -6,16 +6,25 @@
 #include "AppHarness.h"
 
 #include "Items/Alerts/Alert_Name.h"
+#include "Items/PictureHolder.h"
 #include "Main.h"
+#include "MyGraphics/MyDarken.h"
+#include "MyGraphics/MyLargeButton.h"
+#include "Screens/Camera_Screen.h"
+#include "Screens/Display_Screen.h"
 #include "Screens/MainScreen_handler.h"
 #include "Screens/NewLanguage_Screen.h"
+#include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/SavedPositions_Screen.h"
+#include "Screens/Scale_Screen.h"
 #include "Screens/Settings_Screen.h"
 #include "Sprache/Lang.h"
 #include "access/Controls.h"
 #include "access/Keyboard.h"
+#include "display/Gestures.h"
 #include "display/Stage.h"
 #include "eigeneKlasse/AppVars.h"
+#include "myFields/MyTextfield.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -76,7 +85,27 @@ struct World {
         }
         return false;
     }
+    // Tabs on until `item` has the focus; false after a whole round.
+    bool tabTo(const DisplayObject *item)
+    {
+        for (int i = 0; i < 60; ++i) {
+            key(Qt::Key_Tab);
+            if (keys()->focused() == item) return true;
+        }
+        return false;
+    }
     void settle() { app->advance(1200); }
+    // Home, the settings, the display settings, by keys.
+    Display_Screen *displaySettings()
+    {
+        if (!tabTo(Lang::settings)) return nullptr;
+        key(Qt::Key_Return);
+        settle();
+        if (!tabTo(Lang::design)) return nullptr;
+        key(Qt::Key_Return);
+        settle();
+        return Main::ms()->display_Screen;
+    }
 };
 } // namespace
 
@@ -175,6 +204,130 @@ private slots:
         QVERIFY(w.keys()->focused());
         QVERIFY(Controls::reachable(w.keys()->focused()));
         QVERIFY(before != after);
+    }
+
+    void theDarkeningSliderTakesLeftAndRight()
+    {
+        World w;
+        Display_Screen *display = w.displaySettings();
+        QVERIFY(display);
+        QVERIFY(w.tabTo(display->slider));
+        // The reader hears the value the slider shows.
+        QCOMPARE(Controls::nameOf(display->slider), display->sliderText->text());
+        const double start = Main::ms()->darken_Screen->alpha();
+        // Each key leaves what a drag to that place leaves: the bar, the text,
+        // the darkening shown and the setting stored on leaving.
+        const auto shows = [display](double v) {
+            return qFuzzyCompare(AppVars::darken, v) &&
+                   qFuzzyCompare(Main::ms()->darken_Screen->alpha(), v) &&
+                   qFuzzyCompare(display->sliderBar->transform().m11(), v) &&
+                   display->sliderText->text() == Display_Screen::percentText(v);
+        };
+        w.key(Qt::Key_Right);
+        const double up = Display_Screen::steppedValue(start, 1);
+        QVERIFY(up > start);
+        QVERIFY(shows(up));
+        w.key(Qt::Key_Left);
+        w.key(Qt::Key_Left);
+        QVERIFY(shows(Display_Screen::steppedValue(start, -1)));
+        w.key(Qt::Key_End);
+        QVERIFY(shows(1.0));
+        w.key(Qt::Key_Right);
+        QVERIFY(shows(1.0));
+        w.key(Qt::Key_Home);
+        QVERIFY(shows(0.0));
+        w.key(Qt::Key_Right);
+        QVERIFY(shows(Display_Screen::keyStep));
+        QCOMPARE(w.keys()->focused(), display->slider);
+        w.app->screenshot(QStringLiteral("slider"));
+        // Down goes on to the next control; the slider keeps its value.
+        w.key(Qt::Key_Down);
+        QCOMPARE(w.keys()->focused(), static_cast<DisplayObject *>(display->backBtn));
+        QVERIFY(shows(Display_Screen::keyStep));
+        QCOMPARE(w.pointerEvents, 0);
+    }
+
+    void thePictureMovesZoomsAndTurnsByKeys_data()
+    {
+        QTest::addColumn<bool>("editor");
+        QTest::newRow("background editor") << true;
+        QTest::newRow("photo screen") << false;
+    }
+    void thePictureMovesZoomsAndTurnsByKeys()
+    {
+        QFETCH(bool, editor);
+        World w;
+        PictureHolder *holder = nullptr;
+        if (editor) {
+            // The display settings' picture strip, a picture from the device, then the editor.
+            QVERIFY(w.displaySettings());
+            QVERIFY(w.tabTo(Lang::picture));
+            w.key(Qt::Key_Return);
+            w.settle();
+            QVERIFY(w.tabTo(Lang::device));
+            w.key(Qt::Key_Return);
+            QVERIFY(w.app->runUntil([] {
+                Scale_Screen *s = Main::ms()->scale_Screen;
+                return s && s->holder && s->holder->isLoaded() && s->holder->gesturesEnabled();
+            }));
+            holder = Main::ms()->scale_Screen->holder;
+        } else {
+            // The home screen's photo icon: the photo screen with the trial's picture.
+            QVERIFY(w.tabTo(Lang::own("a11y_photo", "photo")));
+            w.key(Qt::Key_Return);
+            QVERIFY(w.app->runUntil([] {
+                Camera_Screen *s = Main::ms()->camera_Screen;
+                return s && s->holder && s->holder->isLoaded() && s->holder->gesturesEnabled();
+            }));
+            holder = Main::ms()->camera_Screen->holder;
+        }
+        w.settle();
+        QVERIFY(w.tabTo(holder));
+        QCOMPARE(Controls::nameOf(holder), Lang::picture);
+
+        // The arrows drag it: the picture goes the keys' way by as many units.
+        const QPointF at = holder->scenePos();
+        w.key(Qt::Key_Right);
+        w.key(Qt::Key_Right);
+        w.key(Qt::Key_Down);
+        QCOMPARE(holder->scenePos(),
+                 at + QPointF(2 * PictureHolder::keyStep, PictureHolder::keyStep));
+        w.key(Qt::Key_Left);
+        w.key(Qt::Key_Up);
+        w.key(Qt::Key_Up);
+        QCOMPARE(holder->scenePos(), at + QPointF(PictureHolder::keyStep, -PictureHolder::keyStep));
+        // + and - zoom as a notch of the wheel (a pinch) does, and back.
+        const double scale = holder->scale();
+        w.key(Qt::Key_Plus);
+        QCOMPARE(holder->scale(), Gestures::pinchScale(scale, Gestures::wheelZoomFactor({0, 120})));
+        QVERIFY(holder->scale() > scale);
+        w.key(Qt::Key_Minus);
+        w.key(Qt::Key_Minus);
+        QVERIFY(holder->scale() < scale);
+        // Page Down turns clockwise as a twist does, Page Up back.
+        const double turn = holder->rotation();
+        w.key(Qt::Key_PageDown);
+        QCOMPARE(holder->rotation(),
+                 Gestures::twistRotation(turn, Gestures::wheelTwistDegrees({0, -120})));
+        QVERIFY(holder->rotation() != turn);
+        w.key(Qt::Key_PageUp);
+        QCOMPARE(holder->rotation(), turn);
+        w.key(Qt::Key_PageDown);
+        // The focus stays on the picture; Tab leaves it.
+        QCOMPARE(w.keys()->focused(), static_cast<DisplayObject *>(holder));
+        w.app->screenshot(editor ? QStringLiteral("editor") : QStringLiteral("photo"));
+        if (editor) {
+            // What the editor stores is the picture as the keys left it.
+            const QImage moved = Main::ms()->scale_Screen->render();
+            w.key(Qt::Key_Left);
+            QVERIFY(Main::ms()->scale_Screen->render() != moved);
+        }
+        w.key(Qt::Key_Tab);
+        QVERIFY(w.keys()->focused() != holder);
+        const QPointF left = holder->scenePos();
+        w.key(Qt::Key_Right);
+        QCOMPARE(holder->scenePos(), left);
+        QCOMPARE(w.pointerEvents, 0);
     }
 
     void aPointerUserNeverSeesTheFocus()
