@@ -42,13 +42,22 @@ class OwnKeys : public QObject {
 public:
     OwnKeys(QObject *item, Keyboard::KeyHandler h) : QObject(item), handler(std::move(h)) {}
     Keyboard::KeyHandler handler;
+
+    // Found by its C++ type: the class has no meta-object of its own, so
+    // findChild() would take any child object for it.
+    static OwnKeys *of(const QObject *item)
+    {
+        for (QObject *c : item->children())
+            if (auto *own = dynamic_cast<OwnKeys *>(c)) return own;
+        return nullptr;
+    }
 };
 } // namespace
 
 void Keyboard::giveKeys(DisplayObject *item, KeyHandler handler)
 {
     if (!item) return;
-    if (auto *own = item->findChild<OwnKeys *>(QString(), Qt::FindDirectChildrenOnly))
+    if (OwnKeys *own = OwnKeys::of(item))
         own->handler = std::move(handler);
     else
         new OwnKeys(item, std::move(handler));
@@ -142,7 +151,7 @@ bool Keyboard::ownKey(const QKeyEvent &key)
     default:
         break;
     }
-    auto *own = m_focus->findChild<OwnKeys *>(QString(), Qt::FindDirectChildrenOnly);
+    OwnKeys *own = OwnKeys::of(m_focus);
     return own && own->handler && own->handler(key);
 }
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Runs tests/access/atspi_walk.py against the app in a private D-Bus session
-# with its own accessibility bus, on a private X display, in fresh folders.
-# Exit 77 (skipped) when a piece is missing on this machine.
+# Runs a walk of tests/access (atspi_walk.py unless a second argument names
+# another; further arguments go to the walk) against the app in a private
+# D-Bus session with its own accessibility bus, on a private X display, in
+# fresh folders. Exit 77 (skipped) when a piece is missing on this machine.
 set -euo pipefail
 app="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
+walk="$here/${2:-atspi_walk.py}"
+shift $(( $# < 2 ? $# : 2 ))
 for tool in Xvfb dbus-run-session /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
@@ -29,7 +32,9 @@ exec dbus-run-session -- bash -c '
   bus=$!
   sleep 0.5
   status=0
-  /usr/bin/python3 "$1" "$2" || status=$?
+  walk="$1"
+  shift
+  /usr/bin/python3 "$walk" "$@" || status=$?
   kill $bus $xvfb 2>/dev/null || true
   exit $status
-' "$work/x" "$here/atspi_walk.py" "$app"
+' "$work/x" "$walk" "$app" "$@"

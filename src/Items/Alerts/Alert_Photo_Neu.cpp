@@ -2,6 +2,7 @@
 
 #include "Items/Alerts/Alert_Delete.h"
 #include "MyGraphics/MyDarken.h"
+#include "Sprache/Lang.h"
 #include "display/Picture.h"
 #include "eigeneKlasse/AppVars.h"
 #include "myItems/Deletebtn.h"
@@ -31,6 +32,8 @@ void Alert_Photo_Neu::onAddedToStage()
     // The picture layer takes every tap that no icon takes: it closes the viewer.
     auto *holder = new DisplayObject;
     holder->setHitArea({0, 0, 480, 800});
+    // What a press on it does, for the screen reader: it leaves the viewer as the back key does.
+    holder->setAccessibleName(Lang::back);
     addChild(holder);
     connect(holder, &DisplayObject::clicked, this, &Alert_Photo_Neu::onHolder_Click);
 
