@@ -22,6 +22,8 @@ Inlay_Folder::Inlay_Folder(const QString &name, QGraphicsItem *parent)
     icon->load(Assets::MySplash);
     myfoldersp->addChild(icon);
     myfoldersp->setHitArea(QRectF(0, 0, iconSize, iconSize));
+    // The icon draws no text: the reader says the folder it opens.
+    myfoldersp->setAccessibleName(my_text);
     addChild(myfoldersp);
     connect(myfoldersp, &DisplayObject::clicked, this, [this] { emit on_Folder_Click(my_text); });
 
