@@ -218,7 +218,7 @@ bool Display_Screen::onSliderKey(int key)
     // What a drag to that place leaves: the slider, the darkening shown and the setting.
     const double v = steppedValue(Main::ms()->darken_Screen->alpha(), steps);
     showDarken(v);
-    AppVars::darken = v;
+    AppVars::setDarken(v);
     return true;
 }
 
