@@ -6,6 +6,46 @@
 
 #include <functional>
 
+/** The texts that change with the language, each with its English default. */
+struct LangTexts {
+    QString settings;
+    QString position;
+    QString accuracy;
+    QString meter;
+    QString waitinggps;
+    QString requesting_position;
+    QString positon_found;
+    QString no_local_query;
+    QString please_check_internet;
+    QString recommend;
+    QString language;
+    QString evaluate;
+    QString back;
+    QString yes;
+    QString no;
+    QString more_Apps;
+    QString appname_pro;
+    QString no_gps_support;
+    QString my_postion;
+    QString saved_pinvale;
+    QString places = QStringLiteral("places");
+    QString search = QStringLiteral("search");
+    QString find_a_country =
+        QStringLiteral("Find a country, a city, a street or a place of interest.");
+    QString want_rate = QStringLiteral("Would you rate me?");
+    QString later = QStringLiteral("later");
+    QString never = QStringLiteral("never");
+    QString delete_me = QStringLiteral("Delete item?");
+    QString delete_it = QStringLiteral("Delete ?");
+    QString design = QStringLiteral("design");
+    QString name = QStringLiteral("name");
+    QString wich_place = QStringLiteral("What Place?");
+    QString transfer = QStringLiteral("exchange");
+    QString on_the_way = QStringLiteral("I'm on my way");
+    QString be_late = QStringLiteral("I be late slightly");
+    QString need_help = QStringLiteral("I need help");
+};
+
 /**
  * The string table. Every shown text is read from one of these keys when a
  * screen builds itself. 35 keys are set by every language setter; the eight
@@ -18,45 +58,57 @@
  */
 class Lang {
 public:
-    static inline QString settings;
-    static inline QString position;
-    static inline QString accuracy;
-    static inline QString meter;
-    static inline QString waitinggps;
-    static inline QString requesting_position;
-    static inline QString positon_found;
-    static inline QString no_local_query;
-    static inline QString please_check_internet;
-    static inline QString recommend;
-    static inline QString language;
-    static inline QString evaluate;
-    static inline QString back;
-    static inline QString yes;
-    static inline QString no;
+    /** The texts that change with the language. */
+    using Texts = LangTexts;
+
+private:
+    /** The texts of the current language, written only when a language is chosen. */
+    static inline Texts texts;
+
+public:
+    /** The texts themselves, for a test to arrange what it starts from. */
+    static Texts &textsForTests() { return texts; }
+
+    // The texts under the names the whole app uses: read-only references into
+    // the texts of the current language, which only choosing a language changes.
+    static inline const QString &settings = texts.settings;
+    static inline const QString &position = texts.position;
+    static inline const QString &accuracy = texts.accuracy;
+    static inline const QString &meter = texts.meter;
+    static inline const QString &waitinggps = texts.waitinggps;
+    static inline const QString &requesting_position = texts.requesting_position;
+    static inline const QString &positon_found = texts.positon_found;
+    static inline const QString &no_local_query = texts.no_local_query;
+    static inline const QString &please_check_internet = texts.please_check_internet;
+    static inline const QString &recommend = texts.recommend;
+    static inline const QString &language = texts.language;
+    static inline const QString &evaluate = texts.evaluate;
+    static inline const QString &back = texts.back;
+    static inline const QString &yes = texts.yes;
+    static inline const QString &no = texts.no;
     static inline const QString ok = QStringLiteral("OK");
-    static inline QString more_Apps;
-    static inline QString appname_pro;
-    static inline QString no_gps_support;
-    static inline QString my_postion;
-    static inline QString saved_pinvale;
-    static inline QString places = QStringLiteral("places");
-    static inline QString search = QStringLiteral("search");
-    static inline QString find_a_country =
-        QStringLiteral("Find a country, a city, a street or a place of interest.");
-    static inline QString want_rate = QStringLiteral("Would you rate me?");
-    static inline QString later = QStringLiteral("later");
-    static inline QString never = QStringLiteral("never");
-    static inline QString delete_me = QStringLiteral("Delete item?");
-    static inline QString delete_it = QStringLiteral("Delete ?");
+    static inline const QString &more_Apps = texts.more_Apps;
+    static inline const QString &appname_pro = texts.appname_pro;
+    static inline const QString &no_gps_support = texts.no_gps_support;
+    static inline const QString &my_postion = texts.my_postion;
+    static inline const QString &saved_pinvale = texts.saved_pinvale;
+    static inline const QString &places = texts.places;
+    static inline const QString &search = texts.search;
+    static inline const QString &find_a_country = texts.find_a_country;
+    static inline const QString &want_rate = texts.want_rate;
+    static inline const QString &later = texts.later;
+    static inline const QString &never = texts.never;
+    static inline const QString &delete_me = texts.delete_me;
+    static inline const QString &delete_it = texts.delete_it;
     static inline const QString server_choose =
         QStringLiteral("Choose from more than 250 pictures");
-    static inline QString design = QStringLiteral("design");
-    static inline QString name = QStringLiteral("name");
-    static inline QString wich_place = QStringLiteral("What Place?");
-    static inline QString transfer = QStringLiteral("exchange");
-    static inline QString on_the_way = QStringLiteral("I'm on my way");
-    static inline QString be_late = QStringLiteral("I be late slightly");
-    static inline QString need_help = QStringLiteral("I need help");
+    static inline const QString &design = texts.design;
+    static inline const QString &name = texts.name;
+    static inline const QString &wich_place = texts.wich_place;
+    static inline const QString &transfer = texts.transfer;
+    static inline const QString &on_the_way = texts.on_the_way;
+    static inline const QString &be_late = texts.be_late;
+    static inline const QString &need_help = texts.need_help;
     // These texts, like "OK" and server_choose above, are the same in every
     // language: no language changes them, so they are constants.
     static inline const QString picture = QStringLiteral("picture");

@@ -185,8 +185,8 @@ private slots:
 
 void tst_Dialogs::init()
 {
-    Lang::yes = QStringLiteral("Yes");
-    Lang::no = QStringLiteral("No");
+    Lang::textsForTests().yes = QStringLiteral("Yes");
+    Lang::textsForTests().no = QStringLiteral("No");
 }
 
 void tst_Dialogs::frameLayout()

@@ -309,7 +309,7 @@ void tst_Lang::appNameFollowsLanguage()
     Lang::select_lang(5);
     QCOMPARE(calls, 1);
     QCOMPARE(AppVars::Application_name, QStringLiteral("Pinvale Pro"));
-    Lang::appname_pro = QStringLiteral("Other");
+    Lang::textsForTests().appname_pro = QStringLiteral("Other");
     Lang::setAppName();
     QCOMPARE(calls, 2);
     QCOMPARE(AppVars::Application_name, QStringLiteral("Other"));
