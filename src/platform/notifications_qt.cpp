@@ -93,7 +93,16 @@ public:
         }
         // The helper gets only where the reminder is and which one it is: the
         // texts stay out of the process list.
-        if (!QProcess::startDetached(helper(), {path, r.token})) {
+        // The helper outlives the app: it keeps none of the app's standard
+        // streams, or a pipe the app was started on (a shell's, a test
+        // runner's) would stay open until the reminder is due.
+        QProcess process;
+        process.setProgram(helper());
+        process.setArguments({path, r.token});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        if (!process.startDetached()) {
             qCDebug(lcNotifications) << "cannot start the reminder helper" << helper();
             QFile::remove(path);
             return false;
