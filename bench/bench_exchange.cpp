@@ -189,7 +189,7 @@ struct App : BenchApp {
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
         waitMs(1500); // the list slides in
     }
-    SavedPositions_Screen *screen() const { return Main::ms()->savedPositions_Screen; }
+    SavedPositions_Screen *screen() const { return Main::ms()->current<SavedPositions_Screen>(); }
     /** A tap with the mouse through the view on `item`, as a user's. */
     void tap(const DisplayObject *item)
     {

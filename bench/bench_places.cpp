@@ -128,7 +128,7 @@ struct App : Served, ShownApp {
         Main::ms()->switchTo(Screen::Places_Screen);
         runFor(900);
     }
-    Places_Screen *screen() const { return Main::ms()->places_Screen; }
+    Places_Screen *screen() const { return Main::ms()->current<Places_Screen>(); }
 };
 
 App &app()

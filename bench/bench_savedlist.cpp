@@ -62,17 +62,18 @@ bool home(int n)
         AppVars::stateForTests().positionarr = std::move(all);
     }
     MainScreen_handler *ms = Main::ms();
-    if (SavedPositions_Screen *s = ms->savedPositions_Screen) {
-        if (ms->active_Screen == Screen::SavedPositions_Screen) app().tap(s->backBtn);
-    } else if (ms->active_Screen != Screen::Position_Screen || !ms->position_Screen ||
-               !ms->position_Screen->savedBtn->isVisible()) {
+    if (SavedPositions_Screen *s = ms->current<SavedPositions_Screen>()) {
+        app().tap(s->backBtn);
+    } else if (!ms->current<Position_Screen>() ||
+               !ms->current<Position_Screen>()->savedBtn->isVisible()) {
         // A home screen built with no positions has no list icon.
         ms->switchTo(Screen::Position_Screen);
     }
     if (!runUntil([ms] { return ms->active_Screen == Screen::Position_Screen; }, 5000))
         return false;
     runFor(700); // its slide-in, and a little rest
-    return ms->position_Screen && ms->position_Screen->savedBtn->isVisible();
+    Position_Screen *home = ms->current<Position_Screen>();
+    return home && home->savedBtn->isVisible();
 }
 
 void BM_TapListIconToListDrawn(benchmark::State &state)
@@ -88,13 +89,13 @@ void BM_TapListIconToListDrawn(benchmark::State &state)
         QElapsedTimer clock;
         qint64 listSeen = -1;
         const auto drawn = [&] {
-            SavedPositions_Screen *s = Main::ms()->savedPositions_Screen;
+            SavedPositions_Screen *s = Main::ms()->current<SavedPositions_Screen>();
             if (!s || !s->list) return false;
             if (listSeen < 0) listSeen = clock.nsecsElapsed();
             return std::abs(s->list->y() - kListY) < 0.01 && !s->rows().isEmpty();
         };
         clock.start();
-        a.tap(Main::ms()->position_Screen->savedBtn);
+        a.tap(Main::ms()->current<Position_Screen>()->savedBtn);
         if (!a.frames.until(drawn, 10000)) {
             state.SkipWithError("the list was not drawn within 10 s");
             return;

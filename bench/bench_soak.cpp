@@ -47,7 +47,7 @@ int openHandles()
                    .size());
 }
 
-// One round: every screen the build has, one after the other, each left
+// One round: every screen, one after the other, each left
 // standing long enough for its slide-in to end and its timers to run.
 void walk(AppHarness &app)
 {
@@ -59,7 +59,6 @@ void walk(AppHarness &app)
         Screen::Camera_Screen,         Screen::Position_Screen,
     };
     for (Screen s : order) {
-        if (!MainScreen_handler::isKnownScreen(s)) continue;
         Main::ms()->switchTo(s);
         app.clock.advance(1200, 50);
     }
@@ -136,7 +135,7 @@ void BM_HugeCatalogueFolder(benchmark::State &state)
         Main::ms()->switchTo(Screen::ImportServer_Screen);
         app.runUntil(
             [] {
-                ImportServer_Screen *s = Main::ms()->importServer_Screen;
+                ImportServer_Screen *s = Main::ms()->current<ImportServer_Screen>();
                 return s && s->list && s->list->y() == ImportServer_Screen::listY;
             },
             120000);
@@ -147,7 +146,7 @@ void BM_HugeCatalogueFolder(benchmark::State &state)
             app.advance(3000);
         }
         PictureFile::waitForAll();
-        ImportServer_Screen *s = Main::ms()->importServer_Screen;
+        ImportServer_Screen *s = Main::ms()->current<ImportServer_Screen>();
         state.counters["rss_before_MB"] = before;
         state.counters["rss_listed_MB"] = listed;
         state.counters["rss_after_throws_MB"] = residentMb();

@@ -94,7 +94,7 @@ struct SavedList {
             all.append(benchPosition(i));
         AppVars::stateForTests().positionarr = std::move(all);
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
-        list = Main::ms()->savedPositions_Screen->list;
+        list = Main::ms()->current<SavedPositions_Screen>()->list;
         meter = std::make_unique<ThrowMeter>(stage.viewport(), [this] { return list->mc->y(); });
     }
     ~SavedList() { Main::ms()->switchTo(Screen::Position_Screen); }

@@ -1,18 +1,8 @@
 #include "Main.h"
 
 #include "Items/Alerts/Alert_Policy.h"
-#include "Items/Alerts/Alert_Share.h"
-#include "Screens/Camera_Screen.h"
-#include "Screens/Display_Screen.h"
-#include "Screens/ImportServer_Screen.h"
+#include "Screens/BaseScreen.h"
 #include "Screens/MainScreen_handler.h"
-#include "Screens/NewLanguage_Screen.h"
-#include "Screens/Places_Screen.h"
-#include "Screens/Position_Screen.h"
-#include "Screens/SavedPositions_Screen.h"
-#include "Screens/Scale_Screen.h"
-#include "Screens/Settings_Screen.h"
-#include "Screens/Tutorial_Screen.h"
 #include "access/Accessible.h"
 #include "app/Settings.h"
 #include "display/Stage.h"
@@ -208,50 +198,15 @@ void Main::on_Policy_moreInfo()
 
 void Main::onNativeKeydown()
 {
-    MainScreen_handler *m = ms();
-    const Screen front = m->active_Screen;
-    if (front == Screen::Camera_Screen && m->camera_Screen) {
-        m->camera_Screen->on_Cancel_Click();
-        return;
-    }
-    if (front == Screen::Settings_Screen && m->settings_Screen) {
-        m->settings_Screen->on_Back_Click();
-        return;
-    }
-    if (front == Screen::NewLanguage_Screen && m->newlanguage_Screen) {
-        m->newlanguage_Screen->on_Back_Click();
-        return;
-    }
-    if (front == Screen::Scale_Screen && m->scale_Screen) {
-        m->scale_Screen->on_Cancel_Click();
-        return;
-    }
-    if (front == Screen::ImportServer_Screen && m->importServer_Screen) {
-        m->importServer_Screen->on_Back_Click();
-        return;
-    }
-    if (front == Screen::Display_Screen && m->display_Screen) {
-        m->display_Screen->on_Back_Click();
-        return;
-    }
-    if (front == Screen::Tutorial_Screen && m->tutorial_Screen) {
-        m->tutorial_Screen->on_Back_Click();
-        return;
-    }
-    if (front == Screen::SavedPositions_Screen && m->savedPositions_Screen) {
-        m->savedPositions_Screen->onBackKey();
-        return;
-    }
-    if (front == Screen::Places_Screen && m->places_Screen) {
-        m->places_Screen->onBackKey();
-        return;
-    }
-    if (front == Screen::Position_Screen && AppVars::alertShare_isshown && m->position_Screen &&
-        m->position_Screen->alshare) {
-        m->position_Screen->alshare->tweenBack();
-        return;
-    }
-    Messages::exit_Screen();
+    // The screen in front decides: dialogs of its own first, then its way
+    // back; on the main screens that is the exit procedure. Dialogs that are
+    // not a screen's (messages, the privacy notice, the rating prompt) are
+    // not asked. Before the first screen is built the key does what it does on
+    // the request screen, which comes first.
+    if (BaseScreen *front = ms()->currentScreen())
+        front->onBackKey();
+    else
+        Messages::exit_Screen();
 }
 
 void Main::on_native_Activate()

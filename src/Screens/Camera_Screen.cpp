@@ -501,3 +501,8 @@ QImage Camera_Screen::renderPhoto(QGraphicsScene &scene, bool landscape)
     p.end();
     return canvas;
 }
+
+template <> BaseScreen *makeScreen<Screen::Camera_Screen>()
+{
+    return new Camera_Screen;
+}

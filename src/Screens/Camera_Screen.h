@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QImage>
 #include <QPointer>
@@ -27,7 +27,7 @@ class QGraphicsScene;
  * holder), the caption and the control column. The column slides in on a tap
  * and hides after 3 s without one.
  */
-class Camera_Screen : public DisplayObject {
+class Camera_Screen : public BaseScreen {
     Q_OBJECT
 public:
     /** Where the screen is in its course. */
@@ -38,6 +38,7 @@ public:
 
     /** Cancel: by the cancel button, the back key, a cancelled camera or gallery. */
     void on_Cancel_Click();
+    void onBackKey() override { on_Cancel_Click(); }
 
     /** The caption text for the position the photo is for. */
     static QString captionText();

@@ -325,3 +325,8 @@ void Display_Screen::leave(Screen target)
     Tween::to(backBtn, slideMs, {.y = kBelow}, Tween::defaultEase(),
               [target] { Main::ms()->switchTo(target); });
 }
+
+template <> BaseScreen *makeScreen<Screen::Display_Screen>()
+{
+    return new Display_Screen;
+}

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Screens/Screen.h"
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QPointer>
 
@@ -20,7 +19,7 @@ class MyTextfield;
  * the built-in and own pictures, a new own picture from the gallery (placed
  * in the picture editor), more pictures from the catalogue, and back.
  */
-class Display_Screen : public DisplayObject {
+class Display_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Display_Screen();
@@ -47,6 +46,7 @@ public:
 
     /** The back button and the back key: store, slide out, the home screen. */
     void on_Back_Click();
+    void onBackKey() override { on_Back_Click(); }
 
     /** The darkening for a pointer at `x`, or a negative number where the pointer changes nothing.
      */

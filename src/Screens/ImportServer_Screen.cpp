@@ -295,3 +295,8 @@ void ImportServer_Screen::on_Back_Click()
     Tween::to(back, slideMs, {.x = kFromLeft}, Tween::defaultEase(),
               [] { Main::ms()->switchTo(Screen::Display_Screen); });
 }
+
+template <> BaseScreen *makeScreen<Screen::ImportServer_Screen>()
+{
+    return new ImportServer_Screen;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Screens/BaseScreen.h"
 #include "VO/LoadVO.h"
-#include "display/DisplayObject.h"
 #include "pictures/ServerLoader.h"
 
 #include <QList>
@@ -30,7 +30,7 @@ class ServerAbfrage;
  * and a folder shows its first maxNamesPerFolder names with a message saying
  * so.
  */
-class ImportServer_Screen : public DisplayObject {
+class ImportServer_Screen : public BaseScreen {
     Q_OBJECT
 public:
     ImportServer_Screen();
@@ -53,6 +53,7 @@ public:
 
     /** The back button and the back key: slide out, then the display settings. */
     void on_Back_Click();
+    void onBackKey() override { on_Back_Click(); }
     /** The up button: the parent folder. */
     void on_Up_Click();
     /** A folder row's icon: that folder. */

@@ -3,20 +3,10 @@
 #include "Items/Alerts/Alert_OK.h"
 #include "Items/Alerts/Alert_Search.h"
 #include "Items/Alerts/Alert_Yes.h"
-#include "Screens/Camera_Screen.h"
-#include "Screens/Display_Screen.h"
-#include "Screens/ImportServer_Screen.h"
-#include "Screens/NewLanguage_Screen.h"
 #include "Screens/Overlays/Darken_Screen.h"
 #include "Screens/Overlays/Status_Screen.h"
 #include "Screens/Overlays/Werbung_O_Screen.h"
 #include "Screens/Places_Screen.h"
-#include "Screens/Position_Screen.h"
-#include "Screens/Request_Screen.h"
-#include "Screens/SavedPositions_Screen.h"
-#include "Screens/Scale_Screen.h"
-#include "Screens/Settings_Screen.h"
-#include "Screens/Tutorial_Screen.h"
 #include "Sprache/Lang.h"
 #include "access/Accessible.h"
 #include "display/Picture.h"
@@ -35,6 +25,8 @@
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 
+#include <iterator>
+
 Q_LOGGING_CATEGORY(lcScreens, "pinvale.screens")
 
 namespace {
@@ -45,41 +37,15 @@ const QString kSecondSpokenTestAddress =
     QStringLiteral("1 Infinite Loop, Cupertino, CA 95014, USA");
 // The microphone's pulse while the recogniser listens: the pulses' 0.8 s each way.
 constexpr int kListeningPulseMs = 800;
-// The screens of this build, each with the maker that builds a fresh screen
-// and keeps it in the manager's field for that screen. A new screen is one
-// value of Screen and one row here.
-using ScreenMaker = DisplayObject *(*)(MainScreen_handler &);
-template <typename ScreenClass, QPointer<ScreenClass> MainScreen_handler::*field>
-DisplayObject *make(MainScreen_handler &ms)
-{
-    auto *screen = new ScreenClass;
-    ms.*field = screen;
-    return screen;
-}
-
-const std::pair<Screen, ScreenMaker> kScreens[] = {
-    {Screen::Position_Screen, &make<Position_Screen, &MainScreen_handler::position_Screen>},
-    {Screen::SavedPositions_Screen,
-     &make<SavedPositions_Screen, &MainScreen_handler::savedPositions_Screen>},
-    {Screen::Request_Screen, &make<Request_Screen, &MainScreen_handler::request_Screen>},
-    {Screen::Camera_Screen, &make<Camera_Screen, &MainScreen_handler::camera_Screen>},
-    {Screen::Settings_Screen, &make<Settings_Screen, &MainScreen_handler::settings_Screen>},
-    {Screen::Places_Screen, &make<Places_Screen, &MainScreen_handler::places_Screen>},
-    {Screen::Tutorial_Screen, &make<Tutorial_Screen, &MainScreen_handler::tutorial_Screen>},
-    {Screen::NewLanguage_Screen,
-     &make<NewLanguage_Screen, &MainScreen_handler::newlanguage_Screen>},
-    {Screen::Display_Screen, &make<Display_Screen, &MainScreen_handler::display_Screen>},
-    {Screen::Scale_Screen, &make<Scale_Screen, &MainScreen_handler::scale_Screen>},
-    {Screen::ImportServer_Screen,
-     &make<ImportServer_Screen, &MainScreen_handler::importServer_Screen>},
+// The makers of the screen table, in its order: the maker of a screen is
+// at the index of its value of Screen.
+using ScreenMaker = BaseScreen *(*)();
+constexpr ScreenMaker kMakers[] = {
+#define PINVALE_SCREEN_MAKER(name) &makeScreen<Screen::name>,
+    PINVALE_SCREEN_TABLE(PINVALE_SCREEN_MAKER)
+#undef PINVALE_SCREEN_MAKER
 };
-
-ScreenMaker screenFactory(Screen screen)
-{
-    for (const auto &[known, maker] : kScreens)
-        if (known == screen) return maker;
-    return nullptr;
-}
+static_assert(std::size(kMakers) == std::size_t(screenCount));
 } // namespace
 
 MainScreen_handler::MainScreen_handler()
@@ -154,11 +120,6 @@ void MainScreen_handler::activate()
     screenLayer->addChild(build(Screen::Request_Screen));
 }
 
-bool MainScreen_handler::isKnownScreen(Screen screen)
-{
-    return screenFactory(screen) != nullptr;
-}
-
 void MainScreen_handler::fitBackdrop()
 {
     const Stage *stage = scene() ? qobject_cast<Stage *>(scene()->views().value(0)) : nullptr;
@@ -167,19 +128,8 @@ void MainScreen_handler::fitBackdrop()
     if (darken_Screen) darken_Screen->setTransform(t);
 }
 
-DisplayObject *MainScreen_handler::currentScreen() const
-{
-    const auto screens = screenLayer->displayChildren();
-    return screens.isEmpty() ? nullptr : screens.last();
-}
-
 void MainScreen_handler::switchTo(Screen screen)
 {
-    if (!isKnownScreen(screen)) {
-        qCWarning(lcScreens) << "switchTo: no screen" << screenName(screen)
-                             << "in this build; staying on" << screenName(active_Screen);
-        return;
-    }
     active_Screen = screen;
     // Every screen but the first shows, sends or changes the saved positions.
     if (screen != Screen::Request_Screen) AppVars::awaitPositions();
@@ -195,9 +145,8 @@ void MainScreen_handler::switchTo(Screen screen)
 
     Screen toBuild = screen;
     // The first run after installation shows the feature tour in place of the
-    // home screen — when this build has the tour.
-    if (screen == Screen::Position_Screen && AppVars::startcounter == 1 && AppVars::firstStart &&
-        isKnownScreen(Screen::Tutorial_Screen)) {
+    // home screen.
+    if (screen == Screen::Position_Screen && AppVars::startcounter == 1 && AppVars::firstStart) {
         toBuild = Screen::Tutorial_Screen;
         active_Screen = toBuild;
     }
@@ -205,9 +154,11 @@ void MainScreen_handler::switchTo(Screen screen)
     Accessible::screenChanged(scene() ? qobject_cast<Stage *>(scene()->views().value(0)) : nullptr);
 }
 
-DisplayObject *MainScreen_handler::build(Screen screen)
+BaseScreen *MainScreen_handler::build(Screen screen)
 {
-    return screenFactory(screen)(*this);
+    Q_ASSERT(std::size_t(screen) < std::size(kMakers));
+    m_current = kMakers[std::size_t(screen)]();
+    return m_current;
 }
 
 void MainScreen_handler::entferneWindows()
@@ -331,8 +282,9 @@ void MainScreen_handler::onSpeechRecognized(const QString &text)
 void MainScreen_handler::intoSearchDialog(const QString &text)
 {
     // The user may still change the phrase before confirming it.
-    if (places_Screen && places_Screen->alertsearch_is_shown && places_Screen->alert_search)
-        places_Screen->alert_search->mt->setText(text);
+    Places_Screen *places = current<Places_Screen>();
+    if (places && places->alertsearch_is_shown && places->alert_search)
+        places->alert_search->mt->setText(text);
     else
         qCDebug(lcScreens) << "a phrase for the place search, but its dialog is not open";
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Screens/Screen.h"
+#include "Screens/BaseScreen.h"
 #include "app/UserInterface.h"
 #include "display/DisplayObject.h"
 
@@ -13,17 +13,6 @@ class Status_Screen;
 class QAbstractAnimation;
 class Notipic;
 class Micropic;
-class Position_Screen;
-class Tutorial_Screen;
-class SavedPositions_Screen;
-class Places_Screen;
-class Request_Screen;
-class Camera_Screen;
-class Settings_Screen;
-class NewLanguage_Screen;
-class Display_Screen;
-class Scale_Screen;
-class ImportServer_Screen;
 class PictureLoader;
 
 /**
@@ -54,18 +43,13 @@ public:
     /** The screen in front. */
     Screen active_Screen = Screen::Request_Screen;
 
-    // The most recently built screen of each kind (null until built or after it was discarded).
-    QPointer<Position_Screen> position_Screen;
-    QPointer<Tutorial_Screen> tutorial_Screen;
-    QPointer<SavedPositions_Screen> savedPositions_Screen;
-    QPointer<Request_Screen> request_Screen;
-    QPointer<Camera_Screen> camera_Screen;
-    QPointer<Settings_Screen> settings_Screen;
-    QPointer<Places_Screen> places_Screen;
-    QPointer<NewLanguage_Screen> newlanguage_Screen;
-    QPointer<Display_Screen> display_Screen;
-    QPointer<Scale_Screen> scale_Screen;
-    QPointer<ImportServer_Screen> importServer_Screen;
+    /** The screen in front, or null before the first one is built. */
+    BaseScreen *currentScreen() const { return m_current; }
+    /**
+     * The screen in front when it is an `S` (Places_Screen, say), otherwise
+     * null. This is how the rest of the app reaches a screen and its dialogs.
+     */
+    template <class S> S *current() const { return qobject_cast<S *>(m_current.data()); }
 
     DisplayObject *background_holder = nullptr;
     Darken_Screen *darken_Screen = nullptr;
@@ -81,11 +65,6 @@ public:
      * so that in fit mode they cover the margins beside the design area too.
      */
     void fitBackdrop();
-
-    /** The screen in front, or null. */
-    DisplayObject *currentScreen() const;
-    /** Whether this build has the screen. */
-    static bool isKnownScreen(Screen screen);
 
     /** A recognised spoken text: searched on the place search, or put into its open dialog. */
     void onSpeechRecognized(const QString &text);
@@ -126,12 +105,14 @@ private:
     friend class Main;
     static inline MainScreen_handler *s_running = nullptr;
 
-    DisplayObject *build(Screen screen);
+    /** Builds a fresh screen of that kind; it is the screen in front from then on. */
+    BaseScreen *build(Screen screen);
     /** Puts `text` into the input of the place search's open dialog. */
     void intoSearchDialog(const QString &text);
     void listeningStarted();
     /** Ends the listening state; `status` (when given) goes on the status line. */
     void listeningEnded(const QString &status = {});
+    QPointer<BaseScreen> m_current;
     bool m_activated = false;
     bool m_listening = false;
     QPointer<QAbstractAnimation> m_listeningPulse;

@@ -76,3 +76,8 @@ void NewLanguage_Screen::on_Back_Click()
     Tween::to(backBtn, slideMs, {.y = kOffstage}, Tween::defaultEase(),
               [] { Main::ms()->switchTo(Screen::Settings_Screen); });
 }
+
+template <> BaseScreen *makeScreen<Screen::NewLanguage_Screen>()
+{
+    return new NewLanguage_Screen;
+}

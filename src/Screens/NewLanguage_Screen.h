@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QList>
 
@@ -15,7 +15,7 @@ class MyMediumButton;
  * and the title bars follow at once, every other screen when it is next
  * built.
  */
-class NewLanguage_Screen : public DisplayObject {
+class NewLanguage_Screen : public BaseScreen {
     Q_OBJECT
 public:
     NewLanguage_Screen();
@@ -27,6 +27,7 @@ public:
 
     /** Back (button or back key): slide out, then the settings. */
     void on_Back_Click();
+    void onBackKey() override { on_Back_Click(); }
     /** The status line: Lang.language, " - " and the number of languages. */
     static QString statusLine();
 

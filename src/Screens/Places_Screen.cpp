@@ -358,3 +358,8 @@ void Places_Screen::leave()
             Main::ms()->switchTo(Screen::Position_Screen);
     });
 }
+
+template <> BaseScreen *makeScreen<Screen::Places_Screen>()
+{
+    return new Places_Screen;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Screens/BaseScreen.h"
 #include "VO/PositionVO.h"
-#include "display/DisplayObject.h"
 #include "geocoding/PlaceAnswer.h"
 
 #include <QHash>
@@ -27,7 +27,7 @@ class MyTextfield;
  * sent while another is running replaces it: only the newest answer is
  * listed.
  */
-class Places_Screen : public DisplayObject {
+class Places_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Places_Screen();
@@ -58,7 +58,7 @@ public:
     /** The search button: opens the search dialog. */
     void on_Search_Click();
     /** The hardware back key: submits the open dialog, otherwise leaves. */
-    void onBackKey();
+    void onBackKey() override;
     /** Whether the intro panel stands in its place (or counts as standing there). */
     bool introInPlace() const { return m_introInPlace; }
     /** Replaces the result list by one of `posarr`, sliding in from below. */

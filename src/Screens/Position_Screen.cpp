@@ -103,10 +103,8 @@ void Position_Screen::onAddedToStage()
     addChild(settingsBtn);
     connect(settingsBtn, &DisplayObject::clicked, this, [this] {
         qCInfo(lcHomeTaps) << "home screen took a tap: settings";
-        if (isBuilt(Screen::Settings_Screen)) {
-            settings_clicked = true;
-            leave();
-        }
+        settings_clicked = true;
+        leave();
     });
     Tween::to(settingsBtn, kSlide, {.x = kSettingsX});
 
@@ -124,10 +122,8 @@ void Position_Screen::onAddedToStage()
     searchBtn->setPos(480, kBottomY);
     addChild(searchBtn);
     connect(searchBtn, &DisplayObject::clicked, this, [this] {
-        if (isBuilt(Screen::Places_Screen)) {
-            search_clicked = true;
-            leave();
-        }
+        search_clicked = true;
+        leave();
     });
     Tween::to(searchBtn, kSlide, {.x = kSearchX});
 
@@ -145,7 +141,6 @@ void Position_Screen::onAddedToStage()
     fotopic->setPos(-100, kFotoY);
     ms->addChild(fotopic);
     connect(fotopic, &DisplayObject::clicked, this, [this] {
-        if (!isBuilt(Screen::Camera_Screen)) return;
         AppVars::photoForCurrentPosition();
         medium_clicked = true;
         leave();
@@ -158,13 +153,13 @@ void Position_Screen::onRemovedFromStage()
     if (fotopic) fotopic->deleteLater();
 }
 
-bool Position_Screen::isBuilt(Screen screen)
+void Position_Screen::onBackKey()
 {
-    // For a screen this build does not have yet, sliding out would leave the
-    // user on an empty stage: the tap is only logged.
-    if (MainScreen_handler::isKnownScreen(screen)) return true;
-    qCDebug(lcHome) << screenName(screen) << "is not part of this build";
-    return false;
+    if (AppVars::alertShare_isshown && alshare) {
+        alshare->tweenBack();
+        return;
+    }
+    BaseScreen::onBackKey();
 }
 
 void Position_Screen::leave()
@@ -284,4 +279,9 @@ void Position_Screen::onWindowsGone()
     const QString text = PositionExport::positionShareText(general_message, AppVars::adresse,
                                                            AppVars::letztlat, AppVars::letztlon);
     platform::Platform::share().shareText(general_message, text, MainScreen_handler::tellShared);
+}
+
+template <> BaseScreen *makeScreen<Screen::Position_Screen>()
+{
+    return new Position_Screen;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Screens/Screen.h"
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QPointer>
 
@@ -17,7 +16,7 @@ class SettingsGreen_btn;
  * The home screen: the current fix as one position row, with store, share,
  * map, photo, search, stored positions, settings and refresh.
  */
-class Position_Screen : public DisplayObject {
+class Position_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Position_Screen();
@@ -51,13 +50,15 @@ public:
     /** Whether the current address is none: empty, or the no-address text. */
     static bool hasNoAddress();
 
+    /** The back key: closes the open share dialog without sharing, otherwise the app's exit. */
+    void onBackKey() override;
+
 protected:
     void onAddedToStage() override;
     void onRemovedFromStage() override;
 
 private:
     void leave();
-    static bool isBuilt(Screen screen);
     void afterSlideOut();
     void onMaps();
     void onShare();

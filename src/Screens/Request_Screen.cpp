@@ -149,3 +149,8 @@ void Request_Screen::end()
         gpsreq->stop();
     }
 }
+
+template <> BaseScreen *makeScreen<Screen::Request_Screen>()
+{
+    return new Request_Screen;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class TransparentScreen;
  * The first screen of every start: waits for an accurate fix, has the address
  * looked up, shows progress on the status line and moves on to the home screen.
  */
-class Request_Screen : public DisplayObject {
+class Request_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Request_Screen();

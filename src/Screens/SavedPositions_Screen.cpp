@@ -243,11 +243,6 @@ void SavedPositions_Screen::onPhoto(int i)
     const PositionVO &r = AppVars::positionarr.at(n);
     if (r.url.isEmpty()) {
         AppVars::photoForRecord(r.adresse, r.letztlat, r.letztlon);
-        if (!MainScreen_handler::isKnownScreen(Screen::Camera_Screen)) {
-            // Leaving for a screen this build does not have would end on an empty stage.
-            qCDebug(lcSaved) << "Camera_Screen is not part of this build";
-            return;
-        }
         medium_clicked = true;
         leave();
         return;
@@ -503,4 +498,9 @@ void SavedPositions_Screen::deletePhotoFile(const QString &path)
                                    AppVars::background_array_own))
         return;
     QThreadPool::globalInstance()->start([path] { OwnFiles::deletePicture(path); });
+}
+
+template <> BaseScreen *makeScreen<Screen::SavedPositions_Screen>()
+{
+    return new SavedPositions_Screen;
 }

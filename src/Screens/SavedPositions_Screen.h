@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 #include "platform/PeerGroup.h"
 
 #include <QPointer>
@@ -22,7 +22,7 @@ struct SendPositionEvent;
  * actions: map, share, vCard, rename, photo and delete; "exchange" sends the
  * whole list as CSV or trades it over Wi-Fi.
  */
-class SavedPositions_Screen : public DisplayObject {
+class SavedPositions_Screen : public BaseScreen {
     Q_OBJECT
 public:
     SavedPositions_Screen();
@@ -47,7 +47,7 @@ public:
     /** The list's back button: slide out, then back to the home screen. */
     void on_Back_Click();
     /** The hardware back key on this screen (dialogs first, then back). */
-    void onBackKey();
+    void onBackKey() override;
     /** Rebuilds the rows from AppVars.positionarr and sets the count line. */
     void fillList();
     /** The rows currently built (only those near the visible window). */

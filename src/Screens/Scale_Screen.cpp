@@ -243,3 +243,8 @@ void Scale_Screen::save()
         Main::ms()->switchTo(Screen::Display_Screen);
     }
 }
+
+template <> BaseScreen *makeScreen<Screen::Scale_Screen>()
+{
+    return new Scale_Screen;
+}

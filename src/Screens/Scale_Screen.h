@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QAbstractAnimation>
 #include <QImage>
@@ -23,7 +23,7 @@ class QGraphicsSceneWheelEvent;
  * A tap anywhere (on the picture too: only a drag moves it) slides the
  * control column in; 3 s without one slide it out again.
  */
-class Scale_Screen : public DisplayObject {
+class Scale_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Scale_Screen();
@@ -37,6 +37,7 @@ public:
 
     /** The cancel button and the back key. */
     void on_Cancel_Click();
+    void onBackKey() override { on_Cancel_Click(); }
     void on_Ok_Click();
 
     /** Whether the picture is still being read. */

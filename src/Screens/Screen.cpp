@@ -1,8 +1,14 @@
 #include "Screens/Screen.h"
 
-#include <QMetaEnum>
+#include <iterator>
 
 QString ScreenNames::screenName(Screen screen)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Screen>().valueToKey(int(screen)));
+    static constexpr const char *names[] = {
+#define PINVALE_SCREEN_NAME(name) #name,
+        PINVALE_SCREEN_TABLE(PINVALE_SCREEN_NAME)
+#undef PINVALE_SCREEN_NAME
+    };
+    const auto at = std::size_t(screen);
+    return at < std::size(names) ? QString::fromLatin1(names[at]) : QString();
 }

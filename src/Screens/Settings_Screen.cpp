@@ -35,15 +35,6 @@ constexpr double kBackY = 680;
 
 const QString kOn = QStringLiteral("weekly");
 
-bool isBuilt(Screen screen)
-{
-    // Sliding out towards a screen this build does not have would leave the
-    // user on an empty stage: the press is only logged.
-    if (MainScreen_handler::isKnownScreen(screen)) return true;
-    qCDebug(lcSettingsScreen) << screenName(screen) << "is not part of this build";
-    return false;
-}
-
 void report(const QString &category, const QString &action, const QString &label)
 {
     auto &analytics = platform::Platform::analytics();
@@ -100,13 +91,11 @@ void Settings_Screen::onAddedToStage()
     Tween::pulse(designBtn->bg, QColor(AppVars::yellow), 1.0, 800);
 
     connect(designBtn, &DisplayObject::clicked, this, [this] {
-        if (!isBuilt(Screen::Display_Screen)) return;
         design_clicked = true;
         leave();
     });
     connect(recommendBtn, &DisplayObject::clicked, this, &Settings_Screen::onRecommend);
     connect(languageBtn, &DisplayObject::clicked, this, [this] {
-        if (!isBuilt(Screen::NewLanguage_Screen)) return;
         language_clicked = true;
         leave();
     });
@@ -117,7 +106,6 @@ void Settings_Screen::onAddedToStage()
     featureBtn->setPos(kFromLeft, kFeatureY);
     addChild(featureBtn);
     connect(featureBtn, &DisplayObject::clicked, this, [this] {
-        if (!isBuilt(Screen::Tutorial_Screen)) return;
         feature_clicked = true;
         leave();
     });
@@ -214,4 +202,9 @@ void Settings_Screen::afterSlideOut()
     if (design_clicked) target = Screen::Display_Screen;
     if (language_clicked) target = Screen::NewLanguage_Screen;
     if (target) Main::ms()->switchTo(*target);
+}
+
+template <> BaseScreen *makeScreen<Screen::Settings_Screen>()
+{
+    return new Settings_Screen;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 class MyFeature;
 class MyLargeButton;
@@ -13,7 +13,7 @@ class MyTextfield;
  * navigating entries slide the screen out first; the others act at once and
  * leave the screen standing.
  */
-class Settings_Screen : public DisplayObject {
+class Settings_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Settings_Screen();
@@ -37,6 +37,7 @@ public:
 
     /** The back button (also the hardware back key): slide out, then the home screen. */
     void on_Back_Click();
+    void onBackKey() override { on_Back_Click(); }
 
     /** The switch's label for a reminder setting ("weekly" is on, anything else off). */
     static QString switchLabel(const QString &intervall);

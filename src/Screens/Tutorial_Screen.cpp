@@ -107,3 +107,8 @@ void Tutorial_Screen::close()
     Main::ms()->darken_Screen->setAlpha(m_darkenBefore);
     Main::ms()->switchTo(Screen::Position_Screen);
 }
+
+template <> BaseScreen *makeScreen<Screen::Tutorial_Screen>()
+{
+    return new Tutorial_Screen;
+}

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display/DisplayObject.h"
+#include "Screens/BaseScreen.h"
 
 #include <QPointer>
 
@@ -13,7 +13,7 @@ class TutorialPage;
  * darkening back when it closes; whichever way it was opened, it closes to
  * the home screen.
  */
-class Tutorial_Screen : public DisplayObject {
+class Tutorial_Screen : public BaseScreen {
     Q_OBJECT
 public:
     Tutorial_Screen();
@@ -29,6 +29,7 @@ public:
 
     /** Leaves the tour (cancel, and the back key). */
     void on_Back_Click();
+    void onBackKey() override { on_Back_Click(); }
     /** ">>": the next page, or the end of the tour after the last one. */
     void on_Next_Click();
 

@@ -31,7 +31,7 @@ private slots:
         QVERIFY(app.waitForFirstFrame());
         QCOMPARE(app.stage->windowHandle()->handle() != nullptr, true);
         app.screenshot(QStringLiteral("home"));
-        app.click(Main::ms()->position_Screen->settingsBtn);
+        app.click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app.advance(1200);
         QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
         app.screenshot(QStringLiteral("settings"));

@@ -60,7 +60,7 @@ class tst_BackgroundsWalk : public QObject {
     std::unique_ptr<AppHarness> app;
     int m_shot = 0;
 
-    Display_Screen *display() const { return Main::ms()->display_Screen; }
+    Display_Screen *display() const { return Main::ms()->current<Display_Screen>(); }
     void shot(const QString &what)
     {
         app->screenshot(QStringLiteral("%1 %2").arg(++m_shot, 2, 10, QLatin1Char('0')).arg(what));
@@ -69,11 +69,12 @@ class tst_BackgroundsWalk : public QObject {
     {
         app = std::make_unique<AppHarness>(*m_env);
         app->start();
-        QVERIFY(app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }, 20000));
+        QVERIFY(
+            app->runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }, 20000));
         app->advance(600);
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(1200);
-        app->click(Main::ms()->settings_Screen->designBtn);
+        app->click(Main::ms()->current<Settings_Screen>()->designBtn);
         app->advance(1800);
         QVERIFY(display());
     }
@@ -134,10 +135,10 @@ private slots:
         openStrip();
         app->click(display()->morePicsBtn);
         QVERIFY(app->runUntil([] {
-            ImportServer_Screen *s = Main::ms()->importServer_Screen;
+            ImportServer_Screen *s = Main::ms()->current<ImportServer_Screen>();
             return s && s->list && s->list->y() == ImportServer_Screen::listY;
         }));
-        ImportServer_Screen *browser = Main::ms()->importServer_Screen;
+        ImportServer_Screen *browser = Main::ms()->current<ImportServer_Screen>();
         QCOMPARE(browser->fileRows.size(), wallpapers.size());
         Inlay_File *row = browser->fileRows.first();
         QVERIFY(app->runUntil([row] { return !row->previewPending(); }, 30000));
@@ -160,11 +161,11 @@ private slots:
         // Place a picture of one's own with the editor.
         openStrip();
         app->click(display()->deviceBtn);
-        QVERIFY(app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); }));
-        QVERIFY(app->runUntil([] { return !Main::ms()->scale_Screen->isLoading(); }));
+        QVERIFY(app->runUntil([] { return Main::ms()->current<Scale_Screen>() != nullptr; }));
+        QVERIFY(app->runUntil([] { return !Main::ms()->current<Scale_Screen>()->isLoading(); }));
         app->advance(600);
         shot(QStringLiteral("editor"));
-        app->click(Main::ms()->scale_Screen->column->ok);
+        app->click(Main::ms()->current<Scale_Screen>()->column->ok);
         backToDisplay();
         QCOMPARE(AppVars::background_array_own.size(), 2);
         const QString placed = AppVars::background_array_own.first();
@@ -185,7 +186,7 @@ private slots:
         app->advance(600);
         shot(QStringLiteral("deleted"));
         app->click(display()->backBtn);
-        QVERIFY(app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        QVERIFY(app->runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }));
         app->advance(600);
 
         // Restart: the darkening, the background and the installed picture are kept.

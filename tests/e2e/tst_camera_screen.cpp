@@ -133,13 +133,13 @@ struct World {
     }
     ~World() { app.reset(); }
 
-    Camera_Screen *camera() const { return Main::ms()->camera_Screen; }
-    SavedPositions_Screen *list() const { return Main::ms()->savedPositions_Screen; }
+    Camera_Screen *camera() const { return Main::ms()->current<Camera_Screen>(); }
+    SavedPositions_Screen *list() const { return Main::ms()->current<SavedPositions_Screen>(); }
 
     /** The home screen's photo icon, then the slide-out. */
     void photoFromHome()
     {
-        app->click(Main::ms()->position_Screen->fotopic);
+        app->click(Main::ms()->current<Position_Screen>()->fotopic);
         app->advance(600);
     }
     /** Waits until the picture is shown and the column is at its shown place. */
@@ -154,7 +154,7 @@ struct World {
         app->click(camera()->statusbar->share);
         return app->runUntil([] {
             return Main::ms()->active_Screen == Screen::SavedPositions_Screen &&
-                   Main::ms()->savedPositions_Screen;
+                   Main::ms()->current<SavedPositions_Screen>();
         });
     }
     /** The open message dialog's text, or empty. */
@@ -298,7 +298,7 @@ void tst_CameraScreen::landscapeCaptionGivesALyingPhoto()
     w.app->screenshot(QStringLiteral("composed"));
     QVERIFY(w.app->runUntil([] {
         return Main::ms()->active_Screen == Screen::SavedPositions_Screen &&
-               Main::ms()->savedPositions_Screen;
+               Main::ms()->current<SavedPositions_Screen>();
     }));
     const QImage photo = storedPhoto();
     QCOMPARE(photo.size(), QSize(800, 480));
@@ -451,7 +451,7 @@ void tst_CameraScreen::storedRowGetsOnlyItsPhoto()
     TestEnv probe;
     const QString pic = twoColourPicture(probe.home() + QStringLiteral("/two.jpg"));
     World w({record(1), record(2), record(3)}, pic);
-    w.app->click(Main::ms()->position_Screen->savedBtn);
+    w.app->click(Main::ms()->current<Position_Screen>()->savedBtn);
     w.app->advance(1200);
     QVERIFY(w.list());
     w.app->click(w.list()->rows().at(1)->fotopic);
@@ -485,7 +485,7 @@ void tst_CameraScreen::noAddressCaptionShowsTheCoordinates()
     lost.letztlon = -6.2;
     World w({lost}, pic);
     QCOMPARE(Lang::no_local_query, QStringLiteral("no local query possible."));
-    w.app->click(Main::ms()->position_Screen->savedBtn);
+    w.app->click(Main::ms()->current<Position_Screen>()->savedBtn);
     w.app->advance(1200);
     w.app->click(w.list()->rows().at(0)->fotopic);
     w.app->advance(600);
@@ -519,11 +519,11 @@ void tst_CameraScreen::cancelReturnsWhereTheUserCameFrom()
     const QString pic = twoColourPicture(probe.home() + QStringLiteral("/two.jpg"));
     World w({record(1), record(2)}, {}, false);
     if (fromList) {
-        w.app->click(Main::ms()->position_Screen->savedBtn);
+        w.app->click(Main::ms()->current<Position_Screen>()->savedBtn);
         w.app->advance(1200);
         w.app->click(w.list()->rows().at(0)->fotopic);
     } else {
-        w.app->click(Main::ms()->position_Screen->fotopic);
+        w.app->click(Main::ms()->current<Position_Screen>()->fotopic);
     }
     w.app->advance(600);
     QCOMPARE(Main::ms()->active_Screen, Screen::Camera_Screen);
@@ -588,7 +588,7 @@ void tst_CameraScreen::brokenPictureSaysPictureError()
         QVERIFY(HostileFiles::makeFifo(file));
     }
     World w({record(1)}, {}, false);
-    w.app->click(Main::ms()->position_Screen->fotopic);
+    w.app->click(Main::ms()->current<Position_Screen>()->fotopic);
     w.app->advance(600);
     w.env.fakes.media->pick(file);
     QVERIFY(w.app->runUntil([&] { return !w.message().isEmpty(); }, 5000));

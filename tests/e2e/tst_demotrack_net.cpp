@@ -56,7 +56,7 @@ private slots:
             [&] {
                 const QString s = app.statusText();
                 if (seen.isEmpty() || seen.constLast() != s) seen.append(s);
-                return app.ms()->position_Screen != nullptr;
+                return app.ms()->current<Position_Screen>() != nullptr;
             },
             30000));
         QVERIFY2(seen.contains(QStringLiteral("accuracy: 80 meter")), qPrintable(seen.join(" | ")));
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(qAbs(AppVars::letztlon - 11.5755) < 0.001);
 
         app.advance(600);
-        QCOMPARE(app.ms()->position_Screen->row->adressetext,
+        QCOMPARE(app.ms()->current<Position_Screen>()->row->adressetext,
                  QStringLiteral("Marienplatz 1\n 80331 München\n Germany"));
         app.screenshot(QStringLiteral("demo_track_home"));
     }

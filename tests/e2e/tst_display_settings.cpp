@@ -76,17 +76,17 @@ struct World {
     {
         app = std::make_unique<AppHarness>(env);
         if (!app->startToHome(20000)) qFatal("no home screen");
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(600);
         app->advance(600);
-        app->click(Main::ms()->settings_Screen->designBtn);
+        app->click(Main::ms()->current<Settings_Screen>()->designBtn);
         app->advance(600);
         if (!display()) qFatal("no display settings");
         app->advance(600);
         app->advance(600);
     }
     ~World() { app.reset(); }
-    Display_Screen *display() const { return Main::ms()->display_Screen; }
+    Display_Screen *display() const { return Main::ms()->current<Display_Screen>(); }
     Listholder_Galerie *strip() const { return display()->galerie; }
     void openStrip()
     {
@@ -498,7 +498,7 @@ private slots:
         w.app->screenshot(QStringLiteral("wifi question"));
         w.app->click(q->no_btn);
         w.app->advance(600);
-        QCOMPARE(Main::ms()->display_Screen.data(), d);
+        QCOMPARE(Main::ms()->current<Display_Screen>(), d);
     }
 
     void backKeyStoresAndLeadsHome()

@@ -45,7 +45,7 @@ struct World {
         app = std::make_unique<AppHarness>(env);
         app->start();
         if (count > 0) {
-            app->runUntil([] { return !Main::ms()->position_Screen.isNull(); });
+            app->runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; });
             app->advance(600);
         }
     }

@@ -104,7 +104,7 @@ struct World {
         if (!tabTo(Lang::design)) return nullptr;
         key(Qt::Key_Return);
         settle();
-        return Main::ms()->display_Screen;
+        return Main::ms()->current<Display_Screen>();
     }
 };
 } // namespace
@@ -146,7 +146,7 @@ private slots:
         // Rename it: the input dialog takes the typed text, Enter confirms.
         QVERIFY(w.tabTo(QStringLiteral("rename")));
         w.key(Qt::Key_Space);
-        SavedPositions_Screen *list = Main::ms()->savedPositions_Screen;
+        SavedPositions_Screen *list = Main::ms()->current<SavedPositions_Screen>();
         QVERIFY(list && list->alert_Name);
         w.app->advance(600);
         QLineEdit *input = list->alert_Name->mt;
@@ -195,7 +195,7 @@ private slots:
         QVERIFY(w.tabTo(Lang::language));
         w.key(Qt::Key_Return);
         w.settle();
-        auto *picker = Main::ms()->newlanguage_Screen.data();
+        auto *picker = Main::ms()->current<NewLanguage_Screen>();
         QVERIFY(picker);
         const QList<DisplayObject *> before = Controls::pressable(w.app->stage->scene());
         w.key(Qt::Key_PageDown);
@@ -267,19 +267,19 @@ private slots:
             QVERIFY(w.tabTo(Lang::device));
             w.key(Qt::Key_Return);
             QVERIFY(w.app->runUntil([] {
-                Scale_Screen *s = Main::ms()->scale_Screen;
+                Scale_Screen *s = Main::ms()->current<Scale_Screen>();
                 return s && s->holder && s->holder->isLoaded() && s->holder->gesturesEnabled();
             }));
-            holder = Main::ms()->scale_Screen->holder;
+            holder = Main::ms()->current<Scale_Screen>()->holder;
         } else {
             // The home screen's photo icon: the photo screen with the trial's picture.
             QVERIFY(w.tabTo(Lang::own("a11y_photo", "photo")));
             w.key(Qt::Key_Return);
             QVERIFY(w.app->runUntil([] {
-                Camera_Screen *s = Main::ms()->camera_Screen;
+                Camera_Screen *s = Main::ms()->current<Camera_Screen>();
                 return s && s->holder && s->holder->isLoaded() && s->holder->gesturesEnabled();
             }));
-            holder = Main::ms()->camera_Screen->holder;
+            holder = Main::ms()->current<Camera_Screen>()->holder;
         }
         w.settle();
         QVERIFY(w.tabTo(holder));
@@ -318,9 +318,9 @@ private slots:
         w.app->screenshot(editor ? QStringLiteral("editor") : QStringLiteral("photo"));
         if (editor) {
             // What the editor stores is the picture as the keys left it.
-            const QImage moved = Main::ms()->scale_Screen->render();
+            const QImage moved = Main::ms()->current<Scale_Screen>()->render();
             w.key(Qt::Key_Left);
-            QVERIFY(Main::ms()->scale_Screen->render() != moved);
+            QVERIFY(Main::ms()->current<Scale_Screen>()->render() != moved);
         }
         w.key(Qt::Key_Tab);
         QVERIFY(w.keys()->focused() != holder);

@@ -48,13 +48,13 @@ struct World {
     {
         app = std::make_unique<AppHarness>(env);
         if (!app->startToHome(20000)) qFatal("no home screen");
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(1200);
-        app->click(Main::ms()->settings_Screen->languageBtn);
+        app->click(Main::ms()->current<Settings_Screen>()->languageBtn);
         app->advance(1200);
     }
     ~World() { app.reset(); }
-    NewLanguage_Screen *picker() const { return Main::ms()->newlanguage_Screen; }
+    NewLanguage_Screen *picker() const { return Main::ms()->current<NewLanguage_Screen>(); }
 };
 } // namespace
 
@@ -166,7 +166,7 @@ private slots:
         if (ending == QLatin1String("exit")) {
             w.app->click(p->backBtn);
             w.app->advance(1200);
-            w.app->click(Main::ms()->settings_Screen->backBtn);
+            w.app->click(Main::ms()->current<Settings_Screen>()->backBtn);
             w.app->advance(1200);
             w.app->backKey();
             QCOMPARE(Messages::endRequests, 1);
@@ -195,7 +195,7 @@ private slots:
             w.app->click(w.picker()->backBtn);
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
-        QVERIFY(Main::ms()->settings_Screen);
+        QVERIFY(Main::ms()->current<Settings_Screen>());
     }
 };
 

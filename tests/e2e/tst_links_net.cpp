@@ -200,9 +200,9 @@ private slots:
         QVERIFY(geo.waitForRequests(1));
         QCOMPARE(geo.requests().constFirst().query.queryItemValue(QStringLiteral("latlng")),
                  QStringLiteral("48.1425,11.5775"));
-        QVERIFY(app.runUntil([&] { return app.ms()->position_Screen != nullptr; }));
+        QVERIFY(app.runUntil([&] { return app.ms()->current<Position_Screen>() != nullptr; }));
         app.advance(600);
-        Inlay_Positions_neu *row = app.ms()->position_Screen->row;
+        Inlay_Positions_neu *row = app.ms()->current<Position_Screen>()->row;
         QCOMPARE(row->adressetext, QStringLiteral("Odeonsplatz 1\n 80539 München\n Germany"));
         QCOMPARE(row->mylatlon, QStringLiteral("lat: 48.1425  lon: 11.5775"));
         QCOMPARE(row->myacc, QStringLiteral("accuracy: 12 meter"));
@@ -237,10 +237,12 @@ private slots:
         QCOMPARE(geo.requests().constLast().query.queryItemValue(QStringLiteral("address")),
                  QStringLiteral("Odeonsplatz München"));
         QVERIFY(app.runUntil([&] {
-            return app.ms()->places_Screen && app.ms()->places_Screen->posarr.size() == 1;
+            return app.ms()->current<Places_Screen>() &&
+                   app.ms()->current<Places_Screen>()->posarr.size() == 1;
         }));
         app.advance(600);
-        QCOMPARE(app.ms()->places_Screen->posarr.constFirst().adresse_unformated, kAddress);
+        QCOMPARE(app.ms()->current<Places_Screen>()->posarr.constFirst().adresse_unformated,
+                 kAddress);
         app.screenshot(QStringLiteral("linked_place_search"));
     }
 

@@ -52,11 +52,11 @@ private slots:
         QVERIFY(app.startToHome(20000));
         // Then as on a device: the gallery is the picker's, not the trial's fixed picture.
         AppVars::stateForTests().mode = AppMode::Mobile;
-        app.click(Main::ms()->position_Screen->settingsBtn);
+        app.click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app.advance(1200);
-        app.click(Main::ms()->settings_Screen->designBtn);
+        app.click(Main::ms()->current<Settings_Screen>()->designBtn);
         app.advance(1800);
-        Display_Screen *display = Main::ms()->display_Screen;
+        Display_Screen *display = Main::ms()->current<Display_Screen>();
         QVERIFY(display);
         app.click(display->pictureBtn);
         app.advance(600);
@@ -87,7 +87,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !guard || !guard->isVisible(); }, 2000));
         app.advance(1200);
         QCOMPARE(Main::ms()->active_Screen, Screen::Display_Screen);
-        QVERIFY(Main::ms()->display_Screen);
+        QVERIFY(Main::ms()->current<Display_Screen>());
         // The back key of the app's window still works afterwards.
         app.backKey();
         QVERIFY(app.runUntil([] { return Main::ms()->active_Screen == Screen::Position_Screen; }));

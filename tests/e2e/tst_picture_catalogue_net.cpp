@@ -226,12 +226,12 @@ struct World {
         platform::Platform::setAnalytics(std::move(a));
         app = std::make_unique<AppHarness>(env);
         app->start();
-        if (!app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }, 20000))
+        if (!app->runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }, 20000))
             qFatal("no home screen");
         app->advance(600);
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(1200);
-        app->click(Main::ms()->settings_Screen->designBtn);
+        app->click(Main::ms()->current<Settings_Screen>()->designBtn);
         app->advance(1800);
         openBrowser(open);
     }
@@ -243,11 +243,11 @@ struct World {
     }
     void openBrowser(Open open)
     {
-        Display_Screen *d = Main::ms()->display_Screen;
+        Display_Screen *d = Main::ms()->current<Display_Screen>();
         app->click(d->pictureBtn);
         app->advance(600);
         app->click(d->morePicsBtn);
-        if (!app->runUntil([] { return !Main::ms()->importServer_Screen.isNull(); }))
+        if (!app->runUntil([] { return Main::ms()->current<ImportServer_Screen>() != nullptr; }))
             qFatal("no browser");
         if (open == Open::NoWait) return;
         if (!app->runUntil([this] { return s()->list && s()->list->y() == listY(); }))
@@ -255,7 +255,7 @@ struct World {
         waitForPreviews();
     }
     static double listY() { return ImportServer_Screen::listY; }
-    ImportServer_Screen *s() const { return Main::ms()->importServer_Screen; }
+    ImportServer_Screen *s() const { return Main::ms()->current<ImportServer_Screen>(); }
     /** Waits until a listing newer than `before` stands in its place. */
     bool relisted(const MyList *before)
     {
@@ -449,9 +449,9 @@ private slots:
 
         // Back at the display settings the picture is the first in the strip, with Delete.
         w.app->click(w.s()->back);
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         w.app->advance(1200);
-        Display_Screen *d = Main::ms()->display_Screen;
+        Display_Screen *d = Main::ms()->current<Display_Screen>();
         w.app->click(d->pictureBtn);
         w.app->advance(600);
         List_Element_Galerie *first = d->galerie->elements.first();
@@ -627,7 +627,7 @@ private slots:
         w.app->advance(600);
         w.app->screenshot(QStringLiteral("no access"));
         w.app->click(dialog<Alert_OK>()->ok_btn);
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         QCOMPARE(Main::ms()->active_Screen, Screen::Display_Screen);
     }
 
@@ -641,7 +641,7 @@ private slots:
         w.app->click(row->insert_btn);
         QVERIFY(w.app->runUntil([row] { return row->progress() > 0; }));
         w.app->backKey();
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         QCOMPARE(Main::ms()->active_Screen, Screen::Display_Screen);
         w.app->advance(1000);
         QCOMPARE(AppVars::backgroundurl, before);

@@ -77,7 +77,7 @@ struct World {
         app.reset();
         GeocodingRequest::setDefaultTimeout(15s);
     }
-    Places_Screen *places() const { return Main::ms()->places_Screen; }
+    Places_Screen *places() const { return Main::ms()->current<Places_Screen>(); }
     // The forward searches the server got (the start's reverse lookup left out).
     QList<GeocodingServer::Request> searches() const
     {
@@ -95,7 +95,7 @@ struct World {
     bool toPlaces()
     {
         if (!app->startToHome()) return false;
-        app->click(Main::ms()->position_Screen->searchBtn);
+        app->click(Main::ms()->current<Position_Screen>()->searchBtn);
         app->advance(600);
         if (!places()) return false;
         app->advance(600);
@@ -212,15 +212,15 @@ private slots:
         QVERIFY(r.url.isEmpty());
         QCOMPARE(TestEnv::stored().positionsarray.size(), 1);
         QCOMPARE(TestEnv::stored().positionsarray.constFirst().adresse_unformated, kMain);
-        QCOMPARE(Main::ms()->savedPositions_Screen->rows().constFirst()->myacc,
+        QCOMPARE(Main::ms()->current<SavedPositions_Screen>()->rows().constFirst()->myacc,
                  QStringLiteral("accuracy: 5 meter"));
         w.app->screenshot(QStringLiteral("stored"));
 
         // The same match again: a second record, nothing replaced.
-        w.app->click(Main::ms()->savedPositions_Screen->backBtn);
+        w.app->click(Main::ms()->current<SavedPositions_Screen>()->backBtn);
         w.app->advance(600);
         w.app->advance(600);
-        w.app->click(Main::ms()->position_Screen->searchBtn);
+        w.app->click(Main::ms()->current<Position_Screen>()->searchBtn);
         w.app->advance(1200);
         QVERIFY(w.search(QStringLiteral("Sampletown")));
         QVERIFY(w.listed(3));
@@ -434,7 +434,7 @@ private slots:
             w.app->click(gps->ok_btn);
         }
         w.app->advance(600);
-        w.app->click(Main::ms()->request_Screen->ab_btn);
+        w.app->click(Main::ms()->current<Request_Screen>()->ab_btn);
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         QVERIFY(AppHarness::isShown(Main::ms()->micro));
@@ -492,7 +492,7 @@ private slots:
             w.app->click(gps->ok_btn);
         }
         w.app->advance(600);
-        w.app->click(Main::ms()->request_Screen->ab_btn);
+        w.app->click(Main::ms()->current<Request_Screen>()->ab_btn);
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         MainScreen_handler *ms = Main::ms();

@@ -69,7 +69,7 @@ private:
         {
             feed.push({kLat, kLon, hdop, QDateTime::currentDateTimeUtc()});
         }
-        Position_Screen *home() const { return app->ms()->position_Screen; }
+        Position_Screen *home() const { return app->ms()->current<Position_Screen>(); }
     };
 
     // From start-up to the home screen: readings of 80, 50 and 45 m.
@@ -171,7 +171,7 @@ private slots:
         w.app->click(w.home()->row->save_btn);
         w.app->advance(600);
         w.app->advance(600);
-        SavedPositions_Screen *list = w.app->ms()->savedPositions_Screen;
+        SavedPositions_Screen *list = w.app->ms()->current<SavedPositions_Screen>();
         QVERIFY(list);
         QCOMPARE(w.app->statusText(), QStringLiteral("stored position - 1"));
         Inlay_Positions_neu *first = list->rows().constFirst();
@@ -238,7 +238,7 @@ private slots:
         w.app->click(w.home()->fotopic);
         w.app->advance(600);
         QCOMPARE(w.app->ms()->active_Screen, Screen::Camera_Screen);
-        QVERIFY(w.app->ms()->camera_Screen);
+        QVERIFY(w.app->ms()->current<Camera_Screen>());
         QVERIFY(!AppVars::comes_from_search);
         QVERIFY(AppVars::bild_mit_camera);
         QCOMPARE(w.env.fakes.media->requests, QStringList{QStringLiteral("camera")});
@@ -313,8 +313,8 @@ private slots:
         w.reading(20); // 200 m: never accurate enough
         QTRY_VERIFY(AppVars::geo_ok);
         w.app->advance(600);
-        QTRY_VERIFY(w.app->ms()->request_Screen);
-        w.app->click(w.app->ms()->request_Screen->ab_btn);
+        QTRY_VERIFY(w.app->ms()->current<Request_Screen>());
+        w.app->click(w.app->ms()->current<Request_Screen>()->ab_btn);
         QTRY_VERIFY(w.home());
         w.app->advance(600);
         QCOMPARE(w.home()->row->adressetext, QString());
@@ -338,7 +338,7 @@ private slots:
         w.app->advance(600);
         w.app->click(w.home()->refreshBtn);
         w.app->advance(600);
-        QTRY_VERIFY(w.app->ms()->request_Screen);
+        QTRY_VERIFY(w.app->ms()->current<Request_Screen>());
         QVERIFY(w.feed.waitForClients(2));
         w.reading(1);
         QVERIFY(w.geo.waitForRequests(2));
@@ -400,7 +400,7 @@ private slots:
         QVERIFY(w.feed.waitForClients(2));
         w.reading(20);
         QTRY_COMPARE(w.app->statusText(), QStringLiteral("accuracy: 200 meter"));
-        Request_Screen *req = w.app->ms()->request_Screen;
+        Request_Screen *req = w.app->ms()->current<Request_Screen>();
         QVERIFY(req);
         w.app->click(req->ab_btn);
         QCOMPARE(w.app->ms()->active_Screen, Screen::Position_Screen);

@@ -51,9 +51,9 @@ private slots:
         AppHarness app(env);
         app.start();
         QVERIFY(geo.waitForRequests(1));
-        QVERIFY(app.runUntil([&] { return app.ms()->position_Screen != nullptr; }));
+        QVERIFY(app.runUntil([&] { return app.ms()->current<Position_Screen>() != nullptr; }));
         app.advance(600);
-        QCOMPARE(app.ms()->position_Screen->row->adressetext,
+        QCOMPARE(app.ms()->current<Position_Screen>()->row->adressetext,
                  QStringLiteral("Marienplatz 1\n 80331 München\n Germany"));
 
         const GeocodingServer::Request &r = geo.requests().constFirst();

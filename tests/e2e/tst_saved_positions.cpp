@@ -81,13 +81,13 @@ struct World {
         app = std::make_unique<AppHarness>(env);
         app->startToHome();
         if (!records.isEmpty()) {
-            app->click(Main::ms()->position_Screen->savedBtn);
+            app->click(Main::ms()->current<Position_Screen>()->savedBtn);
             app->advance(600);
             app->advance(600);
         }
     }
     ~World() { app.reset(); }
-    SavedPositions_Screen *list() const { return Main::ms()->savedPositions_Screen; }
+    SavedPositions_Screen *list() const { return Main::ms()->current<SavedPositions_Screen>(); }
     Inlay_Positions_neu *row(int i) const { return list()->rows().at(i); }
 };
 } // namespace
@@ -102,9 +102,9 @@ private slots:
         QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
         w.app->click(w.list()->backBtn);
         w.app->advance(600);
-        QVERIFY(Main::ms()->position_Screen);
+        QVERIFY(Main::ms()->current<Position_Screen>());
         w.app->advance(600);
-        w.app->click(Main::ms()->position_Screen->row->save_btn);
+        w.app->click(Main::ms()->current<Position_Screen>()->row->save_btn);
         w.app->advance(600);
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::SavedPositions_Screen);
@@ -210,7 +210,7 @@ private slots:
         w.app->click(w.list()->alert_Delete->yes_btn);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         w.app->advance(600);
-        QVERIFY(!Main::ms()->position_Screen->savedBtn->isVisible());
+        QVERIFY(!Main::ms()->current<Position_Screen>()->savedBtn->isVisible());
         QVERIFY(TestEnv::stored().positionsarray.isEmpty());
     }
 

@@ -59,16 +59,17 @@ struct World {
         if (!TestEnv::storeStartedBefore(1)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
         if (!app->startToHome(20000)) qFatal("no home screen");
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(1200);
-        app->click(Main::ms()->settings_Screen->designBtn);
+        app->click(Main::ms()->current<Settings_Screen>()->designBtn);
         app->advance(1800);
-        app->click(Main::ms()->display_Screen->pictureBtn);
+        app->click(Main::ms()->current<Display_Screen>()->pictureBtn);
         app->advance(600);
         if (!toEditor) return;
-        app->click(Main::ms()->display_Screen->deviceBtn);
-        if (!app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); })) qFatal("no editor");
-        if (!app->runUntil([] { return !Main::ms()->scale_Screen->isLoading(); }))
+        app->click(Main::ms()->current<Display_Screen>()->deviceBtn);
+        if (!app->runUntil([] { return Main::ms()->current<Scale_Screen>() != nullptr; }))
+            qFatal("no editor");
+        if (!app->runUntil([] { return !Main::ms()->current<Scale_Screen>()->isLoading(); }))
             qFatal("picture not loaded");
         app->advance(600);
     }
@@ -89,14 +90,14 @@ private slots:
     void confirmWithoutAGestureSavesTheFittedPictureEnlarged()
     {
         World w;
-        Scale_Screen *s = w.app->ms()->scale_Screen;
+        Scale_Screen *s = w.app->ms()->current<Scale_Screen>();
         QCOMPARE(w.app->statusText(), QStringLiteral("scaling"));
         QCOMPARE(s->column->pos(), QPointF(50, 270));
         w.app->screenshot(QStringLiteral("editor"));
         w.app->click(s->column->ok);
         // A cancel after confirm does nothing.
         s->on_Cancel_Click();
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         QCOMPARE(AppVars::background_array_own.size(), 1);
         const QString url = AppVars::background_array_own.first();
         QCOMPARE(AppVars::backgroundurl, url);
@@ -124,7 +125,7 @@ private slots:
     void tapShowsTheColumnDragMovesThePicture()
     {
         World w;
-        Scale_Screen *s = w.app->ms()->scale_Screen;
+        Scale_Screen *s = w.app->ms()->current<Scale_Screen>();
         PictureHolder *h = s->holder;
         QVERIFY(h && h->isLoaded());
         w.app->advance(4200);
@@ -162,7 +163,7 @@ private slots:
     void twoFingersPinchAndTwist()
     {
         World w;
-        PictureHolder *h = w.app->ms()->scale_Screen->holder;
+        PictureHolder *h = w.app->ms()->current<Scale_Screen>()->holder;
         auto *device = QTest::createTouchDevice();
         QWidget *vp = w.app->stage->viewport();
         const auto pt = [&](double x, double y) { return w.app->stage->toViewport(QPointF(x, y)); };
@@ -175,8 +176,8 @@ private slots:
         w.app->screenshot(QStringLiteral("pinched"));
         // The saved picture is what the screen shows: turned a quarter, the
         // red left half of the picture is on top.
-        w.app->click(w.app->ms()->scale_Screen->column->ok);
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        w.app->click(w.app->ms()->current<Scale_Screen>()->column->ok);
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         const QImage saved(OwnFiles::localPath(AppVars::background_array_own.first()));
         QVERIFY(qRed(saved.pixel(240, 250)) > 200 && qGreen(saved.pixel(240, 250)) < 60);
         QVERIFY(qGreen(saved.pixel(240, 550)) > 200 && qRed(saved.pixel(240, 550)) < 60);
@@ -188,7 +189,7 @@ private slots:
     {
         {
             World w;
-            Scale_Screen *s = w.app->ms()->scale_Screen;
+            Scale_Screen *s = w.app->ms()->current<Scale_Screen>();
             w.app->advance(4200);
             QCOMPARE(s->column->x(), Scale_Screen::columnHiddenX);
             w.app->click(QPointF(240, 760));
@@ -205,11 +206,12 @@ private slots:
             w.app->advance(800);
             QTest::mouseRelease(vp, Qt::LeftButton, {}, at);
             QVERIFY(s->balloon);
-            QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+            QVERIFY(
+                w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
             QCOMPARE(AppVars::background_array_own.size(), 1);
         }
         World w;
-        Scale_Screen *s = w.app->ms()->scale_Screen;
+        Scale_Screen *s = w.app->ms()->current<Scale_Screen>();
         w.app->advance(4200);
         // Taps in quick succession, each one restarting the slide.
         for (int i = 0; i < 4; ++i) {
@@ -227,8 +229,8 @@ private slots:
     {
         World w;
         const QString before = AppVars::backgroundurl;
-        w.app->click(w.app->ms()->scale_Screen->column->abort);
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        w.app->click(w.app->ms()->current<Scale_Screen>()->column->abort);
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         QCOMPARE(AppVars::backgroundurl, before);
         QVERIFY(AppVars::background_array_own.isEmpty());
     }
@@ -241,9 +243,9 @@ private slots:
         {
             World w(1000, false);
             QCOMPARE(AppVars::background_array_own.size(), 1000);
-            w.app->click(Main::ms()->display_Screen->deviceBtn);
+            w.app->click(Main::ms()->current<Display_Screen>()->deviceBtn);
             w.app->advance(1200);
-            QVERIFY(!Main::ms()->scale_Screen);
+            QVERIFY(!Main::ms()->current<Scale_Screen>());
             QCOMPARE(message(), OwnBackground::fullText());
             QVERIFY(message().contains(QLatin1String("1000")));
             w.app->screenshot(QStringLiteral("strip_full"));
@@ -256,8 +258,9 @@ private slots:
                 QStringLiteral("file:///nowhere/IMG_new.jpg"));
             AppVars::speicherSO();
             const QString before = AppVars::backgroundurl;
-            w.app->click(Main::ms()->scale_Screen->column->ok);
-            QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+            w.app->click(Main::ms()->current<Scale_Screen>()->column->ok);
+            QVERIFY(
+                w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
             QCOMPARE(message(), OwnBackground::fullText());
             QCOMPARE(AppVars::background_array_own.size(), 1000);
             QCOMPARE(AppVars::background_array_own.last(), oldest);

@@ -156,12 +156,13 @@ private slots:
         QFETCH(QSize, size);
         World w(mode, size);
         // A click at the viewport pixel where the gear is drawn opens the settings.
-        const QPointF gear = AppHarness::centreOf(Main::ms()->position_Screen->settingsBtn);
+        const QPointF gear =
+            AppHarness::centreOf(Main::ms()->current<Position_Screen>()->settingsBtn);
         const QPoint at = w.app->stage->toViewport(gear);
         QVERIFY(QRect(QPoint(0, 0), size).contains(at));
         QTest::mouseClick(w.app->stage->viewport(), Qt::LeftButton, {}, at);
         w.app->advance(1200);
-        QVERIFY(!Main::ms()->settings_Screen.isNull());
+        QVERIFY(Main::ms()->current<Settings_Screen>() != nullptr);
         QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
     }
 

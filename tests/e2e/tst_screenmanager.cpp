@@ -94,13 +94,13 @@ private slots:
         AppVars::stateForTests().startcounter = 1;
         Main::ms()->switchTo(Screen::Position_Screen);
         QCOMPARE(Main::ms()->active_Screen, Screen::Tutorial_Screen);
-        QVERIFY(Main::ms()->tutorial_Screen);
-        QVERIFY(!Main::ms()->position_Screen);
+        QVERIFY(Main::ms()->current<Tutorial_Screen>());
+        QVERIFY(!Main::ms()->current<Position_Screen>());
         // Once the tour was left, the home screen comes directly.
         AppVars::stateForTests().firstStart = false;
         Main::ms()->switchTo(Screen::Position_Screen);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
-        QVERIFY(Main::ms()->position_Screen);
+        QVERIFY(Main::ms()->current<Position_Screen>());
     }
 
     void hintButtonOpensTheMessage()
@@ -121,31 +121,31 @@ private slots:
     void recognisedSpeechIsRoutedByTheScreenInFront()
     {
         World w;
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }));
         // On another screen: the place search opens and takes the text at once.
         Main::ms()->onSpeechRecognized(QStringLiteral("Dublin Castle"));
         QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
-        QVERIFY(Main::ms()->places_Screen);
-        QCOMPARE(Main::ms()->places_Screen->eingabe, QStringLiteral("Dublin Castle"));
+        QVERIFY(Main::ms()->current<Places_Screen>());
+        QCOMPARE(Main::ms()->current<Places_Screen>()->eingabe, QStringLiteral("Dublin Castle"));
         QVERIFY(!AppVars::comes_from_speech); // taken by the place search
         QCOMPARE(AppVars::speechString, QStringLiteral("Dublin Castle"));
         // On the place search itself: no new screen, only the text is handed on.
-        QPointer<Places_Screen> places = Main::ms()->places_Screen.data();
+        QPointer<Places_Screen> places = Main::ms()->current<Places_Screen>();
         Main::ms()->onSpeechRecognized(QStringLiteral("Temple Bar"));
         QVERIFY(!AppVars::comes_from_speech);
         QCOMPARE(AppVars::speechString, QStringLiteral("Temple Bar"));
-        QCOMPARE(Main::ms()->places_Screen.data(), places.data());
+        QCOMPARE(Main::ms()->current<Places_Screen>(), places.data());
         QCOMPARE(places->eingabe, QStringLiteral("Dublin Castle"));
     }
 
     void desktopMicrophoneOutsideThePlaceSearchAsksForIt()
     {
         World w;
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }));
         Main::ms()->on_Micro_Click();
         QCOMPARE(Main::ms()->active_Screen, Screen::Places_Screen);
         QVERIFY(!AppVars::speechString.isEmpty());
-        QCOMPARE(Main::ms()->places_Screen->eingabe, AppVars::speechString);
+        QCOMPARE(Main::ms()->current<Places_Screen>()->eingabe, AppVars::speechString);
     }
 };
 

@@ -41,12 +41,12 @@ struct World {
     {
         app = std::make_unique<AppHarness>(env);
         if (!app->startToHome(20000)) qFatal("no home screen");
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(600);
         app->advance(600);
     }
     ~World() { app.reset(); }
-    Settings_Screen *settings() const { return Main::ms()->settings_Screen; }
+    Settings_Screen *settings() const { return Main::ms()->current<Settings_Screen>(); }
 };
 } // namespace
 
@@ -131,7 +131,7 @@ private slots:
         w.app->click(s->recommendBtn);
         w.app->click(s->moreAppsBtn);
         w.app->advance(600);
-        QCOMPARE(Main::ms()->settings_Screen.data(), s);
+        QCOMPARE(Main::ms()->current<Settings_Screen>(), s);
         QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
     }
 
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(s->backBtn->y() > 680); // sliding out
         w.app->advance(300);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
-        QVERIFY(Main::ms()->position_Screen);
+        QVERIFY(Main::ms()->current<Position_Screen>());
     }
 
     void twoEntriesWithinOneSlideOutEndOnTheLastOfTheOrder_data()
@@ -238,18 +238,6 @@ private slots:
         QCOMPARE(Main::ms()->active_Screen, target);
         // No tour was built on the way, so the darkening is untouched.
         QCOMPARE(Main::ms()->darken_Screen->alpha(), darken);
-    }
-
-    void entryOfAScreenNotInThisBuildLeavesTheScreenStanding()
-    {
-        World w;
-        if (MainScreen_handler::isKnownScreen(Screen::Display_Screen))
-            QSKIP("the display settings are part of this build");
-        Settings_Screen *s = w.settings();
-        w.app->click(s->designBtn);
-        w.app->advance(600);
-        QCOMPARE(Main::ms()->settings_Screen.data(), s);
-        QCOMPARE(s->designBtn->pos(), QPointF(120, 120));
     }
 };
 

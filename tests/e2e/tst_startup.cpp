@@ -131,7 +131,7 @@ private slots:
         AppVars::stateForTests().geo_ok = true; // a reading is there; only the ticks are missing
         app.start();
         app.advance(2000);
-        Request_Screen *req = Main::ms()->request_Screen;
+        Request_Screen *req = Main::ms()->current<Request_Screen>();
         QVERIFY(req && req->gpsreq);
         QVERIFY(!req->gpsreq->isWaitingForReading());
         QVERIFY(!req->gpsreq->isWaitingForAnswer());
@@ -172,7 +172,7 @@ private slots:
         Setup setup(env, "none", "Windows 10");
         AppHarness app(env);
         app.start();
-        QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        QVERIFY(app.runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }));
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
         app.backKey();
         QCOMPARE(Messages::endRequests, 1);
@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(Main::ms()->active_Screen, Screen::Request_Screen);
         app.advance(400);
         QCOMPARE(Main::ms()->active_Screen, Screen::Request_Screen);
-        QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
+        QVERIFY(app.runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }));
     }
 
     void endBeforeTheFirstFrameKeepsEveryPosition_data()
@@ -284,7 +284,7 @@ private slots:
         Main::ms()->switchTo(Screen::SavedPositions_Screen);
         QCOMPARE(AppVars::positionarr.size(), 50);
         QCOMPARE(AppVars::positionarr.constLast().myname_text, QStringLiteral("corner 49"));
-        QVERIFY(Main::ms()->savedPositions_Screen);
+        QVERIFY(Main::ms()->current<SavedPositions_Screen>());
         QVERIFY(app.waitForFirstFrame());
         app.advance(600);
         app.screenshot(QStringLiteral("saved_list"));
@@ -326,11 +326,11 @@ private slots:
 
         // "cancel" has slid a third of its way in: a tap on it goes home.
         app.advance(100);
-        Request_Screen *request = Main::ms()->request_Screen;
+        Request_Screen *request = Main::ms()->current<Request_Screen>();
         QVERIFY(request && request->ab_btn);
         QVERIFY(AppHarness::centreOf(request->ab_btn).y() < 800);
         app.click(request->ab_btn);
-        QVERIFY(Main::ms()->position_Screen);
+        QVERIFY(Main::ms()->current<Position_Screen>());
         // The first wait for the positions is that of the home screen, which
         // shows whether there are any.
         QCOMPARE(waitedOn, QList<Screen>{Screen::Position_Screen});
@@ -338,41 +338,18 @@ private slots:
 
         // Halfway through the home screen's slide-in, its list icon takes a tap.
         app.advance(250);
-        Position_Screen *home = Main::ms()->position_Screen;
+        Position_Screen *home = Main::ms()->current<Position_Screen>();
         QVERIFY(AppHarness::isShown(home->savedBtn));
         app.screenshot(QStringLiteral("home_sliding_in"));
         app.click(home->savedBtn);
-        QVERIFY(app.runUntil([] { return !Main::ms()->savedPositions_Screen.isNull(); }, 2000));
+        QVERIFY(app.runUntil([] { return Main::ms()->current<SavedPositions_Screen>() != nullptr; },
+                             2000));
         app.advance(600);
         app.screenshot(QStringLiteral("list_after_early_taps"));
         // The start-up wrote the new count once the positions were in.
         QVERIFY(AppVars::flushStore());
         QCOMPARE(TestEnv::stored().startcounter, 4);
         QCOMPARE(TestEnv::stored().positionsarray.size(), 2000);
-    }
-
-    void unknownScreenChangesNothing()
-    {
-        TestEnv env;
-        QVERIFY(TestEnv::storeStartedBefore(1));
-        Setup setup(env, "none", "Windows 10");
-        AppHarness app(env);
-        app.start();
-        QVERIFY(app.runUntil([] { return !Main::ms()->position_Screen.isNull(); }));
-        // Any screen this build does not have yet (the list shrinks as screens are added).
-        std::optional<Screen> missing;
-        for (Screen s : {Screen::Display_Screen, Screen::ImportServer_Screen, Screen::Scale_Screen,
-                         Screen::Camera_Screen})
-            if (!MainScreen_handler::isKnownScreen(s)) {
-                missing = s;
-                break;
-            }
-        if (!missing) QSKIP("every screen is part of this build");
-        DisplayObject *before = Main::ms()->currentScreen();
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(screenName(*missing)));
-        Main::ms()->switchTo(*missing);
-        QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
-        QCOMPARE(Main::ms()->currentScreen(), before);
     }
 };
 

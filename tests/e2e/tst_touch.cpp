@@ -55,7 +55,7 @@ struct World {
     }
     void openLanguagePicker()
     {
-        tap(AppHarness::centreOf(Main::ms()->position_Screen->settingsBtn));
+        tap(AppHarness::centreOf(Main::ms()->current<Position_Screen>()->settingsBtn));
         app->advance(1200);
         for (DisplayObject *c : Controls::pressable(app->stage->scene()))
             if (Controls::nameOf(c) == Lang::language) {
@@ -74,7 +74,7 @@ private slots:
     void aTapPressesAControl()
     {
         World w;
-        w.tap(AppHarness::centreOf(Main::ms()->position_Screen->settingsBtn));
+        w.tap(AppHarness::centreOf(Main::ms()->current<Position_Screen>()->settingsBtn));
         w.app->advance(1200);
         QCOMPARE(Main::ms()->active_Screen, Screen::Settings_Screen);
     }
@@ -84,7 +84,7 @@ private slots:
         World w;
         w.openLanguagePicker();
         QCOMPARE(Main::ms()->active_Screen, Screen::NewLanguage_Screen);
-        MyList *list = Main::ms()->newlanguage_Screen->list;
+        MyList *list = Main::ms()->current<NewLanguage_Screen>()->list;
         QVERIFY(list);
         const double start = list->mc->y();
         // A drag that stops before the finger is lifted: the content followed the finger.

@@ -85,20 +85,20 @@ struct World {
             app->click(app->root->policy()->ok_btn);
         }
         if (!app->runUntil([] {
-                return !Main::ms()->position_Screen.isNull() ||
-                       !Main::ms()->tutorial_Screen.isNull();
+                return Main::ms()->current<Position_Screen>() != nullptr ||
+                       Main::ms()->current<Tutorial_Screen>() != nullptr;
             }))
             qFatal("neither home screen nor tour");
     }
     ~World() { app.reset(); }
-    Tutorial_Screen *tour() const { return Main::ms()->tutorial_Screen; }
+    Tutorial_Screen *tour() const { return Main::ms()->current<Tutorial_Screen>(); }
     // The tour, opened from the settings.
     void openFromSettings()
     {
         app->advance(600);
-        app->click(Main::ms()->position_Screen->settingsBtn);
+        app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         app->advance(1200);
-        app->click(Main::ms()->settings_Screen->featureBtn);
+        app->click(Main::ms()->current<Settings_Screen>()->featureBtn);
         app->advance(600);
     }
 };
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(AppVars::startcounter, 1);
         QCOMPARE(Main::ms()->active_Screen, Screen::Tutorial_Screen);
         QVERIFY(w.tour());
-        QVERIFY(!Main::ms()->position_Screen);
+        QVERIFY(!Main::ms()->current<Position_Screen>());
         QCOMPARE(w.app->statusText(), QStringLiteral("Features 1/5"));
         QCOMPARE(Main::ms()->darken_Screen->alpha(), 0.6);
         QCOMPARE(storedStartCount(), 1);
@@ -126,14 +126,14 @@ private slots:
 
         w.app->click(w.tour()->cancelBtn);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
-        QVERIFY(Main::ms()->position_Screen);
+        QVERIFY(Main::ms()->current<Position_Screen>());
         QVERIFY(!AppVars::firstStart);
         QCOMPARE(Main::ms()->darken_Screen->alpha(), 0.4);
         // Later switches to the home screen show it directly.
         w.app->advance(600);
-        w.app->click(Main::ms()->position_Screen->settingsBtn);
+        w.app->click(Main::ms()->current<Position_Screen>()->settingsBtn);
         w.app->advance(1200);
-        w.app->click(Main::ms()->settings_Screen->backBtn);
+        w.app->click(Main::ms()->current<Settings_Screen>()->backBtn);
         w.app->advance(600);
         QCOMPARE(Main::ms()->active_Screen, Screen::Position_Screen);
     }

@@ -146,10 +146,10 @@ private slots:
                 QFAIL("cannot prepare the store");
             AppHarness app(env);
             QVERIFY(app.startToHome());
-            at.saved = AppHarness::centreOf(Main::ms()->position_Screen->savedBtn);
+            at.saved = AppHarness::centreOf(Main::ms()->current<Position_Screen>()->savedBtn);
             app.click(at.saved);
             app.advance(1200);
-            SavedPositions_Screen *list = Main::ms()->savedPositions_Screen;
+            SavedPositions_Screen *list = Main::ms()->current<SavedPositions_Screen>();
             QVERIFY(list);
             at.transfer = AppHarness::centreOf(list->transferBtn);
             app.click(at.transfer);

@@ -153,7 +153,7 @@ struct World {
         if (!TestEnv::storeStartedBefore(1, mine)) qFatal("cannot prepare the store");
         app = std::make_unique<AppHarness>(env);
         app->startToHome();
-        app->click(Main::ms()->position_Screen->savedBtn);
+        app->click(Main::ms()->current<Position_Screen>()->savedBtn);
         app->advance(1200);
         QObject::connect(Main::ms()->status_Screen, &Status_Screen::changed,
                          [this](const QString &t) { statusLines.append(t); });
@@ -167,7 +167,7 @@ struct World {
         QObject::disconnect(codesSeen);
         app.reset();
     }
-    SavedPositions_Screen *list() const { return Main::ms()->savedPositions_Screen; }
+    SavedPositions_Screen *list() const { return Main::ms()->current<SavedPositions_Screen>(); }
     PeerConnection_neu *peer() const { return PeerConnection_neu::getInstance(); }
 
     /** "exchange", then the choice, through the view. */

@@ -265,9 +265,8 @@ private:
         } else if (roll < 94) {
             // Now and then straight to a screen, as the app's own buttons go,
             // so that every screen gets its turn.
-            const int s = pick(0, int(Screen::Camera_Screen));
-            if (Main::ms() && MainScreen_handler::isKnownScreen(Screen(s)))
-                Main::ms()->switchTo(Screen(s));
+            const int s = pick(0, screenCount - 1);
+            if (Main::ms()) Main::ms()->switchTo(Screen(s));
         } else {
             app.advance(pick(500, 4000));
         }

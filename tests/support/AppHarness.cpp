@@ -55,7 +55,8 @@ bool AppHarness::waitForFirstFrame()
 bool AppHarness::startToHome(int clockMs)
 {
     start();
-    if (!runUntil([] { return !Main::ms()->position_Screen.isNull(); }, clockMs)) return false;
+    if (!runUntil([] { return Main::ms()->current<Position_Screen>() != nullptr; }, clockMs))
+        return false;
     advance(600);
     return true;
 }

@@ -259,7 +259,7 @@ void tst_TextFits::everyTextOfTheScreens()
     }
     // The tour's other pages, one after the other through its ">>" button.
     for (int page = 2; page <= 5; ++page) {
-        Tutorial_Screen *tour = Main::ms()->tutorial_Screen;
+        Tutorial_Screen *tour = Main::ms()->current<Tutorial_Screen>();
         QVERIFY(tour);
         app.click(tour->nextBtn);
         app.advance(1200);

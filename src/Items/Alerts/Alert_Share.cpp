@@ -13,9 +13,9 @@
 namespace {
 void showHomePhotoIcon(bool shown)
 {
-    if (MainScreen_handler *ms = Main::ms())
-        if (ms->position_Screen && ms->position_Screen->fotopic)
-            ms->position_Screen->fotopic->setVisible(shown);
+    MainScreen_handler *ms = Main::ms();
+    if (Position_Screen *home = ms ? ms->current<Position_Screen>() : nullptr)
+        if (home->fotopic) home->fotopic->setVisible(shown);
 }
 } // namespace
 

@@ -1,0 +1,8 @@
+#include "Screens/BaseScreen.h"
+
+#include "eigeneKlasse/Messages.h"
+
+void BaseScreen::onBackKey()
+{
+    Messages::exit_Screen();
+}
