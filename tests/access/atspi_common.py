@@ -64,7 +64,8 @@ def controls(app):
     return buttons, texts
 
 
-def wait_for(app, pred, timeout=8.0):
+# Generous: a busy machine draws slowly, and a real fault still fails, only later.
+def wait_for(app, pred, timeout=20.0):
     end = time.time() + timeout
     while time.time() < end:
         # A screen that is being replaced removes its items while they are

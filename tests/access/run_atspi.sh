@@ -30,7 +30,13 @@ exec dbus-run-session -- bash -c '
   export DISPLAY=":$(head -n1 "$0.display")"
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   bus=$!
-  sleep 0.5
+  # The app looks for the accessibility bus once, at its start: wait until
+  # the bus answers (a fixed pause lost that race on a busy machine).
+  for _ in $(seq 200); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+      org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+    sleep 0.05
+  done
   status=0
   walk="$1"
   shift
