@@ -6,22 +6,18 @@
 #include "pictures/ExifOrientation.h"
 #include "pictures/JpegCheck.h"
 #include "pictures/PictureFile.h"
+#include "tasks/Tasks.h"
 
-#include <QCoreApplication>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QPointer>
-#include <QRunnable>
-#include <QThreadPool>
 #include <QTouchEvent>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 Q_LOGGING_CATEGORY(lcHolder, "pinvale.pictureholder")
 
@@ -29,16 +25,6 @@ namespace {
 constexpr double kBoxW = 480, kBoxH = 800;
 // Never decode larger than this on a side, whatever the starting scale says.
 constexpr int kMaxSide = 4096;
-
-QThreadPool &decodeWorker()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
 
 QSizeF fitted(const QSize &natural)
 {
@@ -80,30 +66,30 @@ void PictureHolder::load(const QString &pathOrUrl, const Start &start, double de
         }
     }
     const int id = ++m_loadId;
-    // The guard is made and read on the UI thread only; the worker merely carries it.
-    auto self = std::make_shared<QPointer<PictureHolder>>(this);
     const double startScale = start.scale;
-    decodeWorker().start(QRunnable::create([self, id, pathOrUrl, startScale, deviceScale] {
+    struct Decoded {
+        PictureFile::Result picture;
+        int exif;
+    };
+    Tasks::run(Tasks::Queue::Pictures, [pathOrUrl, startScale, deviceScale] {
         PictureFile::Result r = decode(pathOrUrl, startScale, deviceScale);
         const int exif = r.ok() ? ExifOrientation::ofFile(pathOrUrl) : -1;
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, id, exif, r = std::move(r)] {
-                PictureHolder *h = self->data();
-                if (!h || id != h->m_loadId) return;
-                if (!r.ok()) {
-                    qCDebug(lcHolder) << "picture not shown:" << r.error;
-                    emit h->failed(r.error);
-                    return;
-                }
-                Start placed = h->m_start;
-                // Without EXIF the stored size is the upright size.
-                if (placed.rawFramesOnly && !isRawFrame(exif, r.fullSize)) placed.rotation = 0;
-                h->setPicture(r, placed);
-                emit h->loaded();
-            },
-            Qt::QueuedConnection);
-    }));
+        return Decoded{std::move(r), exif};
+    }).then(this, [this, id](const Decoded &d) {
+        // A later load replaced this one meanwhile.
+        if (id != m_loadId) return;
+        const PictureFile::Result &r = d.picture;
+        if (!r.ok()) {
+            qCDebug(lcHolder) << "picture not shown:" << r.error;
+            emit failed(r.error);
+            return;
+        }
+        Start placed = m_start;
+        // Without EXIF the stored size is the upright size.
+        if (placed.rawFramesOnly && !isRawFrame(d.exif, r.fullSize)) placed.rotation = 0;
+        setPicture(r, placed);
+        emit loaded();
+    });
 }
 
 bool PictureHolder::isRawFrame(int exifOrientation, const QSize &stored)

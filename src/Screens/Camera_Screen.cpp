@@ -26,6 +26,7 @@
 #include "pictures/PhotoFile.h"
 #include "platform/Platform.h"
 #include "store/StoreLimits.h"
+#include "tasks/Tasks.h"
 
 #include <QAbstractAnimation>
 #include <QDateTime>
@@ -33,7 +34,6 @@
 #include <QGraphicsSceneWheelEvent>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <algorithm>
@@ -453,7 +453,7 @@ void Camera_Screen::attach(const QString &url)
                                               AppVars::background_array_own);
         });
         for (const QString &photo : std::as_const(photos))
-            QThreadPool::globalInstance()->start([photo] { OwnFiles::deletePicture(photo); });
+            Tasks::run(Tasks::Queue::Files, [photo] { OwnFiles::deletePicture(photo); });
         current.url = url;
         StoreLimits::prependPosition(list, current);
         return true;

@@ -25,13 +25,13 @@
 #include "myListinlays/NearRows.h"
 #include "platform/Platform.h"
 #include "store/StoreLimits.h"
+#include "tasks/Tasks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <utility>
@@ -497,7 +497,7 @@ void SavedPositions_Screen::deletePhotoFile(const QString &path)
         ForeignPaths::isStillNamed(path, AppVars::positionarr, AppVars::backgroundurl,
                                    AppVars::background_array_own))
         return;
-    QThreadPool::globalInstance()->start([path] { OwnFiles::deletePicture(path); });
+    Tasks::run(Tasks::Queue::Files, [path] { OwnFiles::deletePicture(path); });
 }
 
 template <> BaseScreen *makeScreen<Screen::SavedPositions_Screen>()

@@ -6,23 +6,19 @@
 #include "files/OwnFiles.h"
 #include "pictures/PictureFile.h"
 #include "platform/Platform.h"
+#include "tasks/Tasks.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QRunnable>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,18 +27,6 @@ Q_LOGGING_CATEGORY(lcBildholer, "pinvale.bildholer")
 namespace {
 
 const QString kTempName = QStringLiteral("IMG_temp.jpg");
-
-// The temporary picture is written and deleted by one worker, one job after
-// the other, so a deletion asked for before a new copy never removes the copy.
-QThreadPool &tempWorker()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        return p;
-    }();
-    return *pool;
-}
 
 QString systemError()
 {
@@ -113,13 +97,16 @@ QString Bildholer::testPicturePath()
 void Bildholer::deleteTemp()
 {
     const QString path = tempPath();
-    tempWorker().start(QRunnable::create([path] {
+    // The temporary picture is written and deleted on the file queue, one job
+    // after the other, so a deletion asked for before a new copy never
+    // removes the copy.
+    Tasks::run(Tasks::Queue::Files, [path] {
         if (!QFileInfo::exists(path)) return;
         if (QFile::remove(path))
             qCDebug(lcBildholer) << "temporary picture deleted";
         else
             qCDebug(lcBildholer) << "temporary picture not deleted:" << systemError();
-    }));
+    });
 }
 
 bool Bildholer::copyPicture(const QString &from, const QString &to, QString *error)
@@ -220,25 +207,22 @@ void Bildholer::release()
 void Bildholer::copyIn(const QString &source)
 {
     const QString to = tempPath();
-    // The guard is made and read on the UI thread only; the worker merely carries it.
-    auto self = std::make_shared<QPointer<Bildholer>>(this);
-    tempWorker().start(QRunnable::create([self, source, to] {
+    struct Copied {
+        bool ok;
         QString why;
-        const bool ok = copyPicture(source, to, &why);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, ok, why, to] {
-                Bildholer *holer = self->data();
-                if (!holer) return;
-                holer->m_busy = false;
-                if (!ok) {
-                    qCDebug(lcBildholer) << "picture not taken over:" << why;
-                    emit holer->Bildfehler(why);
-                    return;
-                }
-                AppVars::setPictureToEdit(QUrl::fromLocalFile(to).toString());
-                emit holer->Bild_geladen();
-            },
-            Qt::QueuedConnection);
-    }));
+    };
+    Tasks::run(Tasks::Queue::Files, [source, to] {
+        Copied c{false, {}};
+        c.ok = copyPicture(source, to, &c.why);
+        return c;
+    }).then(this, [this, to](const Copied &c) {
+        m_busy = false;
+        if (!c.ok) {
+            qCDebug(lcBildholer) << "picture not taken over:" << c.why;
+            emit Bildfehler(c.why);
+            return;
+        }
+        AppVars::setPictureToEdit(QUrl::fromLocalFile(to).toString());
+        emit Bild_geladen();
+    });
 }

@@ -40,7 +40,12 @@ public:
     /** The fixed test picture of the desktop trial (the setting TEST_PICTURE), as a readable path.
      */
     static QString testPicturePath();
-    /** Deletes the temporary picture, if there is one; never anything else. Safe on any thread. */
+    /**
+     * Deletes the temporary picture, if there is one; never anything else.
+     * The deletion waits on the file queue behind every copy started before
+     * it, and a copy started after it is never deleted by it: call it from
+     * the UI thread, where the copies are started, to keep that order.
+     */
     static void deleteTemp();
 
     /**

@@ -13,6 +13,7 @@
 #include "files/OwnFiles.h"
 #include "store/StoreLimits.h"
 #include "store/StoreReader.h"
+#include "tasks/Tasks.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -39,6 +40,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -335,8 +337,8 @@ MySO::~MySO()
         m_queue->thread.join();
     }
     // The worker reads this store's members until it ends.
-    if (m_ahead.valid()) m_ahead.wait();
-    if (m_restAhead.valid()) m_restAhead.wait();
+    if (m_ahead) m_ahead->waitForFinished();
+    if (m_restAhead) m_restAhead->waitForFinished();
     // Its word that the positions are read goes with the notifier.
     m_restNotifier.reset();
 }
@@ -345,30 +347,25 @@ void MySO::readAhead()
 {
     waitForWrites();
     // While a read runs ahead, only the worker touches m_inspected.
-    if (m_ahead.valid() || m_inspected) return;
+    if (m_ahead || m_inspected) return;
     // Qt takes the first thread that needs its thread data as the main
     // thread. Before the application exists that could be the worker (its
     // first QFile), so the calling thread makes its claim first.
     QThread::currentThread();
     m_aheadDone = false;
-    try {
-        m_ahead = std::async(std::launch::async, [this] {
-            if (beforeReadAhead) beforeReadAhead();
-            return read(StoreReader::Scope::Settings);
-        });
-    } catch (const std::system_error &e) {
-        // No thread to be had: the store is read when it is first used.
-        qCDebug(lcStore) << "store not read ahead:" << e.what();
-    }
+    m_ahead = Tasks::run(Tasks::Queue::Parsing, [this] {
+                  if (beforeReadAhead) beforeReadAhead();
+                  return read(StoreReader::Scope::Settings);
+              }).future();
 }
 
 void MySO::finishReadAhead()
 {
-    if (!m_ahead.valid()) return;
-    if (waitingForReadAhead &&
-        m_ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        waitingForReadAhead();
-    m_cache = m_ahead.get();
+    if (!m_ahead) return;
+    if (waitingForReadAhead && !m_ahead->isFinished()) waitingForReadAhead();
+    m_ahead->waitForFinished();
+    m_cache = m_ahead->takeResult();
+    m_ahead.reset();
     m_aheadDone = true;
 }
 
@@ -527,32 +524,30 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
     return parsed;
 }
 
+// The positions are taken out of the finished read, never copied: a copy of
+// a long list would cost the UI thread what the read ahead saved it.
+static_assert(std::is_nothrow_move_constructible_v<StoreReader::Result>);
+
 void MySO::readRestAhead()
 {
-    if (!m_restPending || m_restResult || m_restAhead.valid()) return;
-    // The notifier lives on this thread and outlasts the worker (the
-    // destructor waits for it first), so the worker may always post to it.
+    if (!m_restPending || m_restResult || m_restAhead) return;
+    // The end of the read is told to the waiters through the notifier, on
+    // this thread; the result itself stays in the future for finishRest().
     if (!m_restNotifier) m_restNotifier = std::make_unique<QObject>();
-    try {
-        m_restAhead =
-            std::async(std::launch::async, [this, bytes = m_rest, notifier = m_restNotifier.get()] {
-                if (beforeRestRead) beforeRestRead();
-                StoreReader::Result r = parseWithinBounds(bytes);
-                QMetaObject::invokeMethod(
-                    notifier, [this] { runRestWaiters(); }, Qt::QueuedConnection);
-                return r;
-            });
-    } catch (const std::system_error &e) {
-        qCDebug(lcStore) << "positions not read ahead:" << e.what();
-    }
+    auto task = Tasks::run(Tasks::Queue::Parsing, [bytes = m_rest] {
+        if (beforeRestRead) beforeRestRead();
+        return parseWithinBounds(bytes);
+    });
+    m_restAhead = task.future();
+    task.then(m_restNotifier.get(), [this] { runRestWaiters(); });
 }
 
 void MySO::whenRestRead(std::function<void()> work)
 {
     if (!work) return;
     readRestAhead();
-    const bool waiting = m_restPending && !m_restResult && m_restAhead.valid() &&
-                         m_restAhead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    const bool waiting =
+        m_restPending && !m_restResult && m_restAhead && !m_restAhead->isFinished();
     if (!waiting) {
         work();
         return;
@@ -571,10 +566,14 @@ void MySO::runRestWaiters()
 void MySO::finishRest()
 {
     if (!m_restPending || m_restResult) return;
-    if (waitingForRest && (!m_restAhead.valid() || m_restAhead.wait_for(std::chrono::seconds(0)) !=
-                                                       std::future_status::ready))
-        waitingForRest();
-    m_restResult = m_restAhead.valid() ? m_restAhead.get() : parseWithinBounds(m_rest);
+    if (waitingForRest && (!m_restAhead || !m_restAhead->isFinished())) waitingForRest();
+    if (m_restAhead) {
+        m_restAhead->waitForFinished();
+        m_restResult = m_restAhead->takeResult();
+        m_restAhead.reset();
+    } else {
+        m_restResult = parseWithinBounds(m_rest);
+    }
     m_rest = QByteArray();
     const StoreReader::Result &r = *m_restResult;
     if (r.repaired()) {

@@ -3,11 +3,11 @@
 #include "VO/Speicher.h"
 #include "store/StoreReader.h"
 
+#include <QFuture>
 #include <QObject>
 #include <QString>
 
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,7 +82,7 @@ public:
      */
     void readAhead();
     /** Whether a read begun by readAhead() has not been taken up yet. */
-    bool readAheadPending() const { return m_ahead.valid(); }
+    bool readAheadPending() const { return m_ahead.has_value(); }
 
     /** Whether the positions of the last holeSO() are still to be taken with holeRest(). */
     bool restPending() const { return m_restPending; }
@@ -146,7 +146,7 @@ private:
     std::unique_ptr<Parsed> m_cache;
     /** A read running ahead on a worker thread; until it has been waited for, only it touches the
      * members above. */
-    std::future<std::unique_ptr<Parsed>> m_ahead;
+    std::optional<QFuture<std::unique_ptr<Parsed>>> m_ahead;
     /** What the read ahead gave, for the daten_vorhanden() that follows. */
     bool m_aheadDone = false;
     /** Positions of a read ahead, still to be taken by holeRest(). */
@@ -154,7 +154,7 @@ private:
     /** The text they are read from, until they have been. */
     QByteArray m_rest;
     /** Their reading on a worker thread, once begun. */
-    std::future<StoreReader::Result> m_restAhead;
+    std::optional<QFuture<StoreReader::Result>> m_restAhead;
     /** The whole text's reading, once done. */
     std::optional<StoreReader::Result> m_restResult;
     /** Work waiting for the positions of a read ahead (whenRestRead()). */

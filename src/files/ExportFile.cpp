@@ -2,39 +2,14 @@
 
 #include "Sprache/Lang.h"
 #include "files/OwnFiles.h"
+#include "tasks/Tasks.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QRunnable>
 #include <QSaveFile>
-#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcExportFile, "pinvale.export.file")
 
 namespace {
-
-// One worker thread for all export writes: the queue runs in the order the
-// writes were started, so a later export of the same file always wins.
-QThreadPool &writerPool()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(1);
-        // A write still running when the app ends is finished first, so the
-        // user's file is not left as a stray temporary.
-        qAddPostRoutine([] { writerPool().waitForDone(); });
-        return p;
-    }();
-    return *pool;
-}
-
-// Lives on the starting thread and carries the result back there. The owner is
-// looked at only on that thread, so an ExportFile deleted meanwhile (its screen
-// went away) is simply not told.
-struct Completion : QObject {
-    QPointer<ExportFile> owner;
-};
 
 struct Outcome {
     bool ok = false;
@@ -72,35 +47,29 @@ ExportFile::~ExportFile() = default;
 
 void ExportFile::write(const QString &path, const QByteArray &bytes)
 {
-    auto *completion = new Completion;
-    completion->owner = this;
-    writerPool().start(QRunnable::create([completion, path, bytes] {
-        const Outcome outcome = writeWhole(path, bytes);
-        QMetaObject::invokeMethod(
-            completion,
-            [completion, path, outcome] {
-                ExportFile *owner = completion->owner.data();
-                delete completion;
-                if (outcome.ok) {
-                    qCDebug(lcExportFile) << "written" << path;
-                    if (owner) emit owner->written(path);
-                } else {
-                    qCDebug(lcExportFile) << "could not write" << path << ":" << outcome.reason;
-                    if (owner)
-                        emit owner->failed(
-                            Lang::own("file_not_written", "The file could not be written: %1")
-                                .arg(outcome.shortWrite
-                                         ? Lang::own("storage_full",
-                                                     "the storage is full or takes no file "
-                                                     "this large")
-                                         : outcome.reason));
-                }
-            },
-            Qt::QueuedConnection);
-    }));
+    // The file queue runs the writes in the order they were started, so a
+    // later export of the same file always wins. The queue finishes a write
+    // still running when the app ends, so the user's file is not left as a
+    // stray temporary.
+    Tasks::run(Tasks::Queue::Files, [path, bytes] {
+        return writeWhole(path, bytes);
+    }).then(this, [this, path](const Outcome &outcome) {
+        if (outcome.ok) {
+            qCDebug(lcExportFile) << "written" << path;
+            emit written(path);
+        } else {
+            qCDebug(lcExportFile) << "could not write" << path << ":" << outcome.reason;
+            emit failed(
+                Lang::own("file_not_written", "The file could not be written: %1")
+                    .arg(outcome.shortWrite
+                             ? Lang::own("storage_full", "the storage is full or takes no file "
+                                                         "this large")
+                             : outcome.reason));
+        }
+    });
 }
 
 void ExportFile::waitForAll()
 {
-    writerPool().waitForDone();
+    Tasks::waitForDone(Tasks::Queue::Files);
 }

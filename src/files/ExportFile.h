@@ -10,7 +10,7 @@
  *
  * The file is replaced atomically (QSaveFile: a temporary file beside it,
  * synced, then renamed), so a failed write leaves an earlier file of the same
- * name whole. All writes of the app go through one worker in the order they
+ * name whole. All writes of the app go through the file queue (Tasks) in the order they
  * were started, so two exports to the same name end with the later one.
  */
 class ExportFile : public QObject {

@@ -1,14 +1,11 @@
 #include "pictures/PictureFile.h"
 
 #include "files/OwnFiles.h"
+#include "tasks/Tasks.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFile>
 #include <QImageReader>
-#include <QPointer>
-#include <QRunnable>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cerrno>
@@ -132,23 +129,6 @@ Header readHeader(QImageReader &reader)
     return h;
 }
 
-QThreadPool &decodePool()
-{
-    static QThreadPool *pool = [] {
-        auto *p = new QThreadPool;
-        p->setMaxThreadCount(2);
-        return p;
-    }();
-    return *pool;
-}
-
-// Lives on the caller's thread and carries the result back there; the
-// context is looked at only on that thread.
-struct Delivery : QObject {
-    QPointer<QObject> context;
-    std::function<void(const PictureFile::Result &)> done;
-};
-
 } // namespace
 
 PictureFile::Stamp PictureFile::stamp(const QString &pathOrUrl)
@@ -207,26 +187,6 @@ PictureFile::Result decode(QIODevice *device, const QByteArray &format, const QS
     return r;
 }
 
-void runAsync(std::function<PictureFile::Result()> work, QObject *context,
-              std::function<void(const PictureFile::Result &)> done)
-{
-    auto *delivery = new Delivery;
-    delivery->context = context;
-    delivery->done = std::move(done);
-    if (context) delivery->moveToThread(context->thread());
-    decodePool().start(QRunnable::create([delivery, work = std::move(work)] {
-        PictureFile::Result r = work();
-        QMetaObject::invokeMethod(
-            delivery,
-            [delivery, r = std::move(r)] {
-                const bool wanted = !delivery->context.isNull();
-                auto callback = std::move(delivery->done);
-                delete delivery;
-                if (wanted && callback) callback(r);
-            },
-            Qt::QueuedConnection);
-    }));
-}
 } // namespace
 
 PictureFile::Result PictureFile::read(const QString &pathOrUrl, const QSize &cover, Fill fill)
@@ -265,18 +225,20 @@ PictureFile::Result PictureFile::readBytes(const QByteArray &bytes, const QSize 
 void PictureFile::readAsync(const QString &pathOrUrl, const QSize &cover, QObject *context,
                             std::function<void(const Result &)> done, Fill fill)
 {
-    runAsync([pathOrUrl, cover, fill] { return read(pathOrUrl, cover, fill); }, context,
-             std::move(done));
+    Tasks::run(Tasks::Queue::Pictures, [pathOrUrl, cover, fill] {
+        return read(pathOrUrl, cover, fill);
+    }).then(context, std::move(done));
 }
 
 void PictureFile::readBytesAsync(const QByteArray &bytes, const QSize &cover, QObject *context,
                                  std::function<void(const Result &)> done, Fill fill)
 {
-    runAsync([bytes, cover, fill] { return readBytes(bytes, cover, fill); }, context,
-             std::move(done));
+    Tasks::run(Tasks::Queue::Pictures, [bytes, cover, fill] {
+        return readBytes(bytes, cover, fill);
+    }).then(context, std::move(done));
 }
 
 void PictureFile::waitForAll()
 {
-    decodePool().waitForDone();
+    Tasks::waitForDone(Tasks::Queue::Pictures);
 }

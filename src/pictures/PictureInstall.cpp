@@ -6,13 +6,11 @@
 #include "pictures/OwnBackground.h"
 #include "pictures/ServerLoader.h"
 #include "platform/Platform.h"
+#include "tasks/Tasks.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QLoggingCategory>
-#include <QPointer>
-#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcPictureInstall, "pinvale.catalogue.install")
 
@@ -53,21 +51,15 @@ void PictureInstall::onDownloaded()
     m_download->deleteLater();
     m_download = nullptr;
     // A full decode of a large picture and a file write: neither on the UI thread.
-    QPointer<PictureInstall> self(this);
-    QThreadPool::globalInstance()->start([bytes, self] {
+    Tasks::run(Tasks::Queue::Pictures, [bytes] {
         QString why;
         OwnBackground::Written w;
         if (!ServerAbfrage::decodesAsPicture(bytes, &why))
             w.error = QStringLiteral("not a picture: ") + why;
         else
             w = OwnBackground::write(bytes, QDateTime::currentDateTime());
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [self, w] {
-                if (self) self->onStored(w.path, w.error);
-            },
-            Qt::QueuedConnection);
-    });
+        return w;
+    }).then(this, [this](const OwnBackground::Written &w) { onStored(w.path, w.error); });
 }
 
 void PictureInstall::onStored(const QString &path, const QString &error)

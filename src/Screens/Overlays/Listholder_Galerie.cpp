@@ -11,11 +11,12 @@
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/PictureLoader.h"
 #include "files/OwnFiles.h"
+#include "tasks/Tasks.h"
 
 #include <QFileInfo>
 #include <QGraphicsSceneMouseEvent>
 #include <QLoggingCategory>
-#include <QThreadPool>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -211,20 +212,16 @@ void Listholder_Galerie::deleteOwn(const QString &url)
         buildRow();
         return;
     }
-    QPointer<Listholder_Galerie> self(this);
-    QThreadPool::globalInstance()->start([self, url] {
-        const bool ok = OwnFiles::deletePicture(url);
-        QMetaObject::invokeMethod(
-            Main::ms(),
-            [self, url, ok] {
-                if (!ok) {
-                    showMessage(QStringLiteral("Something goes wrong."));
-                    return;
-                }
-                // The model changes even when the screen has been left meanwhile.
-                forget(url);
-                if (self) self->buildRow();
-            },
-            Qt::QueuedConnection);
+    // The answer comes to the root object, read here on the UI thread: the
+    // model changes even when the screen has been left meanwhile.
+    Tasks::run(Tasks::Queue::Files, [url] {
+        return OwnFiles::deletePicture(url);
+    }).then(Main::ms(), [self = QPointer<Listholder_Galerie>(this), url](bool ok) {
+        if (!ok) {
+            showMessage(QStringLiteral("Something goes wrong."));
+            return;
+        }
+        forget(url);
+        if (self) self->buildRow();
     });
 }
