@@ -24,7 +24,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QThreadPool>
 
 Q_LOGGING_CATEGORY(lcScaleScreen, "pinvale.editor")
 
@@ -174,7 +173,9 @@ void Scale_Screen::on_Cancel_Click()
          {layer, static_cast<DisplayObject *>(column), static_cast<DisplayObject *>(hint)})
         Tween::to(o, slideMs, {.alpha = 0});
     Tween::delay(this, slideMs, [] {
-        QThreadPool::globalInstance()->start([] { Bildholer::deleteTemp(); });
+        // Straight onto the file queue from here: a copy of the next picked
+        // picture can only be queued after this deletion, never before it.
+        Bildholer::deleteTemp();
         Main::ms()->switchTo(Screen::Display_Screen);
     });
 }
@@ -212,7 +213,7 @@ QImage Scale_Screen::render() const
 
 void Scale_Screen::save()
 {
-    QThreadPool::globalInstance()->start([] { Bildholer::deleteTemp(); });
+    Bildholer::deleteTemp();
     if (!OwnBackground::hasRoom()) {
         // The strip filled up meanwhile (a catalogue picture arrived): no
         // file is written that could not be kept.

@@ -1,7 +1,8 @@
 // The picture editor, end to end through the view: opened by "device" of the
 // display settings with the desktop trial's test picture; confirm without a
 // gesture saves the picture fitted, enlarged 1.8 and cut, on black; cancel
-// changes nothing; the own picture's name.
+// changes nothing; the picture picked after leaving the editor survives the
+// editor's late clean-up; the own picture's name.
 
 #include "AppHarness.h"
 
@@ -25,12 +26,17 @@
 #include "myItems/MyStatusbarDevice.h"
 #include "myItems/SettingsGreen_btn.h"
 #include "pictures/OwnBackground.h"
+#include "tasks/Tasks.h"
 
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QUrl>
+
+#include <memory>
+#include <semaphore>
 
 namespace {
 struct World {
@@ -73,6 +79,19 @@ struct World {
             qFatal("picture not loaded");
         app->advance(600);
     }
+};
+// Keeps every thread of a pool busy until released, as long jobs would.
+// The threads share the semaphore, so it outlives the last of them.
+struct Held {
+    std::shared_ptr<std::counting_semaphore<>> go = std::make_shared<std::counting_semaphore<>>(0);
+    int threads;
+    explicit Held(QThreadPool &pool) : threads(pool.maxThreadCount())
+    {
+        for (int i = 0; i < threads; ++i)
+            pool.start([go = go] { go->acquire(); });
+    }
+    ~Held() { release(); }
+    void release() { go->release(std::exchange(threads, 0)); }
 };
 // The open message dialog's text, or empty.
 QString message()
@@ -233,6 +252,38 @@ private slots:
         QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         QCOMPARE(AppVars::backgroundurl, before);
         QVERIFY(AppVars::background_array_own.isEmpty());
+    }
+
+    // Cancelling the editor deletes the temporary picture. With every worker
+    // busy, that deletion may come long after the user has picked the next
+    // picture; it must still never delete that one, which the editor shows.
+    void thePictureOfTheNextPickSurvivesTheCancel()
+    {
+        World w;
+        // Qt paints through its shared pool, which is held here: nothing is
+        // drawn meanwhile.
+        w.app->stage->setUpdatesEnabled(false);
+        auto files = std::make_unique<Held>(Tasks::pool(Tasks::Queue::Files));
+        auto shared = std::make_unique<Held>(*QThreadPool::globalInstance());
+        w.app->click(w.app->ms()->scale_Screen->column->abort);
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        w.app->advance(600);
+        w.app->click(Main::ms()->display_Screen->pictureBtn);
+        w.app->advance(600);
+        w.app->click(Main::ms()->display_Screen->deviceBtn);
+        w.app->advance(600);
+        // The file jobs run in turn; the new picture reaches the editor.
+        files->release();
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); }));
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->scale_Screen->isLoading(); }));
+        QVERIFY(Main::ms()->scale_Screen->holder->isLoaded());
+        // Then whatever waited in the shared pool runs too.
+        shared.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        Tasks::waitForIdle();
+        w.app->stage->setUpdatesEnabled(true);
+        QVERIFY(QFile::exists(Bildholer::tempPath()));
+        QCOMPARE(OwnFiles::localPath(AppVars::img_temp_url), Bildholer::tempPath());
     }
 
     // The strip keeps at most 1000 own pictures. The 1001st is refused with
