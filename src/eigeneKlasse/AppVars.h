@@ -97,7 +97,10 @@ struct AppState {
 /**
  * The app's one global state: fixed values, settings, the last reading and
  * address, the saved positions, dialog flags and the hand-over fields between
- * screens. Everything runs on the UI thread, so nothing here is locked.
+ * screens. Nothing here is locked: it is read and written on the UI thread
+ * only, and work that leaves it (Tasks::run) takes what it needs by value
+ * before it goes and hands its result back to the UI thread (then()), as the
+ * store's own file thread takes a snapshot (MySO::post()).
  */
 class AppVars : public AppConstants, public TextFormats {
 public:
