@@ -16,6 +16,7 @@
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/MyList.h"
 #include "pictures/PictureFile.h"
+#include "tasks/Tasks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,7 +24,6 @@
 #include <QImage>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -96,8 +96,7 @@ void BM_SoakEveryScreen(benchmark::State &state)
                 fd50 = openHandles();
             }
         }
-        PictureFile::waitForAll();
-        QThreadPool::globalInstance()->waitForDone();
+        Tasks::waitForIdle();
         const double mbEnd = residentMb();
         state.counters["rss_round50_MB"] = mb50;
         state.counters["rss_end_MB"] = mbEnd;

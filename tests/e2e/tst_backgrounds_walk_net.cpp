@@ -32,13 +32,13 @@
 #include "myListinlays/Inlay_File.h"
 #include "myListinlays/MyList.h"
 #include "pictures/PictureFile.h"
+#include "tasks/Tasks.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -191,8 +191,7 @@ private slots:
 
         // Restart: the darkening, the background and the installed picture are kept.
         app.reset();
-        PictureFile::waitForAll();
-        QThreadPool::globalInstance()->waitForDone();
+        Tasks::waitForIdle();
         AppVars::resetForTests();
         QCOMPARE(TestEnv::stored().darken, 0.5);
         start();

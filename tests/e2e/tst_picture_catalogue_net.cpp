@@ -32,6 +32,7 @@
 #include "pictures/OwnBackground.h"
 #include "pictures/PictureFile.h"
 #include "pictures/PictureInstall.h"
+#include "tasks/Tasks.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,7 +46,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 
@@ -238,8 +238,7 @@ struct World {
     ~World()
     {
         app.reset();
-        PictureFile::waitForAll();
-        QThreadPool::globalInstance()->waitForDone();
+        Tasks::waitForIdle();
     }
     void openBrowser(Open open)
     {

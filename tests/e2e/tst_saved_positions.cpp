@@ -31,6 +31,7 @@
 #include "myItems/Vcardbtn.h"
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "myListinlays/MyList.h"
+#include "tasks/Tasks.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,7 +41,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QThreadPool>
 #include <QUrl>
 
 namespace {
@@ -547,7 +547,7 @@ private slots:
         QVERIFY(viewer);
         w.app->click(viewer->del_btn);
         w.app->click(viewer->alert_Delete->yes_btn);
-        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
+        Tasks::waitForIdle(); // a deletion would have run by now
         QVERIFY(QFile::exists(foreign));
         QVERIFY(AppVars::positionarr.at(0).url.isEmpty());
         // Deleting the record leaves the foreign file alone as well.
@@ -556,7 +556,7 @@ private slots:
         w.app->click(w.row(0)->del_btn);
         w.app->advance(600);
         w.app->click(w.list()->alert_Delete->yes_btn);
-        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
+        Tasks::waitForIdle(); // a deletion would have run by now
         QVERIFY(QFile::exists(foreign));
     }
 
@@ -601,7 +601,7 @@ private slots:
             QCOMPARE(AppVars::positionarr.size(), 2);
         }
         w.app->advance(600);
-        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
+        Tasks::waitForIdle(); // a deletion would have run by now
         QVERIFY(QFile::exists(photo));
         // Once nothing names it, the next delete takes it.
         if (namedBy.startsWith(QLatin1String("record"))) {

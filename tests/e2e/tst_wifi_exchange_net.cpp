@@ -29,6 +29,7 @@
 #include "myListinlays/Inlay_Positions_neu.h"
 #include "platform/PeerWire.h"
 #include "store/StoreLimits.h"
+#include "tasks/Tasks.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -41,7 +42,6 @@
 #include <QTcpSocket>
 
 #include <QTest>
-#include <QThreadPool>
 #include <QTimer>
 #include <QUdpSocket>
 #include <QUrl>
@@ -623,7 +623,7 @@ private slots:
             w.app->advance(600);
         }
         QCOMPARE(AppVars::positionarr.size(), 1);
-        QThreadPool::globalInstance()->waitForDone(); // a deletion would have run by now
+        Tasks::waitForIdle(); // a deletion would have run by now
         QVERIFY(QFile::exists(photo));
         QVERIFY(QFile::exists(background));
         QVERIFY(QFile::exists(w.env.storeFile()));

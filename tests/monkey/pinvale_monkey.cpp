@@ -24,6 +24,7 @@
 #include "eigeneKlasse/Messages.h"
 #include "pictures/PictureFile.h"
 #include "store/StoreReader.h"
+#include "tasks/Tasks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -35,7 +36,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 #include <QWheelEvent>
 
 #include <csignal>
@@ -200,8 +200,7 @@ public:
 private:
     static void settle()
     {
-        PictureFile::waitForAll();
-        QThreadPool::globalInstance()->waitForDone();
+        Tasks::waitForIdle();
         QCoreApplication::processEvents();
     }
 

@@ -3,6 +3,7 @@
 #include "app/Settings.h"
 #include "eigeneKlasse/AppVars.h"
 #include "eigeneKlasse/MySO.h"
+#include "tasks/Tasks.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,9 @@ TestEnv::TestEnv() : m_oldHome(qgetenv("HOME"))
 
 TestEnv::~TestEnv()
 {
+    // The case's work off the UI thread ends, and its results are handed
+    // over, before its folder goes: no write of this case lands in the next.
+    Tasks::waitForIdle();
     AppVars::resetForTests();
     clearSettings();
     qputenv("HOME", m_oldHome);
