@@ -524,7 +524,7 @@ std::unique_ptr<MySO::Parsed> MySO::read(StoreReader::Scope scope)
     return parsed;
 }
 
-// The positions are taken out of the finished read, never copied: a copy of
+// The positions are moved out of the finished read, never copied: a copy of
 // a long list would cost the UI thread what the read ahead saved it.
 static_assert(std::is_nothrow_move_constructible_v<StoreReader::Result>);
 
@@ -534,9 +534,12 @@ void MySO::readRestAhead()
     // The end of the read is told to the waiters through the notifier, on
     // this thread; the result itself stays in the future for finishRest().
     if (!m_restNotifier) m_restNotifier = std::make_unique<QObject>();
+    // The result is shared, so finishRest() reads it out of the future:
+    // taking it (takeResult()) would reset the future while the worker may
+    // still be telling the waiters that it ended.
     auto task = Tasks::run(Tasks::Queue::Parsing, [bytes = m_rest] {
         if (beforeRestRead) beforeRestRead();
-        return parseWithinBounds(bytes);
+        return std::make_shared<StoreReader::Result>(parseWithinBounds(bytes));
     });
     m_restAhead = task.future();
     task.then(m_restNotifier.get(), [this] { runRestWaiters(); });
@@ -569,7 +572,7 @@ void MySO::finishRest()
     if (waitingForRest && (!m_restAhead || !m_restAhead->isFinished())) waitingForRest();
     if (m_restAhead) {
         m_restAhead->waitForFinished();
-        m_restResult = m_restAhead->takeResult();
+        m_restResult = std::move(*m_restAhead->result());
         m_restAhead.reset();
     } else {
         m_restResult = parseWithinBounds(m_rest);

@@ -154,7 +154,7 @@ private:
     /** The text they are read from, until they have been. */
     QByteArray m_rest;
     /** Their reading on a worker thread, once begun. */
-    std::optional<QFuture<StoreReader::Result>> m_restAhead;
+    std::optional<QFuture<std::shared_ptr<StoreReader::Result>>> m_restAhead;
     /** The whole text's reading, once done. */
     std::optional<StoreReader::Result> m_restResult;
     /** Work waiting for the positions of a read ahead (whenRestRead()). */

@@ -80,11 +80,16 @@ public:
 
     /**
      * Calls `done` on the thread of `context` once the work has ended: with
-     * the work's result, or with nothing when `done` takes no argument. Not
+     * a copy of the work's result, or with nothing when `done` takes no argument. Not
      * called when `context` is gone by then. Call it on the context's thread.
      */
     template <typename Done> void then(QObject *context, Done &&done)
     {
+        // Taking a result out of the future (the only way to hand over one
+        // that cannot be copied) resets it while its end may still be told.
+        static_assert(std::is_void_v<T> || std::is_invocable_v<Done> ||
+                          std::is_copy_constructible_v<T>,
+                      "then() hands over a copy of the result: share one that cannot be copied");
         auto *carrier = new Carrier(context);
         if (context && context->thread() != carrier->thread())
             carrier->moveToThread(context->thread());
@@ -100,16 +105,19 @@ public:
                                   if (!wanted) return;
                                   if constexpr (std::is_void_v<T> || std::is_invocable_v<Done>)
                                       done();
-                                  else if constexpr (std::is_copy_constructible_v<T>)
-                                      done(ended.result());
                                   else
-                                      done(ended.takeResult());
+                                      done(ended.result());
                               },
                               Qt::QueuedConnection);
                       });
     }
 
-    /** The work's future, for a caller that must block on the result itself. */
+    /**
+     * The work's future, for a caller that must block on the result itself.
+     * With then() as well, read the result (result()), never take it
+     * (takeResult()): taking resets the future while then() may still be
+     * looking at it. then() is called at most once per task.
+     */
     QFuture<T> future() const { return m_future; }
 
 private:

@@ -151,18 +151,6 @@ private slots:
         Tasks::waitForIdle();
         QCOMPARE(steps, (QStringList{QStringLiteral("read"), QStringLiteral("decoded")}));
     }
-
-    // A result that cannot be copied is handed over whole.
-    void moveOnlyResult()
-    {
-        QObject context;
-        int value = 0;
-        Tasks::run(Tasks::Queue::Parsing, [] {
-            return std::make_unique<int>(7);
-        }).then(&context, [&](std::unique_ptr<int> r) { value = *r; });
-        Tasks::waitForIdle();
-        QCOMPARE(value, 7);
-    }
 };
 
 QTEST_GUILESS_MAIN(tst_Tasks)
