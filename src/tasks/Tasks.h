@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QFuture>
+#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <variant>
 
 class QThreadPool;
 
@@ -41,11 +46,27 @@ public:
     template <typename T> class Task;
 
     /** Starts `work` on `queue`; the returned task delivers its result (then()). */
-    template <typename Work>
-    static Task<std::invoke_result_t<std::decay_t<Work>>> run(Queue queue, Work &&work)
+    template <typename Work> static auto run(Queue queue, Work &&work)
     {
-        return Task<std::invoke_result_t<std::decay_t<Work>>>(
-            QtConcurrent::run(&pool(queue), std::forward<Work>(work)));
+        using T = std::invoke_result_t<std::decay_t<Work>>;
+        auto slot = std::make_shared<Slot<T>>();
+        QFuture<T> future =
+            QtConcurrent::run(&pool(queue), [slot, work = std::forward<Work>(work)]() mutable -> T {
+                if constexpr (std::is_void_v<T>) {
+                    work();
+                    slot->end(std::monostate{});
+                } else if constexpr (std::is_copy_constructible_v<T>) {
+                    T result = work();
+                    slot->end(result);
+                    return result;
+                } else {
+                    // A result that cannot be copied stays in the future alone.
+                    T result = work();
+                    slot->end(std::monostate{});
+                    return result;
+                }
+            });
+        return Task<T>(std::move(future), std::move(slot));
     }
 
     /**
@@ -61,6 +82,35 @@ public:
     static QThreadPool &pool(Queue queue);
 
 private:
+    // What then() hands over: the result, or nothing for work without one
+    // or with one that cannot be copied.
+    template <typename T>
+    using Stored = std::conditional_t<std::is_void_v<T> || !std::is_copy_constructible_v<T>,
+                                      std::monostate, T>;
+
+    // Where the work's end meets then(), whichever comes first: the work
+    // posts the result itself as it ends (Qt 6.4's continuations can run
+    // twice when attached while the work is ending).
+    template <typename T> struct Slot {
+        QMutex mutex;
+        bool ended = false;
+        std::optional<Stored<T>> result;
+        std::function<void(const Stored<T> &)> deliver;
+
+        void end(const Stored<T> &r)
+        {
+            QMutexLocker lock(&mutex);
+            ended = true;
+            if (!deliver) {
+                result = r;
+                return;
+            }
+            auto post = std::move(deliver);
+            lock.unlock();
+            post(r);
+        }
+    };
+
     // Lives on the context's thread and carries one result there. The
     // context is looked at only on that thread, so a context deleted
     // meanwhile is simply not told.
@@ -76,50 +126,57 @@ private:
 
 template <typename T> class Tasks::Task {
 public:
-    explicit Task(QFuture<T> future) : m_future(std::move(future)) {}
+    Task(QFuture<T> future, std::shared_ptr<Slot<T>> slot)
+        : m_future(std::move(future)), m_slot(std::move(slot))
+    {
+    }
 
     /**
      * Calls `done` on the thread of `context` once the work has ended: with
-     * a copy of the work's result, or with nothing when `done` takes no argument. Not
-     * called when `context` is gone by then. Call it on the context's thread.
+     * a copy of the work's result, or with nothing when `done` takes no
+     * argument. Not called when `context` is gone by then. Call it once, on
+     * the context's thread.
      */
     template <typename Done> void then(QObject *context, Done &&done)
     {
-        // Taking a result out of the future (the only way to hand over one
-        // that cannot be copied) resets it while its end may still be told.
         static_assert(std::is_void_v<T> || std::is_invocable_v<Done> ||
                           std::is_copy_constructible_v<T>,
                       "then() hands over a copy of the result: share one that cannot be copied");
         auto *carrier = new Carrier(context);
         if (context && context->thread() != carrier->thread())
             carrier->moveToThread(context->thread());
-        // The synchronous continuation runs on the worker as the work ends,
-        // or here when it has ended already; either way it only posts.
-        m_future.then(QtFuture::Launch::Sync,
-                      [carrier, done = std::forward<Done>(done)](QFuture<T> ended) mutable {
-                          QMetaObject::invokeMethod(
-                              carrier,
-                              [carrier, ended, done = std::move(done)]() mutable {
-                                  const bool wanted = carrier->wanted();
-                                  delete carrier;
-                                  if (!wanted) return;
-                                  if constexpr (std::is_void_v<T> || std::is_invocable_v<Done>)
-                                      done();
-                                  else
-                                      done(ended.result());
-                              },
-                              Qt::QueuedConnection);
-                      });
+        // Runs on the worker as the work ends, or here when it has ended
+        // already; either way it only posts.
+        auto post = [carrier, done = std::forward<Done>(done)](const Stored<T> &r) {
+            QMetaObject::invokeMethod(
+                carrier,
+                [carrier, r, done]() mutable {
+                    const bool wanted = carrier->wanted();
+                    delete carrier;
+                    if (!wanted) return;
+                    if constexpr (std::is_same_v<Stored<T>, std::monostate> ||
+                                  std::is_invocable_v<Done>)
+                        done();
+                    else
+                        done(r);
+                },
+                Qt::QueuedConnection);
+        };
+        QMutexLocker lock(&m_slot->mutex);
+        if (!m_slot->ended) {
+            m_slot->deliver = std::move(post);
+            return;
+        }
+        const Stored<T> r = std::move(*m_slot->result);
+        m_slot->result.reset();
+        lock.unlock();
+        post(r);
     }
 
-    /**
-     * The work's future, for a caller that must block on the result itself.
-     * With then() as well, read the result (result()), never take it
-     * (takeResult()): taking resets the future while then() may still be
-     * looking at it. then() is called at most once per task.
-     */
+    /** The work's future, for a caller that must block on the result itself. */
     QFuture<T> future() const { return m_future; }
 
 private:
     QFuture<T> m_future;
+    std::shared_ptr<Slot<T>> m_slot;
 };

@@ -75,6 +75,20 @@ private slots:
         QVERIFY(delivered);
     }
 
+    // Work that ends while then() is being attached is delivered once,
+    // never twice and never not at all.
+    void deliveredExactlyOnce()
+    {
+        QObject context;
+        int delivered = 0;
+        for (int i = 0; i < 500; ++i)
+            Tasks::run(Tasks::Queue::Parsing, [] { return 1; }).then(&context, [&](int r) {
+                delivered += r;
+            });
+        Tasks::waitForIdle();
+        QCOMPARE(delivered, 500);
+    }
+
     // An object on another thread gets its result on that thread.
     void deliveredOnAnotherContextThread()
     {
