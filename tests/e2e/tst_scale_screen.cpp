@@ -265,18 +265,18 @@ private slots:
         w.app->stage->setUpdatesEnabled(false);
         auto files = std::make_unique<Held>(Tasks::pool(Tasks::Queue::Files));
         auto shared = std::make_unique<Held>(*QThreadPool::globalInstance());
-        w.app->click(w.app->ms()->scale_Screen->column->abort);
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->display_Screen.isNull(); }));
+        w.app->click(w.app->ms()->current<Scale_Screen>()->column->abort);
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Display_Screen>() != nullptr; }));
         w.app->advance(600);
-        w.app->click(Main::ms()->display_Screen->pictureBtn);
+        w.app->click(Main::ms()->current<Display_Screen>()->pictureBtn);
         w.app->advance(600);
-        w.app->click(Main::ms()->display_Screen->deviceBtn);
+        w.app->click(Main::ms()->current<Display_Screen>()->deviceBtn);
         w.app->advance(600);
         // The file jobs run in turn; the new picture reaches the editor.
         files->release();
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->scale_Screen.isNull(); }));
-        QVERIFY(w.app->runUntil([] { return !Main::ms()->scale_Screen->isLoading(); }));
-        QVERIFY(Main::ms()->scale_Screen->holder->isLoaded());
+        QVERIFY(w.app->runUntil([] { return Main::ms()->current<Scale_Screen>() != nullptr; }));
+        QVERIFY(w.app->runUntil([] { return !Main::ms()->current<Scale_Screen>()->isLoading(); }));
+        QVERIFY(Main::ms()->current<Scale_Screen>()->holder->isLoaded());
         // Then whatever waited in the shared pool runs too.
         shared.reset();
         QThreadPool::globalInstance()->waitForDone();
