@@ -8,6 +8,7 @@
 #include "platform/UiFacilities.h"
 #include "support/HostileFiles.h"
 #include "support/TestEnv.h"
+#include "tasks/Tasks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -115,7 +116,7 @@ void tst_Bildholer::cancelLeavesNothing()
     QVERIFY(!holer.isBusy());
     // The fetcher no longer listens: a late answer of the picker is nobody's.
     env.fakes.media->pick(env.home());
-    QTest::qWait(50);
+    Tasks::waitForIdle();
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(cancelled.count(), 1);
     QVERIFY(!QFile::exists(Bildholer::tempPath()));
@@ -161,7 +162,7 @@ void tst_Bildholer::pickerThatCannotStartSaysNothing()
     QSignalSpy failed(&holer, &Bildholer::Bildfehler);
     holer.holeBild();
     env.fakes.media->failToStart();
-    QTest::qWait(20);
+    Tasks::waitForIdle();
     QCOMPARE(loaded.count() + cancelled.count() + failed.count(), 0);
     QVERIFY(!holer.isBusy());
 }
@@ -206,7 +207,7 @@ void tst_Bildholer::deleteTempRemovesOnlyTheTemporaryPicture()
     QTRY_VERIFY(!QFile::exists(temp));
     QVERIFY(QFile::exists(neighbour));
     Bildholer::deleteTemp(); // nothing there: nothing happens
-    QTest::qWait(20);
+    Tasks::waitForIdle();
     QVERIFY(QFile::exists(neighbour));
 }
 
