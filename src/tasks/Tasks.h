@@ -151,6 +151,7 @@ public:
             QMetaObject::invokeMethod(
                 carrier,
                 [carrier, r, done]() mutable {
+                    Q_UNUSED(r); // a result without a value is never handed on
                     const bool wanted = carrier->wanted();
                     delete carrier;
                     if (!wanted) return;
