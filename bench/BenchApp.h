@@ -7,6 +7,7 @@
 #include "VO/PositionVO.h"
 #include "app/Settings.h"
 #include "display/Stage.h"
+#include "eigeneKlasse/AppVars.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -50,20 +51,39 @@ inline PositionVO benchPosition(int i)
  * listens, and the settings in `more` (name without PINVALE_, value); then
  * the stage of 480 × 800 with the root object on it.
  */
+using BenchSettings = std::initializer_list<std::pair<const char *, QByteArray>>;
+
+/** The environment every benchmark's app starts in (see BenchApp). */
+inline void benchEnvironment(const QTemporaryDir &home, BenchSettings more = {})
+{
+    qputenv("HOME", home.path().toUtf8());
+    qputenv("PINVALE_POSITION_SOURCE", "none");
+    qputenv("PINVALE_OS_NAME", "Windows 10");
+    qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
+    for (const auto &[name, value] : more)
+        qputenv(QByteArray("PINVALE_") + name, value);
+    QStandardPaths::setTestModeEnabled(true);
+    Settings::reload();
+}
+
+/** A device that has started before: no privacy notice, no tour. */
+inline void benchStartedBefore()
+{
+    AppVars::resetForTests();
+    AppVars::stateForTests().startcounter = 5;
+    AppVars::stateForTests().current_Language = QStringLiteral("en");
+    AppVars::speicherSO();
+    AppVars::flushStore();
+    AppVars::resetForTests();
+}
+
 struct BenchApp {
     QTemporaryDir home;
     Stage stage;
 
-    explicit BenchApp(std::initializer_list<std::pair<const char *, QByteArray>> more = {})
+    explicit BenchApp(BenchSettings more = {})
     {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-        for (const auto &[name, value] : more)
-            qputenv(QByteArray("PINVALE_") + name, value);
-        QStandardPaths::setTestModeEnabled(true);
-        Settings::reload();
+        benchEnvironment(home, more);
         stage.resize(480, 800);
         stage.setRoot(new Main);
     }

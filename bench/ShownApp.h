@@ -97,23 +97,10 @@ struct ShownApp {
     Stage stage;
     FrameWait frames{stage.viewport()};
 
-    explicit ShownApp(std::initializer_list<std::pair<const char *, QByteArray>> more = {})
+    explicit ShownApp(BenchSettings more = {})
     {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-        for (const auto &[name, value] : more)
-            qputenv(QByteArray("PINVALE_") + name, value);
-        QStandardPaths::setTestModeEnabled(true);
-        Settings::reload();
-        // A device that has started before: no privacy notice, no tour.
-        AppVars::resetForTests();
-        AppVars::stateForTests().startcounter = 5;
-        AppVars::stateForTests().current_Language = QStringLiteral("en");
-        AppVars::speicherSO();
-        AppVars::flushStore();
-        AppVars::resetForTests();
+        benchEnvironment(home, more);
+        benchStartedBefore();
         stage.resize(480, 800);
         stage.move(0, 0);
         stage.setRoot(new Main);

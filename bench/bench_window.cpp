@@ -69,19 +69,8 @@ struct SavedList {
 
     explicit SavedList(int n)
     {
-        qputenv("HOME", home.path().toUtf8());
-        qputenv("PINVALE_POSITION_SOURCE", "none");
-        qputenv("PINVALE_OS_NAME", "Windows 10");
-        qputenv("PINVALE_GEOCODING_URL", "http://127.0.0.1:9");
-        QStandardPaths::setTestModeEnabled(true);
-        Settings::reload();
-        // A device that has started before: no privacy notice over the list.
-        AppVars::resetForTests();
-        AppVars::stateForTests().startcounter = 5;
-        AppVars::stateForTests().current_Language = QStringLiteral("en");
-        AppVars::speicherSO();
-        AppVars::flushStore();
-        AppVars::resetForTests();
+        benchEnvironment(home);
+        benchStartedBefore(); // no privacy notice over the list
         stage.resize(480, 800);
         stage.move(0, 0);
         stage.setRoot(new Main);
